@@ -1,0 +1,18 @@
+// Annual aberration on a circular orbit, for a given solar longitude.
+#pragma once
+
+#include "bunlib/common.h"
+
+namespace bunlib {
+
+// Constant of aberration, radians (20.4955 arc seconds, IAU 1976).
+inline constexpr double ABERRATION_CONSTANT = 0.00009936508;
+
+// sign +1 shifts the direction v (equator and equinox of date) towards the
+// apex of the Earth's motion, -1 takes the shift away. sun_longitude_deg is
+// the Sun's geometric ecliptic longitude for the mean equinox of date; the
+// Earth moves 90 degrees behind it. The clock time t (UT) sets the mean
+// obliquity. The result is not normalised.
+Vec3 aberrate_vector_with_sun(int sign, const ClockTime& t, Vec3 v, double sun_longitude_deg);
+
+}  // namespace bunlib

@@ -1,0 +1,195 @@
+#include "qtv/dialogue.h"
+
+#include <cmath>
+#include <string>
+
+#include "qtv/modes/conversion.h"
+#include "qtv/modes/double_station.h"
+#include "qtv/number_line.h"
+#include "qtv/sidereal.h"
+#include "qtv/texts.h"
+#include "records/fields_in.h"
+#include "records/run_error.h"
+
+namespace qtv {
+namespace {
+
+bool is_mode(const Session& session, std::initializer_list<std::int32_t> modes) {
+  for (std::int32_t m : modes) {
+    if (session.state.mode == m) return true;
+  }
+  return false;
+}
+
+std::string number_text(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.17g", value);
+  return buffer;
+}
+
+// The sidereal-time line: " UT=0 ...=" I3 "-h " I2 "-m " F4.1 "-s".
+// The seconds are rounded by their field alone, so 59.95 and up shows 60.0.
+void write_sidereal_line(records::OutputUnit& out, double gmst0) {
+  const SiderealClock clock = split_sidereal_time(gmst0);
+  out.record()
+      .text(texts::kSiderealLine)
+      .i(3, clock.hours)
+      .text("-h ")
+      .i(2, clock.minutes)
+      .text("-m ")
+      .f(4, 1, clock.seconds)
+      .text("-s")
+      .end();
+}
+
+// One per-time output of the console modes.
+void show_result(Session& session) {
+  switch (session.state.mode) {
+    case 1: show_mode1_result(session); break;
+    case 11: show_mode11_result(session); break;
+    case 21: show_mode21_result(session); break;
+    case 22: show_mode22_grid(session); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+records::OutputUnit& Session::file() {
+  if (!output_file) throw records::RunError("no output file is open");
+  return output_file->unit();
+}
+
+std::int32_t truncated_to_int32(double value, const char* what) {
+  const double t = std::trunc(value);
+  if (!(t >= -2147483648.0 && t <= 2147483647.0)) {
+    throw records::RunError(std::string("the ") + what + " " + number_text(value) +
+                            " does not fit a 32-bit integer");
+  }
+  return static_cast<std::int32_t>(t);
+}
+
+std::int32_t rounded_to_int32(double value, const char* what) {
+  const double t = std::trunc(value + 0.5);
+  if (!(t >= -2147483648.0 && t <= 2147483647.0)) {
+    throw records::RunError(std::string("the ") + what + " " + number_text(value) +
+                            " does not fit a 32-bit integer");
+  }
+  return static_cast<std::int32_t>(t);
+}
+
+bool ask_output_file(Session& session) {
+  session.out.record().text(texts::kOutputFilePrompt).open();
+  const std::string answer = session.in.read_text(20, "the output file name");
+  if (answer[0] == ' ') return false;
+  const std::string name(answer.substr(0, answer.find_last_not_of(' ') + 1));
+  session.output_file =
+      std::make_unique<records::OutputFile>(session.folder / name, "the file \"" + name + "\"");
+  return true;
+}
+
+bool ask_site_and_equinox(Session& session) {
+  DialogueState& s = session.state;
+  session.out.record().text(texts::kSitePrompt).open();
+  double* const site[] = {&s.site.longitude, &s.site.latitude};
+  records::read_free_reals(session.in, site, "the site's longitude and latitude");
+  while (true) {
+    session.out.record().text(texts::kEquinoxPrompt).open();
+    double* const equinox[] = {&s.equinox};
+    records::read_free_reals(session.in, equinox, "the equinox");
+    if (s.equinox == 2000.0 || s.equinox == 1950.0) return true;
+  }
+}
+
+bool ask_right_ascension_and_declination(Session& session) {
+  DialogueState& s = session.state;
+  session.out.record().text(texts::kRaDecPrompt).open();
+  double* const values[] = {&s.right_ascension, &s.declination};
+  records::read_free_reals(session.in, values, "the right ascension and declination");
+  return true;
+}
+
+bool ask_azimuth_and_elevation(Session& session) {
+  DialogueState& s = session.state;
+  session.out.record().text(texts::kAzElPrompt).open();
+  double* const values[] = {&s.azimuth, &s.elevation};
+  records::read_free_reals(session.in, values, "the azimuth and elevation");
+  return true;
+}
+
+bool ask_station_directions(Session& session) {
+  DialogueState& s = session.state;
+  session.out.record().text(texts::kStation1Prompt).open();
+  double* const first[] = {&s.station1_azimuth, &s.station1_elevation};
+  records::read_free_reals(session.in, first, "station 1's azimuth and elevation");
+  session.out.record().text(texts::kStation2Prompt).open();
+  double* const second[] = {&s.station2_azimuth, &s.station2_elevation};
+  records::read_free_reals(session.in, second, "station 2's azimuth and elevation");
+  return true;
+}
+
+bool ask_station_offset_and_height(Session& session) {
+  DialogueState& s = session.state;
+  session.out.record().text(texts::kStation2OffsetPrompt).open();
+  double* const offset[] = {&s.station2_east_km, &s.station2_north_km};
+  records::read_free_reals(session.in, offset, "station 2's offset east and north");
+  session.out.record().text(texts::kMeanHeightPrompt).open();
+  double* const height[] = {&s.mean_height_km};
+  records::read_free_reals(session.in, height, "the mean height");
+  return true;
+}
+
+bool ask_decimals(Session& session) {
+  session.out.record().text(texts::kDecimalsPrompt).open();
+  records::read_free_integer(session.in, session.state.decimals, "the number of decimals");
+  return true;
+}
+
+bool date_loop(Session& session) {
+  DialogueState& s = session.state;
+  while (true) {
+    session.out.blank();
+    session.out.record().text(texts::kDatePrompt).open();
+    const std::string line = session.in.read_text(80, "the date");
+    const NumberLine date = parse_number_line(line, 80);
+    if (date.count == 0) return false;
+    s.year = date.values[0];
+    s.month = date.values[1];
+    s.day = date.values[2];
+    s.year_int = rounded_to_int32(s.year, "year");
+    s.month_int = rounded_to_int32(s.month, "month");
+    s.day_int = rounded_to_int32(s.day, "day");
+    s.day_count = day_count(s.year, s.month, s.day);
+    s.gmst0 = sidereal_time_at_0h_ut(s.day_count);
+    s.site_sidereal_offset = site_sidereal_offset(s.gmst0, s.site.longitude);
+    if (!std::isfinite(s.site_sidereal_offset)) {
+      throw records::RunError("the date gives no finite sidereal time");
+    }
+    if (is_mode(session, {1, 11, 21, 22})) {
+      write_sidereal_line(session.out, s.gmst0);
+      session.out.blank();
+      time_loop(session);
+    } else if (is_mode(session, {2, 12, 19, 32})) {
+      if (!run_time_series(session)) return false;
+    } else {
+      return false;
+    }
+  }
+}
+
+void time_loop(Session& session) {
+  DialogueState& s = session.state;
+  while (true) {
+    session.out.record().text(texts::kTimePrompt).open();
+    const std::string line = session.in.read_text(80, "the time");
+    const NumberLine time = parse_number_line(line, 80);
+    if (time.count == 0) return;
+    s.hour = time.values[0];
+    s.minute = time.values[1];
+    s.second = time.values[2];
+    s.local_sidereal_time = local_sidereal_time(s.site_sidereal_offset, s.hour, s.minute, s.second);
+    show_result(session);
+  }
+}
+
+}  // namespace qtv

@@ -1,0 +1,91 @@
+// The input dialogue: every answer of the run in one DialogueState, the
+// session that owns the console and the output file, and the steps of the
+// mode walk from the output file to the date and time loops.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "records/files.h"
+#include "records/units.h"
+
+namespace qtv {
+
+// An observing site: east longitude and north latitude, degrees.
+struct Site {
+  double longitude = 0.0;
+  double latitude = 0.0;
+};
+
+// Every answer of the dialogue and the sidereal quantities, for the whole
+// run. Fields start at 0 so that a free-form reply that leaves a field
+// unchanged (a slash, an empty value between commas) leaves a defined value.
+struct DialogueState {
+  std::int32_t mode = 0;
+  Site site;
+  double equinox = 0.0;                               // 2000.0 or 1950.0
+  double right_ascension = 0.0, declination = 0.0;    // mean place, degrees
+  double azimuth = 0.0, elevation = 0.0;              // degrees, azimuth east toward north
+  double station1_azimuth = 0.0, station1_elevation = 0.0;
+  double station2_azimuth = 0.0, station2_elevation = 0.0;
+  double station2_east_km = 0.0, station2_north_km = 0.0;
+  double mean_height_km = 0.0;
+  std::int32_t decimals = 0;
+  double year = 0.0, month = 0.0, day = 0.0;          // JST date as typed
+  std::int32_t year_int = 0, month_int = 0, day_int = 0;
+  double hour = 0.0, minute = 0.0, second = 0.0;      // JST clock
+  double day_count = 0.0;                             // days
+  double gmst0 = 0.0;                                 // hours
+  double site_sidereal_offset = 0.0;                  // hours
+  double local_sidereal_time = 0.0;                   // hours
+};
+
+// Mode 32's north-spur direction, kept for the full-hour samples.
+struct TargetSpur {
+  double azimuth = 0.0, elevation = 0.0;  // degrees
+};
+
+// One run of the program: the console, the working folder, the dialogue
+// state and the one output file.
+struct Session {
+  Session(records::InputUnit& console_in, records::OutputUnit& console_out,
+          std::filesystem::path working_folder)
+      : in(console_in), out(console_out), folder(std::move(working_folder)) {}
+
+  records::InputUnit& in;
+  records::OutputUnit& out;
+  std::filesystem::path folder;
+  DialogueState state;
+  std::unique_ptr<records::OutputFile> output_file;
+  TargetSpur spur;
+  std::string grid_line = std::string(75, ' ');  // mode 22, kept for the run
+
+  // The output file's unit; a RunError if no file is open (a fault of the
+  // mode walk, not of the user).
+  records::OutputUnit& file();
+};
+
+// Steps of the mode walk. Each returns false when the run is to end.
+bool ask_output_file(Session& session);
+bool ask_site_and_equinox(Session& session);
+bool ask_right_ascension_and_declination(Session& session);
+bool ask_azimuth_and_elevation(Session& session);
+bool ask_station_directions(Session& session);
+bool ask_station_offset_and_height(Session& session);
+bool ask_decimals(Session& session);
+bool date_loop(Session& session);
+
+// The time loop of the console modes for one date; returns at an empty line.
+void time_loop(Session& session);
+
+// A typed value plus 0.5, truncated toward zero, as a 32-bit integer; a
+// RunError naming `what` when it does not fit.
+std::int32_t rounded_to_int32(double value, const char* what);
+
+// A value truncated toward zero as a 32-bit integer; a RunError naming
+// `what` when it does not fit.
+std::int32_t truncated_to_int32(double value, const char* what);
+
+}  // namespace qtv

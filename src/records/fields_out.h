@@ -1,0 +1,28 @@
+// Output fields of a record: Fw.d, Iw and Aw.
+//
+// Each returns exactly w bytes (Aw of a shorter text excepted where w < 0,
+// see format_a). The rules are those of the users' other tools, which read
+// the files column by column.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace records {
+
+// Fw.d: the exact binary value of x rounded to d decimals, ties away from
+// zero; a minus sign for a negative value (also one that rounds to zero,
+// never for an exact zero of either sign); a single 0 before the point for
+// a magnitude below 1, dropped when the text would not fit; the decimal point
+// always written; right-aligned; w asterisks when it still does not fit.
+// x must be finite (the caller checks).
+std::string format_f(double x, int w, int d);
+
+// Iw: the integer in decimal, right-aligned; w asterisks when it does not fit.
+std::string format_i(std::int64_t value, int w);
+
+// Aw: a longer text gives its first w bytes, a shorter one is right-aligned.
+std::string format_a(std::string_view text, int w);
+
+}  // namespace records

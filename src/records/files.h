@@ -1,0 +1,47 @@
+// Text files as units: an output file of records (code page 932, CR LF) and
+// an input file read record by record.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "records/units.h"
+
+namespace records {
+
+class OutputFile {
+ public:
+  // Opens `path` for writing, replacing what it held: an existing file is
+  // truncated in place, never deleted first, so a name given by mistake for
+  // a device does not destroy it and a hard link sees the new contents.
+  // Throws RunError naming `display_name` when the file cannot be opened.
+  OutputFile(const std::filesystem::path& path, std::string display_name);
+
+  OutputUnit& unit() { return unit_; }
+
+  // Writes out what is buffered and closes the file; throws RunError naming
+  // the file when that fails (a full device shows itself here). A file not
+  // closed this way is closed by the destructor with what it holds.
+  void close();
+
+ private:
+  std::ofstream stream_;
+  OutputUnit unit_;
+};
+
+class InputFile {
+ public:
+  // Opens `path` for reading; throws RunError naming `display_name` when it
+  // cannot be opened.
+  InputFile(const std::filesystem::path& path, std::string display_name);
+
+  InputUnit& unit() { return unit_; }
+
+ private:
+  std::ifstream stream_;
+  InputUnit unit_;
+};
+
+}  // namespace records

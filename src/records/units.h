@@ -1,0 +1,117 @@
+// Units: the console and the files, as streams of records.
+//
+// An OutputUnit writes records that end in CR LF; program texts (UTF-8 in
+// the source) are converted to the unit's encoding as they are written, and
+// every write is checked. An InputUnit reads records (lines); the line end,
+// and a CR before it, is not part of the record.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "records/code_page.h"
+
+namespace records {
+
+class OutputUnit;
+
+// One record being built, field by field, in the order of its layout:
+//   out.record().text(" UT=0 ...=").i(3, h).text("-h ").f(4, 1, s).end();
+// end() writes it with its CR LF; open() writes it without a line end (a
+// prompt, the reply typed on the same line).
+class RecordWriter {
+ public:
+  explicit RecordWriter(OutputUnit& unit) : unit_(unit) {}
+
+  RecordWriter& text(std::string_view utf8);   // a program text
+  RecordWriter& bytes(std::string_view raw);   // bytes as they stand (data)
+  RecordWriter& f(int w, int d, double value); // Fw.d; value must be finite
+  RecordWriter& i(int w, std::int64_t value);  // Iw
+  RecordWriter& a(int w, std::string_view raw);  // Aw of bytes as they stand
+  RecordWriter& x(int n);                      // nX
+  RecordWriter& slash();                       // /: end this record, begin the next
+
+  void end();   // the record with its line end
+  void open();  // the record left open ($)
+
+ private:
+  OutputUnit& unit_;
+  std::string buffer_;
+};
+
+class OutputUnit {
+ public:
+  // `name` is what error reports call this unit ("the console", a file name).
+  OutputUnit(std::ostream& stream, Encoding encoding, std::string name);
+
+  RecordWriter record() { return RecordWriter(*this); }
+
+  // A list line: the texts one after the other from column 1, then the line
+  // end. With no texts, an empty line.
+  void line(std::initializer_list<std::string_view> utf8_texts = {});
+
+  // An empty record.
+  void blank() { line(); }
+
+  // Bytes as they stand, checked. Throws RunError naming the unit on failure.
+  void write_bytes(std::string_view bytes);
+
+  // Pushes what is buffered to the device; throws RunError on failure.
+  void flush();
+
+  // Whether the last bytes written left a record open (a prompt).
+  bool line_open() const { return line_open_; }
+
+  Encoding encoding() const { return encoding_; }
+  const std::string& name() const { return name_; }
+
+ private:
+  std::ostream& stream_;
+  Encoding encoding_;
+  std::string name_;
+  bool line_open_ = false;
+};
+
+class InputUnit {
+ public:
+  InputUnit(std::istream& stream, std::string name);
+
+  // The next record, without its line end; no value at the end of input.
+  std::optional<std::string> next_record();
+
+  // The next record read as an Aw text: w bytes, a shorter record padded
+  // with blanks, a longer one cut. Throws RunError at the end of input,
+  // naming `what` was being read.
+  std::string read_text(int w, std::string_view what);
+
+  // Number of records read so far (the line number of the last record).
+  long records_read() const { return records_read_; }
+  const std::string& name() const { return name_; }
+
+  // Goes back to the first record (files only).
+  void rewind();
+
+ private:
+  std::istream& stream_;
+  std::string name_;
+  long records_read_ = 0;
+};
+
+// Free-form reads. Values are separated by blanks (a tab counts as one), a
+// comma with optional blanks around it, or the line end; the read goes on
+// over further records until every variable has had its turn. A slash ends
+// the read and leaves the remaining variables unchanged; an empty value
+// between two commas leaves its variable unchanged; r*v gives r copies of v
+// and r* skips r variables. What follows the last value on its record is
+// ignored. A value that does not convert, or the end of input, throws
+// RunError naming `what` was being read.
+void read_free_reals(InputUnit& in, std::span<double* const> variables, std::string_view what);
+void read_free_integer(InputUnit& in, std::int32_t& variable, std::string_view what);
+
+}  // namespace records

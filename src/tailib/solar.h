@@ -1,0 +1,73 @@
+// Low-precision analytical theory of the Sun referred to the mean equator
+// and equinox of 1950.0, epoch JD 2440000.0 (1968 May 23.5), time in the
+// dynamical scale (clock + delta T), and the delta T model it uses.
+#pragma once
+
+#include <array>
+
+#include "bunlib/common.h"
+
+namespace tailib {
+
+// Periodic terms. Columns: phase (degrees); rate (row 1: degrees per day,
+// rows 2-21: degrees per Julian year); amplitude in longitude (1e-5 degree);
+// amplitude in distance (1e-7 AU). Row 1 is the Sun's mean anomaly.
+inline constexpr std::array<std::array<double, 4>, 21> DAT{{
+    {138.77, 0.9856003, 0.0, 0.0},
+    {16.22, -225.1844, 134.0, 54.0},
+    {32.34, -450.3688, 154.0, 157.0},
+    {3.48, -90.3783, 69.0, 20.0},
+    {199.5, -315.5628, 43.0, 34.0},
+    {5.37, 44.4277, 28.0, 0.0},
+    {228.27, -675.5533, 19.0, 24.0},
+    {7.97, -337.1815, 57.0, 47.0},
+    {290.23, 22.809, 49.0, 0.0},
+    {102.68, -145.7817, 12.0, 0.0},
+    {287.31, -314.3724, 14.0, 11.0},
+    {197.2, 45.6181, 16.0, 0.0},
+    {272.37, -329.6447, 200.0, 163.0},
+    {327.46, 30.3458, 72.0, 0.0},
+    {6.67, -659.2893, 76.0, 93.0},
+    {123.09, -299.2989, 45.0, 34.0},
+    {151.84, -628.9435, 15.0, 18.0},
+    {141.83, -347.7726, 12.0, 10.0},
+    {111.72, 12.2179, 9.0, 0.0},
+    {245.0, 0.202, 178.0, 0.0},
+    {160.01, 1.5027, 52.0, 0.0},
+}};
+
+struct SolarPosition {
+    double delta_t;          // seconds, as used for the theory
+    double longitude;        // ecliptic longitude, degrees, in [0, 360]
+    double radius;           // Earth-Sun distance of the series, AU
+    bunlib::Vec3 position;   // geocentric equatorial rectangular, AU
+};
+
+// Delta T in seconds: two straight lines in the year (twelve 30-day months)
+// with a step at the start of 1990.
+double delta_t_of_date(double year, double month, double day);
+
+// Modified Julian Date of 0h of the date; keeps the fraction of day.
+double modified_julian_day(double year, double month, double day);
+
+// Geocentric Sun for the UT clock time t. frame, rounded to a whole year:
+//   0     apparent place of date: mean equinox of date for the longitude,
+//         true equinox of date with aberration for the position;
+//   1950  geometric place, mean equinox and equator of 1950.0;
+//   other geometric place, mean equinox and equator of the epoch frame
+//         (used unrounded), a decimal year.
+SolarPosition solar_position(double frame, const bunlib::ClockTime& t);
+
+// The longitude of solar_position(0, t), bit for bit, without the work on
+// the Sun's direction.
+double solar_longitude_of_date(const bunlib::ClockTime& t);
+
+// Longitude range step of the 1950.0 frame: values above 360 or below 0 are
+// reduced by whole turns; 360 itself stays 360.
+double reduce_longitude_1950(double lambda);
+
+// Adds the general precession in longitude for t years since 1950.0 to the
+// 1950.0 longitude lambda (degrees), then brings it once into [0, 360].
+double precess_longitude(double lambda, double t);
+
+}  // namespace tailib
