@@ -1,0 +1,49 @@
+// Runs whole sessions of the program in a temporary folder, with the
+// console as strings: typed input in, console bytes and files out.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "records/code_page.h"
+
+namespace qtv_test {
+
+struct SessionResult {
+  int status = 0;
+  std::string console;                        // bytes as written
+  std::map<std::string, std::string> files;   // every file left in the folder, by name
+};
+
+// A fresh temporary folder, removed when the object goes.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  void write(const std::string& name, const std::string& bytes) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Runs one session in `folder` with `typed` as the console input.
+SessionResult run_session(const std::string& typed, const TempFolder& folder,
+                          records::Encoding encoding = records::Encoding::cp932);
+
+// The same in a fresh folder holding `setup` files (name -> bytes).
+SessionResult run_session(const std::string& typed,
+                          const std::map<std::string, std::string>& setup = {},
+                          records::Encoding encoding = records::Encoding::cp932);
+
+// Code page 932 bytes with CR LF line ends as UTF-8 text with LF line ends;
+// a line end without its CR is shown as "<LF without CR>" so that it fails
+// any comparison.
+std::string readable(const std::string& cp932_crlf);
+
+std::string read_file(const std::filesystem::path& path);
+
+}  // namespace qtv_test
