@@ -76,7 +76,8 @@ TEST(Nutation, SignZeroLeavesTheDirection) {
 }
 
 TEST(Nutation, ApplyThenRemove) {
-    // The first-order pair is not an exact inverse.
+    // The first-order pair is not an exact inverse: a residue of a few
+    // thousandths of an arc second remains.
     const RaDec back = bunlib::nutate_radec(-1, kFeb2013, bunlib::nutate_radec(+1, kFeb2013, {90, 60}));
     EXPECT_NEAR(back.ra, 89.999999864, half_unit(9));
     EXPECT_NEAR(back.dec, 60.000000267, half_unit(9));
