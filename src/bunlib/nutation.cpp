@@ -11,10 +11,8 @@ double fundamental_argument(double d, double c0, double c1, double c2, double c3
     return x - 360.0 * std::trunc(x / 360.0);
 }
 
-}  // namespace
-
-NutationAngles nutation_angles(const ClockTime& t) {
-    const double d = days_from_1900(t);
+// Delta psi and delta epsilon, arc seconds, for d days from 1900 January 0.5.
+NutationAngles angles_at(double d) {
     const double T = d / 36525.0;
 
     const double l = fundamental_argument(d, 296.104608, 13.0649924465, 6.89e-12, 2.95e-19);
@@ -47,9 +45,14 @@ NutationAngles nutation_angles(const ClockTime& t) {
     return {dpsi, deps};
 }
 
+}  // namespace
+
+NutationAngles nutation_angles(const ClockTime& t) { return angles_at(days_from_1900(t)); }
+
 Vec3 nutate_vector(int sign, const ClockTime& t, Vec3 v) {
-    const NutationAngles a = nutation_angles(t);
-    const double T = days_from_1900(t) / 36525.0;
+    const double d = days_from_1900(t);
+    const NutationAngles a = angles_at(d);
+    const double T = d / 36525.0;
     const double dpsi = sign * a.dpsi / 3600.0 * RAD;
     const double deps = sign * a.deps / 3600.0 * RAD;
     const double eps = mean_obliquity(T) * RAD;

@@ -58,4 +58,9 @@ inline constexpr std::string_view kTargetSitePrompt = "  観測地の東経(度)
 inline constexpr std::string_view kTargetPointPrompt = "  目標点の東経(度),北緯(度),高度ｋｍ:";
 inline constexpr std::string_view kTargetResult = "        方位角(東から北回り),仰角 :";
 
+// Mode 22: the column labels above the map, km east of station 1; label c
+// ends in column 4c + 7, over its three-character cell.
+inline constexpr std::string_view kGridHeader =
+    "    -90 -80 -70 -60 -50 -40 -30 -20 -10   0 +10 +20 +30 +40 +50 +60 +70 +80 +90";
+
 }  // namespace qtv::texts

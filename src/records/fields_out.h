@@ -1,8 +1,7 @@
 // Output fields of a record: Fw.d, Iw and Aw.
 //
-// Each returns exactly w bytes (Aw of a shorter text excepted where w < 0,
-// see format_a). The rules are those of the users' other tools, which read
-// the files column by column.
+// Each returns exactly w bytes: the users' other tools read the files column
+// by column.
 #pragma once
 
 #include <cstdint>

@@ -108,12 +108,9 @@ TEST(SiderealTime, HourTwentyFiveIsOneOClockNextDay) {
                                                     c.longitude);
         const double o2 = qtv::site_sidereal_offset(
             qtv::sidereal_time_at_0h_ut(qtv::day_count(c.next_year, c.next_month, c.next_day)), c.longitude);
-        double a = qtv::local_sidereal_time(o1, 25, 0, 0);
-        double b = qtv::local_sidereal_time(o2, 1, 0, 0);
+        const double a = qtv::local_sidereal_time(o1, 25, 0, 0);
+        const double b = qtv::local_sidereal_time(o2, 1, 0, 0);
         // Compare on the circle: either value may have been reduced.
-        double diff = std::fmod(a - b + 36.0, 24.0) - 12.0;
-        EXPECT_NEAR(diff, -12.0, 1e-4 / 3600.0 * 100) << c.year << "-" << c.month << "-" << c.day;
-        (void)diff;
         EXPECT_NEAR(std::remainder(a - b, 24.0), 0.0, 1e-4 / 3600.0) << c.year << "-" << c.month << "-" << c.day;
     }
 }

@@ -27,8 +27,10 @@ TEST(DeltaT, StraightLinesWithAStepIn1990) {
         EXPECT_NEAR(tailib::delta_t_of_date(c.year, c.month, c.day), c.expected, half_unit(c.decimals))
             << c.year << "-" << c.month << "-" << c.day;
     }
-    // The switch tests the year itself, not the fractional year.
     EXPECT_NEAR(tailib::delta_t_of_date(1990, 1, 1) - tailib::delta_t_of_date(1989, 12, 31), -2.1, 0.01);
+    // The switch tests the year itself: month 13 of 1989 is past 1990.0 but
+    // stays on the first line.
+    EXPECT_NEAR(tailib::delta_t_of_date(1989, 13, 1), 60.102778, half_unit(6));
 }
 
 TEST(ModifiedJulianDay, CalendarFormula) {

@@ -1,11 +1,91 @@
 #include "qtv/modes/double_station.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "qtv/apparent_place.h"
+#include "qtv/crossing_angles.h"
+#include "qtv/texts.h"
+#include "qtv/vectors.h"
 #include "records/run_error.h"
 
 namespace qtv {
+namespace {
 
-void show_mode21_result(Session&) { throw records::RunError("mode 21 is not available yet"); }
+using bunlib::RAD;
 
-void show_mode22_grid(Session&) { throw records::RunError("mode 22 is not available yet"); }
+// Map points 10 km apart from 90 km west to 90 km east of station 1, and
+// from 90 km north to 90 km south.
+constexpr int kGridStepKm = 10;
+constexpr int kGridHalfWidthKm = 90;
+
+// The radiant's apparent direction at the current date and time as a unit
+// vector in the site's horizontal frame (x east, y north, z zenith). The
+// same conversion as mode 1's; a direction that is not finite (a clock time
+// far beyond any calendar) ends the run rather than entering the angles.
+Vec3 radiant_direction(const DialogueState& s) {
+  const bunlib::ClockTime clock{s.year, s.month, s.day, s.hour, s.minute, s.second};
+  const Horizontal h = equatorial_to_horizontal(s.equinox, clock, s.local_sidereal_time,
+                                                s.site.latitude, {s.right_ascension, s.declination});
+  if (!std::isfinite(h.azimuth) || !std::isfinite(h.elevation)) {
+    throw records::RunError(
+        "the radiant's azimuth and elevation at the typed date and time are not finite numbers");
+  }
+  return direction_vector(h.azimuth * RAD, h.elevation * RAD);
+}
+
+// " ...交差角 =" F6.1 F6.1 F6.1, the three angles in degrees.
+void write_crossing_record(records::OutputUnit& unit, const CrossingAngles& angles) {
+  unit.record()
+      .text(texts::kCrossingResult)
+      .f(6, 1, angles.to_first / RAD)
+      .f(6, 1, angles.to_second / RAD)
+      .f(6, 1, angles.crossing / RAD)
+      .end();
+}
+
+}  // namespace
+
+void show_mode21_result(Session& session) {
+  const DialogueState& s = session.state;
+  const Vec3 radiant = radiant_direction(s);
+  const Vec3 view1 = direction_vector(s.station1_azimuth * RAD, s.station1_elevation * RAD);
+  const Vec3 view2 = direction_vector(s.station2_azimuth * RAD, s.station2_elevation * RAD);
+  const CrossingAngles angles = crossing_angles(radiant, view1, view2);
+  write_crossing_record(session.out, angles);
+  write_crossing_record(session.file(), angles);
+}
+
+void show_mode22_grid(Session& session) {
+  const DialogueState& s = session.state;
+  session.out.line({texts::kGridHeader});
+  const Vec3 radiant = radiant_direction(s);
+  const double east2 = s.station2_east_km;
+  const double north2 = s.station2_north_km;
+  const double h = s.mean_height_km;
+  std::string& grid = session.grid_line;
+  for (int yk = kGridHalfWidthKm; yk >= -kGridHalfWidthKm; yk -= kGridStepKm) {
+    const double y = yk;
+    for (int c = 0; c * kGridStepKm <= 2 * kGridHalfWidthKm; ++c) {
+      const double x = -kGridHalfWidthKm + c * kGridStepKm;
+      // Both stations aim at the point at height h above (x, y).
+      const double a1 = atan2_or_zero(y, x);
+      const double e1 = atan2_or_zero(h, std::sqrt(x * x + y * y));
+      const double a2 = atan2_or_zero(y - north2, x - east2);
+      const double e2 = atan2_or_zero(
+          h, std::sqrt((x - east2) * (x - east2) + (y - north2) * (y - north2)));
+      const CrossingAngles angles =
+          crossing_angles(radiant, direction_vector(a1, e1), direction_vector(a2, e2));
+      // Cell c: characters 4c+1 .. 4c+3 counted from 1; 4c+4 stays blank.
+      const std::size_t first = static_cast<std::size_t>(4 * c);
+      grid[first] = angle_code(angles.to_first);
+      grid[first + 1] = angle_code(angles.to_second);
+      grid[first + 2] = angle_code(angles.crossing);
+    }
+    // The row label has no sign: rows above " 0" are north, below south.
+    session.out.record().x(1).i(2, std::abs(yk)).x(1).a(75, grid).end();
+  }
+}
 
 }  // namespace qtv
