@@ -88,8 +88,8 @@ TEST(Reentry, OnePointRecordOrder) {
   EXPECT_EQ(run.overlay[2], "end line");
   EXPECT_EQ(run.overlay[3], "");
   // The label stands one degree south of the vertex, at its right ascension.
-  EXPECT_EQ(run.overlay[4], run.overlay[1].substr(0, 13) + "  42.32 mark 0 22 51 30-4");
-  EXPECT_EQ(run.overlay[1].substr(13), "  43.32 mark 5");
+  EXPECT_EQ(run.overlay[4], run.overlay[1].substr(0, 12) + "  42.32 mark 0 22 51 30-4");
+  EXPECT_EQ(run.overlay[1].substr(12), "  43.32 mark 5");
   EXPECT_EQ(run.overlay[5], "");
   EXPECT_EQ(run.overlay[6], "com 22 51 30 AQ,HQ: 31.8 36.1 OMAG:-4.37");
 }

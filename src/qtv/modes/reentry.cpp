@@ -1,6 +1,7 @@
 #include "qtv/modes/reentry.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <string_view>
 
