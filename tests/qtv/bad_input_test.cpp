@@ -1,0 +1,251 @@
+// Bad values typed wherever the dialogue reads a number (and a file name):
+// each is read as the record rules define or ends the run with a report.
+// No run crashes, hangs, or writes a value that is not a finite number.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "qtv/session_runner.h"
+#include "records/code_page.h"
+#include "records/run_error.h"
+
+namespace {
+
+using qtv_test::run_session;
+using qtv_test::SessionResult;
+
+// A session with a console that speaks UTF-8, whose bytes are never
+// mistaken for ASCII letters.
+SessionResult run_utf8(const std::string& typed) {
+  return run_session(typed, std::map<std::string, std::string>{}, records::Encoding::utf8);
+}
+
+// How a place reads its line.
+enum class Reader {
+  free_form,    // values separated by blanks, commas, line ends
+  number_line,  // an A80 line taken apart by the number-line parser
+  file_name,    // an A20 text
+};
+
+// A whole session with one line marked "@" for the value under test.
+struct Place {
+  const char* name;
+  Reader reader;
+  const char* session;
+  const char* good;  // what the session normally types at "@"
+};
+
+const Place kPlaces[] = {
+    {"menu", Reader::number_line, "@\n140 35\n2000\n336 -2\n1998 5 5\n4 0 0\n\n\n", "1"},
+    {"output_file", Reader::file_name, "2\n@\n140 35\n2000\n336 -2\n1\n1998 5 5\n3 3\n\n",
+     "out.txt"},
+    {"site", Reader::free_form, "1\n@\n2000\n336 -2\n1998 5 5\n4 0 0\n\n\n", "140 35"},
+    {"equinox", Reader::free_form, "1\n140 35\n@\n336 -2\n1998 5 5\n4 0 0\n\n\n", "2000"},
+    {"ra_dec", Reader::free_form, "1\n140 35\n2000\n@\n1998 5 5\n4 0 0\n\n\n", "336 -2"},
+    {"az_el_to_file", Reader::free_form,
+     "12\nout.txt\n140 35\n2000\n@\n1\n1998 5 5\n3 3\n\n", "-29 31"},
+    {"station1", Reader::free_form,
+     "21\nout.txt\n140 35\n2000\n113 32\n@\n157 51\n1998 12 13\n3 0 0\n\n\n", "-173 55"},
+    {"station2_offset", Reader::free_form,
+     "22\n140 35\n2000\n113 32\n@\n100\n1998 12 13\n3 0 0\n\n\n", "50 0"},
+    {"mean_height", Reader::free_form,
+     "22\n140 35\n2000\n113 32\n50 0\n@\n1998 12 13\n3 0 0\n\n\n", "100"},
+    {"decimals", Reader::free_form, "2\nout.txt\n140 35\n2000\n336 -2\n@\n1998 5 5\n3 3\n\n",
+     "1"},
+    {"date", Reader::number_line, "1\n140 35\n2000\n336 -2\n@\n4 0 0\n\n\n", "1998 5 5"},
+    {"date_to_file", Reader::number_line,
+     "21\nout.txt\n140 35\n2000\n113 32\n-173 55\n157 51\n@\n3 0 0\n\n\n", "1998 12 13"},
+    {"time", Reader::number_line, "11\n140 35\n2000\n-29 31\n1998 5 5\n@\n\n\n", "4 0 0"},
+    {"hour_range", Reader::number_line, "19\nout.txt\n140 35\n2000\n-29 31\n1998 5 5\n@\n\n",
+     "3 4"},
+    {"target_site", Reader::free_form, "32\n@\n141 35 100\nout.adf\n1998 5 5\n3 3\n\n",
+     "140 35 0"},
+    {"target_point", Reader::free_form, "32\n140 35 0\n@\nout.adf\n1998 5 5\n3 3\n\n",
+     "141 35 100"},
+};
+
+// What a value does at a place of each reader.
+enum class Outcome {
+  same,   // exactly as the good value
+  runs,   // read without a report (status 0)
+  error,  // ends the run with a report (status 1)
+  either, // status 0, or 1 with a report
+};
+
+struct BadValue {
+  const char* name;
+  std::string (*line)(const std::string& good);
+  Outcome free_form;
+  Outcome number_line;
+  Outcome file_name;
+};
+
+std::string with_tabs(const std::string& good) {
+  std::string text = "\t" + good;
+  std::replace(text.begin(), text.end(), ' ', '\t');
+  return text;
+}
+
+std::string long_line(const std::string&) {
+  std::string text;
+  while (text.size() < 200) text += "1234567890";
+  return text;
+}
+
+const BadValue kValues[] = {
+    {"letters", [](const std::string&) { return std::string("abc"); }, Outcome::error,
+     Outcome::runs, Outcome::runs},
+    {"lone_comma", [](const std::string&) { return std::string(","); }, Outcome::either,
+     Outcome::runs, Outcome::runs},
+    {"overflow", [](const std::string&) { return std::string("1e999"); }, Outcome::error,
+     Outcome::runs, Outcome::runs},
+    {"nan", [](const std::string&) { return std::string("nan"); }, Outcome::error,
+     Outcome::runs, Outcome::runs},
+    {"inf", [](const std::string&) { return std::string("inf"); }, Outcome::error,
+     Outcome::runs, Outcome::runs},
+    {"long_line", &long_line, Outcome::either, Outcome::runs, Outcome::runs},
+    {"not_text", [](const std::string&) { return std::string("\x81\xFF\x80\xFE\0x", 6); },
+     Outcome::error, Outcome::runs, Outcome::either},
+    {"cr_lf", [](const std::string& good) { return good + "\r"; }, Outcome::same,
+     Outcome::same, Outcome::same},
+    {"tabs", &with_tabs, Outcome::same, Outcome::runs, Outcome::runs},
+};
+
+std::string session_with(const Place& place, const std::string& line) {
+  std::string typed = place.session;
+  return typed.replace(typed.find('@'), 1, line);
+}
+
+std::string lowercase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// A file's records as UTF-8 where they are code page 932 text.
+std::string file_text(const std::string& bytes) {
+  try {
+    return records::cp932_to_utf8(bytes);
+  } catch (const records::RunError&) {
+    return bytes;
+  }
+}
+
+// The console without the report line, which may quote what was typed.
+std::string console_without_report(const std::string& console) {
+  const std::size_t report = console.find("qtv: ");
+  return report == std::string::npos ? console : console.substr(0, report);
+}
+
+void expect_only_finite_numbers(const SessionResult& result) {
+  for (const char* word : {"nan", "inf"}) {
+    EXPECT_EQ(lowercase(console_without_report(result.console)).find(word), std::string::npos)
+        << result.console;
+    for (const auto& [name, bytes] : result.files) {
+      EXPECT_EQ(lowercase(file_text(bytes)).find(word), std::string::npos) << "file " << name;
+    }
+  }
+}
+
+void expect_clean_end(const SessionResult& result) {
+  const std::size_t report = result.console.find("qtv: ");
+  if (result.status == 0) {
+    EXPECT_EQ(report, std::string::npos) << result.console;
+    return;
+  }
+  ASSERT_EQ(result.status, 1);
+  ASSERT_NE(report, std::string::npos) << result.console;
+  EXPECT_TRUE(report == 0 || result.console[report - 1] == '\n') << result.console;
+  EXPECT_EQ(result.console.find("\r\n", report), result.console.size() - 2) << result.console;
+}
+
+TEST(BadInput, EveryValueAtEveryPlaceIsReadOrReported) {
+  for (const Place& place : kPlaces) {
+    const SessionResult good =
+        run_utf8(session_with(place, place.good));
+    ASSERT_EQ(good.status, 0) << place.name << "\n" << good.console;
+    for (const BadValue& value : kValues) {
+      SCOPED_TRACE(std::string(place.name) + " / " + value.name);
+      const std::string line = value.line(place.good);
+      const SessionResult result = run_utf8(session_with(place, line));
+      expect_clean_end(result);
+      expect_only_finite_numbers(result);
+      const Outcome outcome = place.reader == Reader::free_form     ? value.free_form
+                              : place.reader == Reader::number_line ? value.number_line
+                                                                    : value.file_name;
+      switch (outcome) {
+        case Outcome::same:
+          EXPECT_EQ(result.status, good.status);
+          EXPECT_EQ(result.console, good.console);
+          EXPECT_EQ(result.files, good.files);
+          break;
+        case Outcome::runs:
+          EXPECT_EQ(result.status, 0) << result.console;
+          break;
+        case Outcome::error:
+          EXPECT_EQ(result.status, 1) << result.console;
+          // A printable value is quoted in the report.
+          if (std::all_of(line.begin(), line.end(), [](char c) { return std::isalnum(c); })) {
+            EXPECT_NE(result.console.find("\"" + line + "\""), std::string::npos)
+                << result.console;
+          }
+          break;
+        case Outcome::either:
+          break;
+      }
+    }
+  }
+}
+
+// Integers that the program derives from typed values (the date's and the
+// hour range's) must fit 32 bits; the report names the value.
+TEST(BadInput, DerivedIntegerBeyond32BitsIsReportedWithItsValue) {
+  struct Case {
+    const char* typed;
+    const char* report;
+  };
+  const Case cases[] = {
+      {"1\n140 35\n2000\n336 -2\n1998 3e9 5\n", "qtv: the month 3000000000 does not fit"},
+      {"1\n140 35\n2000\n336 -2\n1998 5 -2147483649\n", "qtv: the day -2147483649 does not fit"},
+      {"5\n2147483647 5 5\n", "qtv: the year 2147483647 does not fit"},
+      {"2\nout.txt\n140 35\n2000\n336 -2\n1\n1998 5 5\n3e9 4\n", "qtv: the first hour 3000000000"},
+      {"19\nout.txt\n140 35\n2000\n-29 31\n1998 5 5\n0 -2147483649\n",
+       "qtv: the last hour -2147483649"},
+      {"32\n140 35 0\n141 35 100\nout.adf\n1998 5 5\n1e20 1\n", "qtv: the first hour 1e+20"},
+      {"12\nout.txt\n140 35\n2000\n-29 31\n1e10\n", "qtv: \"1e10\" is not a whole number"},
+  };
+  for (const Case& c : cases) {
+    const SessionResult result = run_session(c.typed);
+    EXPECT_EQ(result.status, 1) << c.typed;
+    EXPECT_NE(result.console.find(c.report), std::string::npos) << c.typed << result.console;
+  }
+}
+
+// Values that fit their integers but lie far beyond any calendar: the
+// computations lose every digit, and the run must end with a report rather
+// than write what is left.
+TEST(BadInput, ValuesBeyondAnyCalendarWriteOnlyFiniteNumbers) {
+  const char* const sessions[] = {
+      "1\n140 35\n2000\n336 -2\n2147483647 5 5\n4 0 0\n\n\n",
+      "11\n140 35\n2000\n-29 31\n1998 5 5\n1e308 1e308 -1e308\n\n\n",
+      "2\nout.txt\n140 35\n2000\n336 -2\n2\n1998 5 5\n2147483647 2147483647\n\n",
+      "12\nout.txt\n140 1e300\n2000\n-29 31\n1\n1998 5 5\n3 3\n\n",
+      "19\nout.txt\n140 35\n2000\n-29 31\n-2147483648 5 5\n-2147483648 -2147483648\n\n",
+      "21\nout.txt\n1e300 35\n2000\n113 32\n-173 55\n157 51\n1998 12 13\n3 0 0\n\n\n",
+      "22\n140 35\n2000\n113 32\n1e308 -1e308\n1e308\n1998 12 13\n3 0 0\n\n\n",
+      "32\n140 35 1e300\n141 35 100\nout.adf\n1998 5 5\n3 3\n\n",
+      "32\n140 35 0\n141 1e300 100\nout.adf\n1998 5 5\n3 3\n\n",
+      "32\n140 35 0\n141 35 1e300\nout.adf\n1998 5 5\n3 3\n\n",
+  };
+  for (const char* typed : sessions) {
+    SCOPED_TRACE(typed);
+    const SessionResult result = run_utf8(typed);
+    expect_clean_end(result);
+    expect_only_finite_numbers(result);
+  }
+}
+
+}  // namespace
