@@ -39,7 +39,8 @@ double day_number(double year, double month, double day) {
 }
 
 double days_from_1900(const ClockTime& t) {
-    double d = day_number(t.year, t.month, t.day) - day_number(1900.0, 1.0, 0.0) - 0.5;
+    const double day_number_1900_jan_0 = 693960.0;  // day_number(1900, 1, 0)
+    double d = day_number(t.year, t.month, t.day) - day_number_1900_jan_0 - 0.5;
     d = d + t.hour / 24.0 + t.minute / 24.0 / 60.0 + t.second / 24.0 / 60.0 / 60.0;
     return d;
 }

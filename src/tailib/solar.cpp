@@ -63,7 +63,8 @@ double radius_of(const Theory& th) {
 
 // Years since 1950.0 of the clock time itself (no delta T), tropical years.
 double years_since_1950(const ClockTime& c) {
-    return (bunlib::day_number(c.year, c.month, c.day) - bunlib::day_number(1950.0, 1.0, 0.0) + c.hour / 24.0 +
+    const double day_number_1950_jan_0 = 712222.0;  // bunlib::day_number(1950, 1, 0)
+    return (bunlib::day_number(c.year, c.month, c.day) - day_number_1950_jan_0 + c.hour / 24.0 +
             c.minute / 1440.0 + c.second / 86400.0) /
            365.242194;
 }
