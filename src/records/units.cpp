@@ -93,7 +93,12 @@ std::optional<std::string> InputUnit::next_record() {
   std::string line;
   // A last record without a line end still counts; getline fails only when
   // nothing at all is left.
-  if (!std::getline(stream_, line)) return std::nullopt;
+  if (!std::getline(stream_, line)) {
+    // A read error is not an end: a trajectory cut short by one must not
+    // pass for a shorter track.
+    if (stream_.bad()) throw RunError("cannot read " + name_);
+    return std::nullopt;
+  }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   ++records_read_;
   return line;

@@ -83,6 +83,7 @@ class InputUnit {
   InputUnit(std::istream& stream, std::string name);
 
   // The next record, without its line end; no value at the end of input.
+  // Throws RunError naming the unit when the stream fails to read.
   std::optional<std::string> next_record();
 
   // The next record read as an Aw text: w bytes, a shorter record padded

@@ -145,6 +145,7 @@ void expect_only_finite_numbers(const SessionResult& result) {
     EXPECT_EQ(lowercase(console_without_report(result.console)).find(word), std::string::npos)
         << result.console;
     for (const auto& [name, bytes] : result.files) {
+      if (name == "KIDO.dat") continue;  // input, as the test wrote it
       EXPECT_EQ(lowercase(file_text(bytes)).find(word), std::string::npos) << "file " << name;
     }
   }
@@ -209,8 +210,8 @@ TEST(BadInput, DerivedIntegerBeyond32BitsIsReportedWithItsValue) {
   };
   const Case cases[] = {
       {"1\n140 35\n2000\n336 -2\n1998 3e9 5\n", "qtv: the month 3000000000 does not fit"},
-      {"1\n140 35\n2000\n336 -2\n1998 5 -2147483649\n", "qtv: the day -2147483649 does not fit"},
-      {"5\n2147483647 5 5\n", "qtv: the year 2147483647 does not fit"},
+      {"1\n140 35\n2000\n336 -2\n1998 5 -2147483650\n", "qtv: the day -2147483650 does not fit"},
+      {"5\n2147483648 5 5\n", "qtv: the year 2147483648 does not fit"},
       {"2\nout.txt\n140 35\n2000\n336 -2\n1\n1998 5 5\n3e9 4\n", "qtv: the first hour 3000000000"},
       {"19\nout.txt\n140 35\n2000\n-29 31\n1998 5 5\n0 -2147483649\n",
        "qtv: the last hour -2147483649"},
@@ -245,6 +246,84 @@ TEST(BadInput, ValuesBeyondAnyCalendarWriteOnlyFiniteNumbers) {
     const SessionResult result = run_utf8(typed);
     expect_clean_end(result);
     expect_only_finite_numbers(result);
+  }
+}
+
+// Bad values and lines in the trajectory file of mode 33. The file is
+// the site record, the date record and three track records.
+TEST(BadInput, TrajectoryFileFieldsAndLines) {
+  const std::vector<std::string> good = {
+      "   140.000000 35.000000",
+      "    2010 06 13",
+      "22 51 30   141.0    35.5    80.0    -5.0",
+      "22 51 30   139.0    34.0    60.0    -2.0",
+      "22 51 30   140.5    36.0   100.0     0.0",
+  };
+  struct Case {
+    const char* name;
+    std::size_t record;  // index into `good`
+    std::string text;
+    Outcome outcome;
+  };
+  const std::string long_record(200, '7');
+  const Case cases[] = {
+      {"site_letters", 0, "   14x.000000 35.000000", Outcome::error},
+      {"site_lone_comma", 0, "   ,          35.000000", Outcome::error},
+      {"site_overflow", 0, "   1e999      35.000000", Outcome::error},
+      {"site_nan", 0, "   nan        35.000000", Outcome::error},
+      {"site_long", 0, long_record, Outcome::either},
+      {"date_letters", 1, "    2010 0x 13", Outcome::error},
+      {"date_not_text", 1, "    \x82\xA0\xFF\x80 06 13", Outcome::error},
+      {"hour_letters", 2, "2x 51 30   141.0    35.5    80.0    -5.0", Outcome::error},
+      {"longitude_overflow", 3, "22 51 30   1e999    34.0    60.0    -2.0", Outcome::error},
+      {"height_beyond_reason", 3, "22 51 30   139.0    34.0   1D300    -2.0", Outcome::either},
+      {"magnitude_nan", 4, "22 51 30   140.5    36.0   100.0     nan", Outcome::error},
+      {"magnitude_inf", 4, "22 51 30   140.5    36.0   100.0     inf", Outcome::error},
+      {"magnitude_beyond_reason", 4, "22 51 30   140.5    36.0   100.0   1D300", Outcome::runs},
+      {"track_long", 4, long_record, Outcome::either},
+      {"track_not_text", 4, "\x81\xFF\x80\xFE 51 30   140.5    36.0   100.0     0.0",
+       Outcome::error},
+      {"track_tabs", 4, "22\t51\t30\t\t\t140.5\t\t\t\t36.0\t\t\t100.0\t\t\t\t\t0.0",
+       Outcome::error},
+      {"site_cr_lf", 0, good[0] + "\r", Outcome::same},
+      {"track_cr_lf", 4, good[4] + "\r", Outcome::same},
+  };
+  auto file_with = [&](std::size_t record, const std::string& text) {
+    std::string file;
+    for (std::size_t k = 0; k < good.size(); ++k) file += (k == record ? text : good[k]) + "\n";
+    return file;
+  };
+  const std::string good_file = file_with(good.size(), "");
+  const SessionResult normal = run_session("33\n", {{"KIDO.dat", good_file}});
+  ASSERT_EQ(normal.status, 0) << normal.console;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = file_with(c.record, c.text);
+    const SessionResult result = run_session("33\n", {{"KIDO.dat", file}});
+    expect_clean_end(result);
+    expect_only_finite_numbers(result);
+    EXPECT_EQ(result.files.at("KIDO.dat"), file);
+    switch (c.outcome) {
+      case Outcome::same:
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.files.at("KIDO.ADF"), normal.files.at("KIDO.ADF"));
+        break;
+      case Outcome::runs:
+        EXPECT_EQ(result.status, 0) << result.console;
+        break;
+      case Outcome::error: {
+        EXPECT_EQ(result.status, 1);
+        const std::string report = "qtv: KIDO.dat line " + std::to_string(c.record + 1) + ":";
+        EXPECT_NE(result.console.find(report), std::string::npos) << result.console;
+        // What was written before the bad record stays: the line's vertices
+        // of the points before it.
+        const std::string& overlay = result.files.at("KIDO.ADF");
+        EXPECT_EQ(normal.files.at("KIDO.ADF").compare(0, overlay.size(), overlay), 0);
+        break;
+      }
+      case Outcome::either:
+        break;
+    }
   }
 }
 

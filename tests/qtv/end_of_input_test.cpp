@@ -33,7 +33,7 @@ const char* const kSessions[] = {
     "mode21_help_example",
     "mode22_help_example",
     "mode32_hours_23_to_25",
-    "mode33_three_points",
+    "mode33_three_example_points",
     "help_pages_then_empty",
     "unlisted_mode_5",
     "output_file_blank_name_ends",
@@ -116,6 +116,11 @@ TEST_P(EndOfInput, CutAfterAnyLineReportsOrEndsAsTheFullRun) {
 
     for (const auto& [name, contents] : result.files) {
       SCOPED_TRACE("file " + name);
+      if (setup.count(name) && !full.files.count(name)) continue;
+      if (setup.count(name) && setup.at(name) == full.files.at(name)) {
+        EXPECT_EQ(contents, setup.at(name));  // a file the run only reads
+        continue;
+      }
       const auto whole = full.files.find(name);
       ASSERT_NE(whole, full.files.end());
       EXPECT_TRUE(starts_with(whole->second, contents));
@@ -134,5 +139,60 @@ TEST_P(EndOfInput, CutAfterAnyLineReportsOrEndsAsTheFullRun) {
 
 INSTANTIATE_TEST_SUITE_P(Sessions, EndOfInput, ::testing::ValuesIn(kSessions),
                          [](const auto& info) { return std::string(info.param); });
+
+// The records of a file without their line ends.
+std::vector<std::string> records_of(const std::string& crlf) {
+  std::vector<std::string> records;
+  for (std::string line : lines_of(crlf)) {
+    line.resize(line.size() - 1);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    records.push_back(line);
+  }
+  return records;
+}
+
+// The trajectory file may end after any record. Without its site or date
+// record the run ends with a report and an empty overlay; after them the
+// track is the points read so far: the uncut overlay's line, labels and
+// comments, each cut to those points.
+TEST(EndOfTrajectoryFile, CutAfterAnyRecord) {
+  const fs::path dir = kTranscripts / "mode33_three_example_points";
+  const std::string trajectory = read_file(dir / "setup" / "KIDO.dat");
+  const std::vector<std::string> lines = lines_of(trajectory);
+  const SessionResult full = run_session("33\n", {{"KIDO.dat", trajectory}});
+  ASSERT_EQ(full.status, 0) << full.console;
+  const std::vector<std::string> overlay = records_of(full.files.at("KIDO.ADF"));
+  const std::size_t points = lines.size() - 2;
+  // line start, points, line end, empty record, labels, empty record, comments
+  ASSERT_EQ(overlay.size(), 3 * points + 4);
+
+  std::string cut_file;
+  for (std::size_t cut = 0; cut <= lines.size(); ++cut) {
+    SCOPED_TRACE("trajectory cut after line " + std::to_string(cut));
+    const SessionResult result = run_session("33\n", {{"KIDO.dat", cut_file}});
+    EXPECT_EQ(result.files.at("KIDO.dat"), cut_file);
+    if (cut < 2) {
+      EXPECT_EQ(result.status, 1);
+      const std::string missing = "qtv: KIDO.dat line " + std::to_string(cut + 1) + ": the ";
+      EXPECT_NE(result.console.find(missing), std::string::npos) << result.console;
+      EXPECT_EQ(result.files.at("KIDO.ADF"), "");
+    } else {
+      const std::size_t n = cut - 2;
+      std::string expected;
+      if (n > 0) {
+        auto add = [&](std::size_t first, std::size_t count) {
+          for (std::size_t k = first; k < first + count; ++k) expected += overlay[k] + "\r\n";
+        };
+        add(0, 1 + n);                // line start and the vertices
+        add(1 + points, 2);           // line end and its empty record
+        add(3 + points, n);           // labels
+        add(3 + 2 * points, 1 + n);   // empty record and comments
+      }
+      EXPECT_EQ(result.status, 0) << result.console;
+      EXPECT_EQ(result.files.at("KIDO.ADF"), expected);
+    }
+    if (cut < lines.size()) cut_file += lines[cut];
+  }
+}
 
 }  // namespace

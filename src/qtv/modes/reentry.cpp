@@ -1,9 +1,11 @@
 #include "qtv/modes/reentry.h"
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "qtv/apparent_place.h"
 #include "qtv/geodesy.h"
@@ -93,8 +95,16 @@ std::string magnitude_label_text(std::string_view time8, double magnitude) {
 
 void run_reentry_track(Session& session) {
   TrajectoryFile trajectory = open_trajectory_file(session.folder);
-  session.output_file = std::make_unique<records::OutputFile>(session.folder / kOverlayFileName,
-                                                              std::string(kOverlayFileName));
+  // The overlay is replaced in place; if its name leads to the trajectory
+  // file (a link), that would empty the track before it is read.
+  const std::filesystem::path overlay_path = session.folder / kOverlayFileName;
+  std::error_code ec;
+  if (std::filesystem::equivalent(session.folder / kTrajectoryFileName, overlay_path, ec)) {
+    throw records::RunError(std::string(kOverlayFileName) + " is " +
+                            std::string(kTrajectoryFileName) + " itself: it is not replaced");
+  }
+  session.output_file =
+      std::make_unique<records::OutputFile>(overlay_path, std::string(kOverlayFileName));
   OverlayFile overlay(session.output_file->unit());
 
   // The line, the labels, the comments: each pass reads the file anew.

@@ -1,0 +1,44 @@
+// The number-line parser on any typed line: counts and values as the menu,
+// date, time and hour-range prompts see them.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "qtv/number_line.h"
+#include "records/fields_in.h"
+
+namespace {
+
+void fail(const char* what) {
+  std::fprintf(stderr, "number line: %s\n", what);
+  std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view typed(reinterpret_cast<const char*>(data), size);
+  const std::string line = records::pad_text(typed, 80);  // as A80 reads it
+  const qtv::NumberLine result = qtv::parse_number_line(line, 80);
+
+  // At most one token starts in each of the columns 1 to 79 (a comma after
+  // a comma is one); none at all when they are blank.
+  if (result.count < 0 || result.count > 79) fail("count out of range");
+  const bool blank = line.substr(0, 79).find_first_not_of(' ') == std::string::npos;
+  if ((result.count == 0) != blank) fail("count 0 exactly when columns 1-79 are blank");
+  for (std::size_t k = 0; k < result.values.size(); ++k) {
+    if (!std::isfinite(result.values[k])) fail("value not finite");
+    if (static_cast<std::int32_t>(k) >= result.count && result.values[k] != 0.0) {
+      fail("slot beyond the count is not 0");
+    }
+  }
+
+  // The unpadded text reads the same: a column beyond it is a blank.
+  const qtv::NumberLine raw = qtv::parse_number_line(typed, 80);
+  if (raw.count != result.count || raw.values != result.values) fail("padding changes the result");
+  return 0;
+}

@@ -1,0 +1,45 @@
+// A read error on an input unit is not an end of input: the records before
+// it are given, then the run ends with a report naming the unit (a track
+// cut short by a failing disk must not pass for a shorter track).
+#include <gtest/gtest.h>
+
+#include <istream>
+#include <streambuf>
+#include <string>
+
+#include "records/run_error.h"
+#include "records/units.h"
+
+namespace {
+
+// Gives `text`, then fails as a device does on a read error.
+class ReadErrorAfter : public std::streambuf {
+ public:
+  explicit ReadErrorAfter(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+ private:
+  std::string text_;
+};
+
+TEST(InputUnitReadError, RecordsBeforeItThenARunError) {
+  for (const char* text : {"first\r\nsecond\n", "first\r\nsecond\npart of a third"}) {
+    ReadErrorAfter device(text);
+    std::istream stream(&device);
+    records::InputUnit unit(stream, "KIDO.dat");
+    EXPECT_EQ(unit.next_record(), "first");
+    EXPECT_EQ(unit.next_record(), "second");
+    try {
+      unit.next_record();
+      ADD_FAILURE() << "no RunError";
+    } catch (const records::RunError& e) {
+      EXPECT_STREQ(e.what(), "cannot read KIDO.dat");
+    }
+  }
+}
+
+}  // namespace
