@@ -40,33 +40,33 @@ constexpr int kTrigValues = 2 * kSinCosPairs + kSinesAlone;  // 66
 // 66 sines and cosines of different arguments, one call each: the cost of
 // the trigonometry alone if nothing were shared.
 void BM_FloorTrig66Separate(benchmark::State& state) {
-    double base = 0.1;
-    for (auto _ : state) {
-        double sum = 0.0;
-        for (int k = 0; k < kTrigValues; k += 2) {
-            sum += std::sin(base + 0.37 * k);
-            sum += std::cos(base + 0.41 * k + 0.2);
-        }
-        benchmark::DoNotOptimize(sum);
-        base += 1e-3;
+  double base = 0.1;
+  for (auto _ : state) {
+    double sum = 0.0;
+    for (int k = 0; k < kTrigValues; k += 2) {
+      sum += std::sin(base + 0.37 * k);
+      sum += std::cos(base + 0.41 * k + 0.2);
     }
+    benchmark::DoNotOptimize(sum);
+    base += 1e-3;
+  }
 }
 BENCHMARK(BM_FloorTrig66Separate);
 
 // The same 66 values as the chain calls them: 19 sine-cosine pairs of one
 // argument (the compiler makes each pair one sincos call) and 28 sines.
 void BM_FloorTrig66AsCalled(benchmark::State& state) {
-    double base = 0.1;
-    for (auto _ : state) {
-        double sum = 0.0;
-        for (int k = 0; k < kSinCosPairs; ++k) {
-            const double x = base + 0.37 * k;
-            sum += std::sin(x) * std::cos(x);
-        }
-        for (int k = 0; k < kSinesAlone; ++k) sum += std::sin(base + 0.41 * k + 0.2);
-        benchmark::DoNotOptimize(sum);
-        base += 1e-3;
+  double base = 0.1;
+  for (auto _ : state) {
+    double sum = 0.0;
+    for (int k = 0; k < kSinCosPairs; ++k) {
+      const double x = base + 0.37 * k;
+      sum += std::sin(x) * std::cos(x);
     }
+    for (int k = 0; k < kSinesAlone; ++k) sum += std::sin(base + 0.41 * k + 0.2);
+    benchmark::DoNotOptimize(sum);
+    base += 1e-3;
+  }
 }
 BENCHMARK(BM_FloorTrig66AsCalled);
 
@@ -76,23 +76,23 @@ BENCHMARK(BM_FloorTrig66AsCalled);
 // rotation), then per place eraAtciqz (ICRS to CIRS) and eraAtioq (CIRS to
 // observed). No refraction, UT1 = UTC, no polar motion; site 140 E, 35 N.
 void BM_EraCachedAtciqzAtioq(benchmark::State& state) {
-    double utc1 = 0.0, utc2 = 0.0;
-    eraDtf2d("UTC", 1998, 5, 4, 19, 0, 0.0, &utc1, &utc2);
-    eraASTROM astrom{};
-    double eo = 0.0;
-    eraApco13(utc1, utc2, 0.0, 140.0 * ERFA_DD2R, 35.0 * ERFA_DD2R, 0.0, 0.0, 0.0, 0.0, 15.0, 0.0, 0.55, &astrom,
-              &eo);
-    const std::array<std::array<double, 2>, 8> places{
-        {{336, -2}, {90, 60}, {0, 0}, {200, -45}, {12.5, 80}, {271, 23}, {150, -70}, {45, 5}}};
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const auto& p = places[i++ % places.size()];
-        double ri = 0.0, di = 0.0, aob, zob, hob, dob, rob;
-        eraAtciqz(p[0] * ERFA_DD2R, p[1] * ERFA_DD2R, &astrom, &ri, &di);
-        eraAtioq(ri, di, &astrom, &aob, &zob, &hob, &dob, &rob);
-        benchmark::DoNotOptimize(aob);
-        benchmark::DoNotOptimize(zob);
-    }
+  double utc1 = 0.0, utc2 = 0.0;
+  eraDtf2d("UTC", 1998, 5, 4, 19, 0, 0.0, &utc1, &utc2);
+  eraASTROM astrom{};
+  double eo = 0.0;
+  eraApco13(utc1, utc2, 0.0, 140.0 * ERFA_DD2R, 35.0 * ERFA_DD2R, 0.0, 0.0, 0.0, 0.0, 15.0, 0.0,
+            0.55, &astrom, &eo);
+  const std::array<std::array<double, 2>, 8> places{
+      {{336, -2}, {90, 60}, {0, 0}, {200, -45}, {12.5, 80}, {271, 23}, {150, -70}, {45, 5}}};
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const auto& p = places[i++ % places.size()];
+    double ri = 0.0, di = 0.0, aob, zob, hob, dob, rob;
+    eraAtciqz(p[0] * ERFA_DD2R, p[1] * ERFA_DD2R, &astrom, &ri, &di);
+    eraAtioq(ri, di, &astrom, &aob, &zob, &hob, &dob, &rob);
+    benchmark::DoNotOptimize(aob);
+    benchmark::DoNotOptimize(zob);
+  }
 }
 BENCHMARK(BM_EraCachedAtciqzAtioq);
 #endif
@@ -102,34 +102,35 @@ BENCHMARK(BM_EraCachedAtciqzAtioq);
 // dates x 24 hours x 12 samples = 105120 rows) into a file in a temporary
 // folder; the console in code page 932.
 std::string year_of_mode2() {
-    std::ostringstream typed;
-    typed << "2\nyear.txt\n140 35\n2000\n336 -2\n1\n";
-    const int days_in_month[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    for (int m = 1; m <= 12; ++m) {
-        for (int d = 1; d <= days_in_month[m - 1]; ++d) typed << "2023 " << m << ' ' << d << "\n0 23\n";
-    }
-    typed << "\n";
-    return typed.str();
+  std::ostringstream typed;
+  typed << "2\nyear.txt\n140 35\n2000\n336 -2\n1\n";
+  const int days_in_month[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (int m = 1; m <= 12; ++m) {
+    for (int d = 1; d <= days_in_month[m - 1]; ++d) typed << "2023 " << m << ' ' << d << "\n0 23\n";
+  }
+  typed << "\n";
+  return typed.str();
 }
 
 void BM_Mode2YearRun(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qtv_bench_XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        state.SkipWithError("cannot make a temporary folder");
-        return;
-    }
-    const std::filesystem::path folder = pattern;
-    const std::string typed = year_of_mode2();
-    for (auto _ : state) {
-        std::istringstream in(typed);
-        std::ostringstream console;
-        const int status = qtv::run_program(in, console, records::Encoding::cp932, folder);
-        if (status != 0) state.SkipWithError("the run ended with an error");
-        benchmark::DoNotOptimize(console.str().size());
-    }
-    state.counters["rows"] = benchmark::Counter(365.0 * 24 * 12, benchmark::Counter::kIsIterationInvariantRate);
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
+  std::string pattern = (std::filesystem::temp_directory_path() / "qtv_bench_XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    state.SkipWithError("cannot make a temporary folder");
+    return;
+  }
+  const std::filesystem::path folder = pattern;
+  const std::string typed = year_of_mode2();
+  for (auto _ : state) {
+    std::istringstream in(typed);
+    std::ostringstream console;
+    const int status = qtv::run_program(in, console, records::Encoding::cp932, folder);
+    if (status != 0) state.SkipWithError("the run ended with an error");
+    benchmark::DoNotOptimize(console.str().size());
+  }
+  state.counters["rows"] =
+      benchmark::Counter(365.0 * 24 * 12, benchmark::Counter::kIsIterationInvariantRate);
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(BM_Mode2YearRun)->Unit(benchmark::kMillisecond);
 

@@ -67,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const records::RunError&) {
     // A value that does not convert, or the end of the input.
   }
-  if (static_cast<std::size_t>(in.records_read()) > lines_in(typed)) fail("more records than lines");
+  if (static_cast<std::size_t>(in.records_read()) > lines_in(typed))
+    fail("more records than lines");
   return 0;
 }

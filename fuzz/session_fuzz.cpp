@@ -103,8 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream console_in(typed);
   std::ostringstream console_out;
   // A UTF-8 console: its bytes are never mistaken for ASCII letters.
-  const int status =
-      qtv::run_program(console_in, console_out, records::Encoding::utf8, folder);
+  const int status = qtv::run_program(console_in, console_out, records::Encoding::utf8, folder);
   const std::string console = console_out.str();
 
   const std::size_t report = console.find("qtv: ");

@@ -33,8 +33,8 @@ bool same_point(const qtv::TrackPoint& a, const qtv::TrackPoint& b) {
 }
 
 void check_point(const qtv::TrackPoint& p, long previous_line) {
-  for (double v : {p.hour, p.minute, p.second, p.longitude, p.latitude, p.height_km,
-                   p.absolute_magnitude}) {
+  for (double v :
+       {p.hour, p.minute, p.second, p.longitude, p.latitude, p.height_km, p.absolute_magnitude}) {
     if (!std::isfinite(v)) fail("field not finite");
   }
   if (p.text.size() != 40) fail("record text is not 40 columns");

@@ -6,11 +6,11 @@
 namespace bunlib {
 
 Vec3 aberrate_vector(int sign, const ClockTime& t, Vec3 v) {
-    return aberrate_vector_with_sun(sign, t, v, tailib::solar_longitude_of_date(t));
+  return aberrate_vector_with_sun(sign, t, v, tailib::solar_longitude_of_date(t));
 }
 
 RaDec aberrate_radec(int sign, const ClockTime& t, RaDec p) {
-    return vector_to_radec(aberrate_vector(sign, t, radec_to_vector(p)));
+  return vector_to_radec(aberrate_vector(sign, t, radec_to_vector(p)));
 }
 
 }  // namespace bunlib

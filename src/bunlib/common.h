@@ -9,7 +9,7 @@ namespace bunlib {
 // Three doubles. In the library a direction in an equatorial frame:
 // x to RA 0 / Dec 0, y to RA 90 degrees, z to the north celestial pole.
 struct Vec3 {
-    double x, y, z;
+  double x, y, z;
 };
 
 inline const double PI = std::acos(-1.0);
@@ -17,13 +17,13 @@ inline const double RAD = PI / 180.0;  // radians per degree
 
 // Right ascension and declination, degrees.
 struct RaDec {
-    double ra, dec;
+  double ra, dec;
 };
 
 // The library's time: a calendar date and a Universal Time clock.
 // year, month and day carry whole numbers; day may be 0.
 struct ClockTime {
-    double year, month, day, hour, minute, second;
+  double year, month, day, hour, minute, second;
 };
 
 // Gregorian day number of a date (whole days, as a double). The Julian Date

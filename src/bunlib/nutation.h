@@ -9,7 +9,7 @@ namespace bunlib {
 
 // Nutation angles, arc seconds.
 struct NutationAngles {
-    double dpsi, deps;
+  double dpsi, deps;
 };
 
 // Delta psi and delta epsilon for the clock time t (read as UT; no delta T

@@ -45,11 +45,20 @@ void write_sidereal_line(records::OutputUnit& out, double gmst0) {
 // One per-time output of the console modes.
 void show_result(Session& session) {
   switch (session.state.mode) {
-    case 1: show_mode1_result(session); break;
-    case 11: show_mode11_result(session); break;
-    case 21: show_mode21_result(session); break;
-    case 22: show_mode22_grid(session); break;
-    default: break;
+    case 1:
+      show_mode1_result(session);
+      break;
+    case 11:
+      show_mode11_result(session);
+      break;
+    case 21:
+      show_mode21_result(session);
+      break;
+    case 22:
+      show_mode22_grid(session);
+      break;
+    default:
+      break;
   }
 }
 

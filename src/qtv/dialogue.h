@@ -25,21 +25,21 @@ struct Site {
 struct DialogueState {
   std::int32_t mode = 0;
   Site site;
-  double equinox = 0.0;                               // 2000.0 or 1950.0
-  double right_ascension = 0.0, declination = 0.0;    // mean place, degrees
-  double azimuth = 0.0, elevation = 0.0;              // degrees, azimuth east toward north
+  double equinox = 0.0;                             // 2000.0 or 1950.0
+  double right_ascension = 0.0, declination = 0.0;  // mean place, degrees
+  double azimuth = 0.0, elevation = 0.0;            // degrees, azimuth east toward north
   double station1_azimuth = 0.0, station1_elevation = 0.0;
   double station2_azimuth = 0.0, station2_elevation = 0.0;
   double station2_east_km = 0.0, station2_north_km = 0.0;
   double mean_height_km = 0.0;
   std::int32_t decimals = 0;
-  double year = 0.0, month = 0.0, day = 0.0;          // JST date as typed
+  double year = 0.0, month = 0.0, day = 0.0;  // JST date as typed
   std::int32_t year_int = 0, month_int = 0, day_int = 0;
-  double hour = 0.0, minute = 0.0, second = 0.0;      // JST clock
-  double day_count = 0.0;                             // days
-  double gmst0 = 0.0;                                 // hours
-  double site_sidereal_offset = 0.0;                  // hours
-  double local_sidereal_time = 0.0;                   // hours
+  double hour = 0.0, minute = 0.0, second = 0.0;  // JST clock
+  double day_count = 0.0;                         // days
+  double gmst0 = 0.0;                             // hours
+  double site_sidereal_offset = 0.0;              // hours
+  double local_sidereal_time = 0.0;               // hours
 };
 
 // Mode 32's north-spur direction, kept for the full-hour samples.

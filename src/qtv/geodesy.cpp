@@ -24,8 +24,7 @@ Vec3 geodetic_to_geocentric(double lon_deg, double lat_deg, double height_m) {
   const double cos_phi = std::cos(phi);
   // Radius of curvature in the prime vertical.
   const double n = ell.a / std::sqrt(1.0 - ell.e2 * (sin_phi * sin_phi));
-  return {(n + h) * cos_phi * std::cos(lambda),
-          (n + h) * cos_phi * std::sin(lambda),
+  return {(n + h) * cos_phi * std::cos(lambda), (n + h) * cos_phi * std::sin(lambda),
           (n * (1.0 - ell.e2) + h) * sin_phi};
 }
 

@@ -127,8 +127,8 @@ constexpr std::string_view kPage6[] = {
     "  が約３０度、輻射点→第２の角度が約４０度、交差角が約５０度の意味。",
 };
 
-constexpr std::array<std::span<const std::string_view>, 6> kPages = {
-    kPage1, kPage2, kPage3, kPage4, kPage5, kPage6};
+constexpr std::array<std::span<const std::string_view>, 6> kPages = {kPage1, kPage2, kPage3,
+                                                                     kPage4, kPage5, kPage6};
 
 }  // namespace
 

@@ -9,8 +9,8 @@
 namespace qtv {
 
 struct NumberLine {
-  std::int32_t count = 0;            // tokens found; may exceed 6
-  std::array<double, 6> values{};    // slot 1 first; 0 where nothing converted
+  std::int32_t count = 0;          // tokens found; may exceed 6
+  std::array<double, 6> values{};  // slot 1 first; 0 where nothing converted
 };
 
 // Finds the tokens of `line` (an A80 text) in columns 1 to length - 1 and

@@ -36,9 +36,7 @@ void OverlayFile::text_label(double ra_deg, double dec_deg, std::string_view tex
   position(record, ra_deg, dec_deg - kLabelOffsetDeg).text(" mark 0 ").a(10, text10).end();
 }
 
-void OverlayFile::end_line() {
-  unit_.record().text("end line").slash().end();
-}
+void OverlayFile::end_line() { unit_.record().text("end line").slash().end(); }
 
 void OverlayFile::comment(std::string_view time8, double az_deg, double el_deg, double mag) {
   const double az = az_deg < 0.0 ? az_deg + 360.0 : az_deg;

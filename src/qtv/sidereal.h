@@ -27,9 +27,9 @@ double local_sidereal_time(double offset, double hour, double minute, double sec
 // hours and minutes truncated toward zero into 32-bit integers, the seconds
 // not rounded (a negative time gives negative parts).
 struct SiderealClock {
-    int hours;
-    int minutes;
-    double seconds;
+  int hours;
+  int minutes;
+  double seconds;
 };
 SiderealClock split_sidereal_time(double gmst0);
 

@@ -47,8 +47,7 @@ SightLine sight_line(Vec3 site, Vec3 point) {
 
   double azimuth = angle_between(east, toward) / bunlib::RAD;
   // North of east when east x toward points outward along the site radius.
-  const Vec3 c{east.y * toward.z - east.z * toward.y,
-               east.z * toward.x - east.x * toward.z,
+  const Vec3 c{east.y * toward.z - east.z * toward.y, east.z * toward.x - east.x * toward.z,
                east.x * toward.y - east.y * toward.x};
   if (u_s.x * c.x + u_s.y * c.y + u_s.z * c.z < 0.0) {
     azimuth = -azimuth;

@@ -30,7 +30,8 @@ inline constexpr std::string_view kRaDecPrompt = "                        赤経
 inline constexpr std::string_view kAzElPrompt = "        方位角(東から北回り),仰角 :";
 inline constexpr std::string_view kStation1Prompt = " 第１観測地での方位角(東から北回り),仰角 :";
 inline constexpr std::string_view kStation2Prompt = " 第２観測地での方位角(東から左回り),仰角 :";
-inline constexpr std::string_view kStation2OffsetPrompt = " 第１観測地から見た第２観測地(東km,北km) :";
+inline constexpr std::string_view kStation2OffsetPrompt =
+    " 第１観測地から見た第２観測地(東km,北km) :";
 inline constexpr std::string_view kMeanHeightPrompt = "    発光点高度と消滅点高度の中間高度(km) :";
 inline constexpr std::string_view kDecimalsPrompt = " 出力小数点以下桁数  0:0桁 1:1桁 2:2桁  :";
 inline constexpr std::string_view kDatePrompt = "   西暦 年,月,日 (リターンで終了) :";
@@ -48,8 +49,10 @@ inline constexpr std::string_view kCrossingResult = " 輻射点→第１,輻射�
 
 // Table headers of the file modes.
 inline constexpr std::string_view kSeriesHeadLeft = "  JST  (";
-inline constexpr std::string_view kHorizontalColumns1 = "時 分      方位  仰角 (方位は東から北回り)";
-inline constexpr std::string_view kHorizontalColumns2 = "時 分       方位   仰角 (方位は東から北回り)";
+inline constexpr std::string_view kHorizontalColumns1 =
+    "時 分      方位  仰角 (方位は東から北回り)";
+inline constexpr std::string_view kHorizontalColumns2 =
+    "時 分       方位   仰角 (方位は東から北回り)";
 inline constexpr std::string_view kEquatorialColumns1 = "時 分      赤経  赤緯 (";
 inline constexpr std::string_view kEquatorialColumns2 = "時 分       赤経   赤緯 (";
 

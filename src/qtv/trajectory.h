@@ -49,12 +49,12 @@ struct TrajectoryHeader {
 
 // One point of the path.
 struct TrackPoint {
-  std::string text;            // the record's first 40 bytes, blank-padded
-  long line = 0;               // line number in the file, from 1
+  std::string text;                               // the record's first 40 bytes, blank-padded
+  long line = 0;                                  // line number in the file, from 1
   double hour = 0.0, minute = 0.0, second = 0.0;  // JST clock
-  double longitude = 0.0;      // degrees, east positive
-  double latitude = 0.0;       // degrees, north positive
-  double height_km = 0.0;      // above the ellipsoid
+  double longitude = 0.0;                         // degrees, east positive
+  double latitude = 0.0;                          // degrees, north positive
+  double height_km = 0.0;                         // above the ellipsoid
   double absolute_magnitude = 0.0;
 
   // Columns 1-8 as written, separators included: the point's time text.

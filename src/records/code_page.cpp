@@ -20,8 +20,7 @@ bool is_ascii(std::string_view text) {
 std::string convert(std::string_view input, const char* to, const char* from) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) {
-    throw RunError(std::string("code page conversion ") + from + " to " + to +
-                   " is not available");
+    throw RunError(std::string("code page conversion ") + from + " to " + to + " is not available");
   }
   std::string in(input);
   std::string out(in.size() * 2 + 16, '\0');
@@ -39,8 +38,7 @@ std::string convert(std::string_view input, const char* to, const char* from) {
         continue;
       }
       iconv_close(cd);
-      throw RunError(std::string("text is not valid ") + from + " or has no " + to +
-                     " form");
+      throw RunError(std::string("text is not valid ") + from + " or has no " + to + " form");
     }
   }
   iconv_close(cd);

@@ -16,16 +16,17 @@ namespace {
 // value is rounded correctly by to_chars with d decimals (no tie to break).
 std::string rounded_magnitude(double magnitude, int d) {
   char buffer[400];
-  const bool tie_possible = std::ldexp(magnitude, d + 1) == std::floor(std::ldexp(magnitude, d + 1));
+  const bool tie_possible =
+      std::ldexp(magnitude, d + 1) == std::floor(std::ldexp(magnitude, d + 1));
   if (!tie_possible) {
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                std::chars_format::fixed, d);
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, d);
     std::string text(buffer, result.ptr);
     if (d == 0) text += '.';
     return text;
   }
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                              std::chars_format::fixed, d + 1);
+  auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, d + 1);
   std::string exact(buffer, result.ptr);  // "<int>.<d+1 digits>"
   const char last = exact.back();
   exact.pop_back();  // now "<int>.<d digits>"

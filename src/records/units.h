@@ -29,13 +29,13 @@ class RecordWriter {
  public:
   explicit RecordWriter(OutputUnit& unit) : unit_(unit) {}
 
-  RecordWriter& text(std::string_view utf8);   // a program text
-  RecordWriter& bytes(std::string_view raw);   // bytes as they stand (data)
-  RecordWriter& f(int w, int d, double value); // Fw.d; value must be finite
-  RecordWriter& i(int w, std::int64_t value);  // Iw
+  RecordWriter& text(std::string_view utf8);     // a program text
+  RecordWriter& bytes(std::string_view raw);     // bytes as they stand (data)
+  RecordWriter& f(int w, int d, double value);   // Fw.d; value must be finite
+  RecordWriter& i(int w, std::int64_t value);    // Iw
   RecordWriter& a(int w, std::string_view raw);  // Aw of bytes as they stand
-  RecordWriter& x(int n);                      // nX
-  RecordWriter& slash();                       // /: end this record, begin the next
+  RecordWriter& x(int n);                        // nX
+  RecordWriter& slash();                         // /: end this record, begin the next
 
   void end();   // the record with its line end
   void open();  // the record left open ($)

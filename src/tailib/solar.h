@@ -13,34 +13,24 @@ namespace tailib {
 // rows 2-21: degrees per Julian year); amplitude in longitude (1e-5 degree);
 // amplitude in distance (1e-7 AU). Row 1 is the Sun's mean anomaly.
 inline constexpr std::array<std::array<double, 4>, 21> DAT{{
-    {138.77, 0.9856003, 0.0, 0.0},
-    {16.22, -225.1844, 134.0, 54.0},
-    {32.34, -450.3688, 154.0, 157.0},
-    {3.48, -90.3783, 69.0, 20.0},
-    {199.5, -315.5628, 43.0, 34.0},
-    {5.37, 44.4277, 28.0, 0.0},
-    {228.27, -675.5533, 19.0, 24.0},
-    {7.97, -337.1815, 57.0, 47.0},
-    {290.23, 22.809, 49.0, 0.0},
-    {102.68, -145.7817, 12.0, 0.0},
-    {287.31, -314.3724, 14.0, 11.0},
-    {197.2, 45.6181, 16.0, 0.0},
-    {272.37, -329.6447, 200.0, 163.0},
-    {327.46, 30.3458, 72.0, 0.0},
-    {6.67, -659.2893, 76.0, 93.0},
-    {123.09, -299.2989, 45.0, 34.0},
-    {151.84, -628.9435, 15.0, 18.0},
-    {141.83, -347.7726, 12.0, 10.0},
-    {111.72, 12.2179, 9.0, 0.0},
-    {245.0, 0.202, 178.0, 0.0},
+    {138.77, 0.9856003, 0.0, 0.0},     {16.22, -225.1844, 134.0, 54.0},
+    {32.34, -450.3688, 154.0, 157.0},  {3.48, -90.3783, 69.0, 20.0},
+    {199.5, -315.5628, 43.0, 34.0},    {5.37, 44.4277, 28.0, 0.0},
+    {228.27, -675.5533, 19.0, 24.0},   {7.97, -337.1815, 57.0, 47.0},
+    {290.23, 22.809, 49.0, 0.0},       {102.68, -145.7817, 12.0, 0.0},
+    {287.31, -314.3724, 14.0, 11.0},   {197.2, 45.6181, 16.0, 0.0},
+    {272.37, -329.6447, 200.0, 163.0}, {327.46, 30.3458, 72.0, 0.0},
+    {6.67, -659.2893, 76.0, 93.0},     {123.09, -299.2989, 45.0, 34.0},
+    {151.84, -628.9435, 15.0, 18.0},   {141.83, -347.7726, 12.0, 10.0},
+    {111.72, 12.2179, 9.0, 0.0},       {245.0, 0.202, 178.0, 0.0},
     {160.01, 1.5027, 52.0, 0.0},
 }};
 
 struct SolarPosition {
-    double delta_t;          // seconds, as used for the theory
-    double longitude;        // ecliptic longitude, degrees, in [0, 360]
-    double radius;           // Earth-Sun distance of the series, AU
-    bunlib::Vec3 position;   // geocentric equatorial rectangular, AU
+  double delta_t;         // seconds, as used for the theory
+  double longitude;       // ecliptic longitude, degrees, in [0, 360]
+  double radius;          // Earth-Sun distance of the series, AU
+  bunlib::Vec3 position;  // geocentric equatorial rectangular, AU
 };
 
 // Delta T in seconds: two straight lines in the year (twelve 30-day months)

@@ -46,34 +46,32 @@ const Place kPlaces[] = {
     {"site", Reader::free_form, "1\n@\n2000\n336 -2\n1998 5 5\n4 0 0\n\n\n", "140 35"},
     {"equinox", Reader::free_form, "1\n140 35\n@\n336 -2\n1998 5 5\n4 0 0\n\n\n", "2000"},
     {"ra_dec", Reader::free_form, "1\n140 35\n2000\n@\n1998 5 5\n4 0 0\n\n\n", "336 -2"},
-    {"az_el_to_file", Reader::free_form,
-     "12\nout.txt\n140 35\n2000\n@\n1\n1998 5 5\n3 3\n\n", "-29 31"},
+    {"az_el_to_file", Reader::free_form, "12\nout.txt\n140 35\n2000\n@\n1\n1998 5 5\n3 3\n\n",
+     "-29 31"},
     {"station1", Reader::free_form,
      "21\nout.txt\n140 35\n2000\n113 32\n@\n157 51\n1998 12 13\n3 0 0\n\n\n", "-173 55"},
     {"station2_offset", Reader::free_form,
      "22\n140 35\n2000\n113 32\n@\n100\n1998 12 13\n3 0 0\n\n\n", "50 0"},
-    {"mean_height", Reader::free_form,
-     "22\n140 35\n2000\n113 32\n50 0\n@\n1998 12 13\n3 0 0\n\n\n", "100"},
-    {"decimals", Reader::free_form, "2\nout.txt\n140 35\n2000\n336 -2\n@\n1998 5 5\n3 3\n\n",
-     "1"},
+    {"mean_height", Reader::free_form, "22\n140 35\n2000\n113 32\n50 0\n@\n1998 12 13\n3 0 0\n\n\n",
+     "100"},
+    {"decimals", Reader::free_form, "2\nout.txt\n140 35\n2000\n336 -2\n@\n1998 5 5\n3 3\n\n", "1"},
     {"date", Reader::number_line, "1\n140 35\n2000\n336 -2\n@\n4 0 0\n\n\n", "1998 5 5"},
     {"date_to_file", Reader::number_line,
      "21\nout.txt\n140 35\n2000\n113 32\n-173 55\n157 51\n@\n3 0 0\n\n\n", "1998 12 13"},
     {"time", Reader::number_line, "11\n140 35\n2000\n-29 31\n1998 5 5\n@\n\n\n", "4 0 0"},
     {"hour_range", Reader::number_line, "19\nout.txt\n140 35\n2000\n-29 31\n1998 5 5\n@\n\n",
      "3 4"},
-    {"target_site", Reader::free_form, "32\n@\n141 35 100\nout.adf\n1998 5 5\n3 3\n\n",
-     "140 35 0"},
+    {"target_site", Reader::free_form, "32\n@\n141 35 100\nout.adf\n1998 5 5\n3 3\n\n", "140 35 0"},
     {"target_point", Reader::free_form, "32\n140 35 0\n@\nout.adf\n1998 5 5\n3 3\n\n",
      "141 35 100"},
 };
 
 // What a value does at a place of each reader.
 enum class Outcome {
-  same,   // exactly as the good value
-  runs,   // read without a report (status 0)
-  error,  // ends the run with a report (status 1)
-  either, // status 0, or 1 with a report
+  same,    // exactly as the good value
+  runs,    // read without a report (status 0)
+  error,   // ends the run with a report (status 1)
+  either,  // status 0, or 1 with a report
 };
 
 struct BadValue {
@@ -103,15 +101,15 @@ const BadValue kValues[] = {
      Outcome::runs, Outcome::runs},
     {"overflow", [](const std::string&) { return std::string("1e999"); }, Outcome::error,
      Outcome::runs, Outcome::runs},
-    {"nan", [](const std::string&) { return std::string("nan"); }, Outcome::error,
-     Outcome::runs, Outcome::runs},
-    {"inf", [](const std::string&) { return std::string("inf"); }, Outcome::error,
-     Outcome::runs, Outcome::runs},
+    {"nan", [](const std::string&) { return std::string("nan"); }, Outcome::error, Outcome::runs,
+     Outcome::runs},
+    {"inf", [](const std::string&) { return std::string("inf"); }, Outcome::error, Outcome::runs,
+     Outcome::runs},
     {"long_line", &long_line, Outcome::either, Outcome::runs, Outcome::runs},
     {"not_text", [](const std::string&) { return std::string("\x81\xFF\x80\xFE\0x", 6); },
      Outcome::error, Outcome::runs, Outcome::either},
-    {"cr_lf", [](const std::string& good) { return good + "\r"; }, Outcome::same,
-     Outcome::same, Outcome::same},
+    {"cr_lf", [](const std::string& good) { return good + "\r"; }, Outcome::same, Outcome::same,
+     Outcome::same},
     {"tabs", &with_tabs, Outcome::same, Outcome::runs, Outcome::runs},
 };
 
@@ -165,8 +163,7 @@ void expect_clean_end(const SessionResult& result) {
 
 TEST(BadInput, EveryValueAtEveryPlaceIsReadOrReported) {
   for (const Place& place : kPlaces) {
-    const SessionResult good =
-        run_utf8(session_with(place, place.good));
+    const SessionResult good = run_utf8(session_with(place, place.good));
     ASSERT_EQ(good.status, 0) << place.name << "\n" << good.console;
     for (const BadValue& value : kValues) {
       SCOPED_TRACE(std::string(place.name) + " / " + value.name);
@@ -190,8 +187,7 @@ TEST(BadInput, EveryValueAtEveryPlaceIsReadOrReported) {
           EXPECT_EQ(result.status, 1) << result.console;
           // A printable value is quoted in the report.
           if (std::all_of(line.begin(), line.end(), [](char c) { return std::isalnum(c); })) {
-            EXPECT_NE(result.console.find("\"" + line + "\""), std::string::npos)
-                << result.console;
+            EXPECT_NE(result.console.find("\"" + line + "\""), std::string::npos) << result.console;
           }
           break;
         case Outcome::either:

@@ -157,8 +157,9 @@ std::string cell(const std::string& row, int c) { return row.substr(4 + 4 * c, 3
 TEST(Mode22, WorkedExampleCellsStandUnderTheirLabels) {
   const auto rows = mode22_rows("50 0", "100");
   ASSERT_EQ(rows.size(), 19u);
-  const char* const labels[] = {" 90", " 80", " 70", " 60", " 50", " 40", " 30", " 20", " 10", "  0",
-                                " 10", " 20", " 30", " 40", " 50", " 60", " 70", " 80", " 90"};
+  const char* const labels[] = {" 90", " 80", " 70", " 60", " 50", " 40", " 30",
+                                " 20", " 10", "  0", " 10", " 20", " 30", " 40",
+                                " 50", " 60", " 70", " 80", " 90"};
   for (int r = 0; r < 19; ++r) {
     const std::string& row = rows[r];
     ASSERT_EQ(row.size(), 79u) << "row " << r;

@@ -24,18 +24,12 @@ const fs::path kTranscripts = fs::path(QTV_TESTS_DIR) / "qtv" / "transcripts";
 // Sessions that end normally after their last typed line, one or more per
 // mode and for the help pages.
 const char* const kSessions[] = {
-    "mode1_help_example",
-    "mode1_equinox_again_site_two_lines",
-    "mode2_decimals1_help_example",
-    "mode11_help_example",
-    "mode12_two_dates_and_ranges",
-    "mode19_hours_23_to_25",
-    "mode21_help_example",
-    "mode22_help_example",
-    "mode32_hours_23_to_25",
-    "mode33_three_example_points",
-    "help_pages_then_empty",
-    "unlisted_mode_5",
+    "mode1_help_example",           "mode1_equinox_again_site_two_lines",
+    "mode2_decimals1_help_example", "mode11_help_example",
+    "mode12_two_dates_and_ranges",  "mode19_hours_23_to_25",
+    "mode21_help_example",          "mode22_help_example",
+    "mode32_hours_23_to_25",        "mode33_three_example_points",
+    "help_pages_then_empty",        "unlisted_mode_5",
     "output_file_blank_name_ends",
 };
 
@@ -183,10 +177,10 @@ TEST(EndOfTrajectoryFile, CutAfterAnyRecord) {
         auto add = [&](std::size_t first, std::size_t count) {
           for (std::size_t k = first; k < first + count; ++k) expected += overlay[k] + "\r\n";
         };
-        add(0, 1 + n);                // line start and the vertices
-        add(1 + points, 2);           // line end and its empty record
-        add(3 + points, n);           // labels
-        add(3 + 2 * points, 1 + n);   // empty record and comments
+        add(0, 1 + n);               // line start and the vertices
+        add(1 + points, 2);          // line end and its empty record
+        add(3 + points, n);          // labels
+        add(3 + 2 * points, 1 + n);  // empty record and comments
       }
       EXPECT_EQ(result.status, 0) << result.console;
       EXPECT_EQ(result.files.at("KIDO.ADF"), expected);

@@ -81,7 +81,8 @@ TEST(FileFaults, ReportNamesTheFileAndOtherFilesStay) {
       {"overlay_is_a_link_to_itself", "33\n",
        [](const fs::path& f) { return link(f / "KIDO.ADF", "KIDO.ADF"); },
        "cannot open KIDO.ADF for writing"},
-      {"folder_part_is_a_file", mode2_into("KIDO.dat/out.txt"), [](const fs::path&) { return true; },
+      {"folder_part_is_a_file", mode2_into("KIDO.dat/out.txt"),
+       [](const fs::path&) { return true; },
        "cannot open the file \"KIDO.dat/out.txt\" for writing"},
       {"overlay_on_a_full_device", "33\n",
        [](const fs::path& f) { return link(f / "KIDO.ADF", "/dev/full"); },
@@ -89,8 +90,7 @@ TEST(FileFaults, ReportNamesTheFileAndOtherFilesStay) {
       {"table_on_a_full_device", mode2_into("full.txt"),
        [](const fs::path& f) { return link(f / "full.txt", "/dev/full"); },
        "cannot write to the file \"full.txt\""},
-      {"ephemeris_on_a_full_device",
-       "19\nfull.txt\n140 35\n2000\n-29 31\n1998 5 5\n0 47\n\n",
+      {"ephemeris_on_a_full_device", "19\nfull.txt\n140 35\n2000\n-29 31\n1998 5 5\n0 47\n\n",
        [](const fs::path& f) { return link(f / "full.txt", "/dev/full"); },
        "cannot write to the file \"full.txt\""},
       // A kernel file opens for writing, even for root, but takes no bytes.
@@ -163,8 +163,8 @@ TEST(FileFaults, OverlayThatIsTheTrajectoryFileItself) {
 TEST(FileFaults, ReadOnlyExistingFile) {
   TempFolder folder;
   folder.write("out.txt", "old\r\n");
-  fs::permissions(folder.path() / "out.txt", fs::perms::owner_read | fs::perms::group_read |
-                                                 fs::perms::others_read);
+  fs::permissions(folder.path() / "out.txt",
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const auto result = run_session(mode2_into("out.txt"), folder);
   if (geteuid() == 0) {
     EXPECT_EQ(result.status, 0) << result.console;
@@ -245,7 +245,8 @@ class ReadErrorAfter : public std::streambuf {
 
 TEST(ConsoleFaults, ReadErrorIsReportedAsSuch) {
   TempFolder folder;
-  ReadErrorAfter typed("21\nmeteor.txt\n140 35\n2000\n113 32\n-173 55\n157 51\n1998 12 13\n3 0 0\n");
+  ReadErrorAfter typed(
+      "21\nmeteor.txt\n140 35\n2000\n113 32\n-173 55\n157 51\n1998 12 13\n3 0 0\n");
   std::istream in(&typed);
   std::ostringstream out;
   EXPECT_EQ(qtv::run_program(in, out, records::Encoding::utf8, folder.path()), 1);

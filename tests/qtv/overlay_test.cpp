@@ -61,11 +61,15 @@ TEST(OverlayFile, RecordsColumnByColumn) {
        [](OverlayFile& o) { o.text_label(18.9, -5.2, "22 51 30+3"); },
        "eqt  1.260 ,  -6.20 mark 0 22 51 30+3\r\n"},
       {"text label bytes pass as they stand",
-       [](OverlayFile& o) { o.text_label(18.9, -5.2, "\x82\xa0\x82\xa2" "51 3-1"); },
-       "eqt  1.260 ,  -6.20 mark 0 \x82\xa0\x82\xa2" "51 3-1\r\n"},
+       [](OverlayFile& o) {
+         o.text_label(18.9, -5.2,
+                      "\x82\xa0\x82\xa2"
+                      "51 3-1");
+       },
+       "eqt  1.260 ,  -6.20 mark 0 \x82\xa0\x82\xa2"
+       "51 3-1\r\n"},
       {"line start", [](OverlayFile& o) { o.begin_line(); }, "line 8 5555\r\n"},
-      {"line end with its empty record", [](OverlayFile& o) { o.end_line(); },
-       "end line\r\n\r\n"},
+      {"line end with its empty record", [](OverlayFile& o) { o.end_line(); }, "end line\r\n\r\n"},
       {"empty record", [](OverlayFile& o) { o.blank(); }, "\r\n"},
       {"comment", [](OverlayFile& o) { o.comment("22 51 30", 359.3, 12.5, -2.25); },
        "com 22 51 30 AQ,HQ:359.3 12.5 OMAG:-2.25\r\n"},

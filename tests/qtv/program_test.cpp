@@ -1,12 +1,13 @@
 // The menu's mode choice and the faults of a whole run that transcripts
 // cannot set up (folders, devices, links).
+#include "qtv/program.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <limits>
 
-#include "qtv/program.h"
 #include "qtv/session_runner.h"
 
 namespace {
@@ -21,9 +22,20 @@ TEST(ChooseMode, FirstValuePlusHalfTruncated) {
     std::int32_t mode;
   };
   const Case cases[] = {
-      {1, 1},    {0.5, 1},   {1.49, 1},  {1.5, 2},        {32.6, 33},       {-0.4, 0},
-      {-1, 0},   {19, 19},   {-1.6, -1}, {2147483647, 2147483647}, {2147483647.5, 0},
-      {1e300, 0}, {-1e300, 0}, {-2147483648.0, -2147483647},
+      {1, 1},
+      {0.5, 1},
+      {1.49, 1},
+      {1.5, 2},
+      {32.6, 33},
+      {-0.4, 0},
+      {-1, 0},
+      {19, 19},
+      {-1.6, -1},
+      {2147483647, 2147483647},
+      {2147483647.5, 0},
+      {1e300, 0},
+      {-1e300, 0},
+      {-2147483648.0, -2147483647},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(qtv::choose_mode(1, c.value), c.mode) << c.value;
@@ -51,7 +63,8 @@ TEST(OutputFileStep, ExistingFileIsReplacedInPlace) {
 
 TEST(OutputFileStep, NameIsCutAtTwentyColumnsAndTrailingBlanksDropped) {
   TempFolder folder;
-  const auto result = run_session("21\nabcdefghijklmnopqrst-ignored\n140 35\n2000\n1 2\n3 4\n5 6\n\n", folder);
+  const auto result =
+      run_session("21\nabcdefghijklmnopqrst-ignored\n140 35\n2000\n1 2\n3 4\n5 6\n\n", folder);
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(result.files.count("abcdefghijklmnopqrst"));
   TempFolder other;
@@ -66,7 +79,8 @@ TEST(OutputFileStep, FullDeviceIsReportedNotLost) {
   const auto result =
       run_session("2\nfull.txt\n140 35\n2000\n336 -2\n1\n1998 5 5\n3 4\n\n", folder);
   EXPECT_EQ(result.status, 1);
-  EXPECT_NE(readable(result.console).find("cannot write to the file \"full.txt\""), std::string::npos)
+  EXPECT_NE(readable(result.console).find("cannot write to the file \"full.txt\""),
+            std::string::npos)
       << readable(result.console);
 }
 

@@ -59,7 +59,8 @@ bool starts_with(const std::string& s, const std::string& prefix) {
 }
 
 bool ends_with(const std::string& s, const std::string& suffix) {
-  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+  return s.size() >= suffix.size() &&
+         s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 TEST(ReentryLabel, MagnitudeAsF3WithPlusForALeadingBlank) {
@@ -68,10 +69,9 @@ TEST(ReentryLabel, MagnitudeAsF3WithPlusForALeadingBlank) {
     const char* label;
   };
   const Case cases[] = {
-      {3.4, "22 51 30+3"},   {-2.6, "22 51 30-3"},  {0.2, "22 51 30+0"},
-      {-0.2, "22 51 30-0"},  {0.0, "22 51 30+0"},   {12.2, "22 51 3012"},
-      {9.5, "22 51 3010"},   {-9.49, "22 51 30-9"}, {-9.5, "22 51 30**"},
-      {99.49, "22 51 3099"}, {99.5, "22 51 30**"},  {-999.0, "22 51 30**"},
+      {3.4, "22 51 30+3"},  {-2.6, "22 51 30-3"},  {0.2, "22 51 30+0"},  {-0.2, "22 51 30-0"},
+      {0.0, "22 51 30+0"},  {12.2, "22 51 3012"},  {9.5, "22 51 3010"},  {-9.49, "22 51 30-9"},
+      {-9.5, "22 51 30**"}, {99.49, "22 51 3099"}, {99.5, "22 51 30**"}, {-999.0, "22 51 30**"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(qtv::magnitude_label_text("22 51 30", c.magnitude), c.label) << c.magnitude;
@@ -117,9 +117,9 @@ TEST(Reentry, ShortRecordHasAbsoluteMagnitudeZero) {
 }
 
 TEST(Reentry, CrLfTrajectoryWritesTheSameOverlay) {
-  const std::vector<std::string> records = {
-      kSite, kDate, kPoint, "22 51 31   139.0    34.0    60.0    -2.0",
-      "22 51 32   140.5    36.0   100.0     0.0"};
+  const std::vector<std::string> records = {kSite, kDate, kPoint,
+                                            "22 51 31   139.0    34.0    60.0    -2.0",
+                                            "22 51 32   140.5    36.0   100.0     0.0"};
   const Mode33Run lf = run_mode33({{"KIDO.dat", lines(records)}});
   const Mode33Run crlf = run_mode33({{"KIDO.dat", lines(records, "\r\n")}});
   EXPECT_EQ(lf.status, 0);

@@ -12,8 +12,8 @@ namespace qtv_test {
 
 struct SessionResult {
   int status = 0;
-  std::string console;                        // bytes as written
-  std::map<std::string, std::string> files;   // every file left in the folder, by name
+  std::string console;                       // bytes as written
+  std::map<std::string, std::string> files;  // every file left in the folder, by name
 };
 
 // A fresh temporary folder, removed when the object goes.

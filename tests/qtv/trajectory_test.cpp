@@ -54,10 +54,28 @@ TEST(TrajectoryReader, FieldsByColumnsWithImpliedDecimals) {
   // Unread columns may hold anything. Without a decimal point F11.6 takes
   // six decimals, F8.0 and F2.0 none.
   const std::string bytes = lines({
-      "xyz" "  140500000" "  -35250000" "  ignored",
-      "ab  " "2010" "x" " 6" "y" "13" " ignored",
-      "22:51:30" "    1405" "    35.5" "    80.0" "    -5.0" " ignored",
-      " 1 02  3" "-1.5e2  " "      -1" "   +12.5" "     1-1",
+      "xyz"
+      "  140500000"
+      "  -35250000"
+      "  ignored",
+      "ab  "
+      "2010"
+      "x"
+      " 6"
+      "y"
+      "13"
+      " ignored",
+      "22:51:30"
+      "    1405"
+      "    35.5"
+      "    80.0"
+      "    -5.0"
+      " ignored",
+      " 1 02  3"
+      "-1.5e2  "
+      "      -1"
+      "   +12.5"
+      "     1-1",
   });
   TempFolder folder;
   folder.write("KIDO.dat", bytes);
@@ -136,9 +154,8 @@ TEST(TrajectoryReader, EndOfTrack) {
 }
 
 TEST(TrajectoryReader, CrLfLineEndsReadAsLf) {
-  const std::vector<std::string> records = {kSite, kDate,
-                                            "22 51 30   141.0    35.5    80.0    -5.0", "23 0",
-                                            "", "junk"};
+  const std::vector<std::string> records = {
+      kSite, kDate, "22 51 30   141.0    35.5    80.0    -5.0", "23 0", "", "junk"};
   const auto lf = read_track(lines(records, "\n"));
   const auto crlf = read_track(lines(records, "\r\n"));
   ASSERT_EQ(lf.size(), 2u);

@@ -54,8 +54,7 @@ TEST_P(Transcript, ConsoleAndFilesMatch) {
     }
   }
   const auto result = qtv_test::run_session(read_file(dir / "input.txt"), setup);
-  const int expected_status =
-      fs::exists(dir / "status") ? std::stoi(read_file(dir / "status")) : 0;
+  const int expected_status = fs::exists(dir / "status") ? std::stoi(read_file(dir / "status")) : 0;
   if (update) {
     write_text(dir / "console.txt", readable(result.console));
     if (result.status != 0 || fs::exists(dir / "status")) {

@@ -21,12 +21,8 @@ TEST(DirectionVector, AxesAndZenith) {
     Vec3 expected;
   };
   const Case cases[] = {
-      {0.0, 0.0, {1, 0, 0}},
-      {PI / 2, 0.0, {0, 1, 0}},
-      {PI, 0.0, {-1, 0, 0}},
-      {-PI / 2, 0.0, {0, -1, 0}},
-      {0.0, PI / 2, {0, 0, 1}},
-      {2.3, PI / 2, {0, 0, 1}},
+      {0.0, 0.0, {1, 0, 0}},       {PI / 2, 0.0, {0, 1, 0}}, {PI, 0.0, {-1, 0, 0}},
+      {-PI / 2, 0.0, {0, -1, 0}},  {0.0, PI / 2, {0, 0, 1}}, {2.3, PI / 2, {0, 0, 1}},
       {-1.1, -PI / 2, {0, 0, -1}},
   };
   for (const Case& c : cases) {
@@ -63,8 +59,8 @@ TEST(UnitNormal, OrientationAndScale) {
       {{1, 1, 0}, {0, 0, 7}, {std::sqrt(0.5), -std::sqrt(0.5), 0}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "p=(" << c.p.x << "," << c.p.y << "," << c.p.z
-                                    << ") q=(" << c.q.x << "," << c.q.y << "," << c.q.z << ")");
+    SCOPED_TRACE(testing::Message() << "p=(" << c.p.x << "," << c.p.y << "," << c.p.z << ") q=("
+                                    << c.q.x << "," << c.q.y << "," << c.q.z << ")");
     expect_vec_near(qtv::unit_normal(c.p, c.q), c.expected, 1e-15);
   }
 }
@@ -116,7 +112,10 @@ TEST(AngleBetween, EqualAndOppositeAreExact) {
   const Vec3 over{s, s, 0};
   ASSERT_GT(over.x * over.x + over.y * over.y + over.z * over.z, 1.0);
 
-  const Vec3 vectors[] = {over, {1, 0, 0}, {0, 0, -1}, qtv::direction_vector(1.234, -0.567),
+  const Vec3 vectors[] = {over,
+                          {1, 0, 0},
+                          {0, 0, -1},
+                          qtv::direction_vector(1.234, -0.567),
                           qtv::direction_vector(-2.5, 1.2)};
   for (const Vec3& u : vectors) {
     const Vec3 minus_u{-u.x, -u.y, -u.z};
@@ -132,10 +131,9 @@ TEST(Atan2OrZero, ZerosAndQuadrants) {
     double y, x, expected;
   };
   const Case cases[] = {
-      {0.0, 0.0, 0.0},        {-0.0, 0.0, 0.0},       {0.0, -0.0, 0.0},   {-0.0, -0.0, 0.0},
-      {0.0, -1.0, PI},        {1.0, 0.0, PI / 2},     {-1.0, 0.0, -PI / 2}, {0.0, 1.0, 0.0},
-      {1.0, 1.0, PI / 4},     {1.0, -1.0, 3 * PI / 4}, {-1.0, -1.0, -3 * PI / 4},
-      {-1.0, 1.0, -PI / 4},
+      {0.0, 0.0, 0.0},    {-0.0, 0.0, 0.0},        {0.0, -0.0, 0.0},          {-0.0, -0.0, 0.0},
+      {0.0, -1.0, PI},    {1.0, 0.0, PI / 2},      {-1.0, 0.0, -PI / 2},      {0.0, 1.0, 0.0},
+      {1.0, 1.0, PI / 4}, {1.0, -1.0, 3 * PI / 4}, {-1.0, -1.0, -3 * PI / 4}, {-1.0, 1.0, -PI / 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "y=" << c.y << " x=" << c.x);

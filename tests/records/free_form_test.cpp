@@ -71,13 +71,8 @@ TEST(FreeFormInteger, ValuesNullsAndErrors) {
     std::int32_t expected;  // -1: left unchanged
   };
   const Case cases[] = {
-      {"2\n", 2},
-      {"  1 7\n", 1},
-      {"\n0\n", 0},
-      {"/\n", -1},
-      {",\n", -1},
-      {"+2,\n", 2},
-      {"3*1\n", 1},
+      {"2\n", 2},  {"  1 7\n", 1}, {"\n0\n", 0}, {"/\n", -1},
+      {",\n", -1}, {"+2,\n", 2},   {"3*1\n", 1},
   };
   for (const auto& c : cases) {
     std::istringstream stream(c.typed);
@@ -94,20 +89,12 @@ TEST(FreeForm, ConversionErrorsAndEndOfInputAreRunErrors) {
     bool integer;  // read one integer instead of two reals
   };
   const Case cases[] = {
-      {"1.5\n", true},      // an integer read rejects a decimal point
-      {"1e2\n", true},
-      {"two\n", true},
-      {"", true},           // end of input
-      {"\n\n", true},
-      {"abc 35\n", false},
-      {"140 3S\n", false},
-      {"140:30 35\n", false},
-      {"140\n", false},     // the second value never comes
-      {"", false},
-      {"x*5\n", false},     // not a repeat count
-      {"0*5 1 2\n", false},
-      {"-2*5\n", false},
-      {"2*abc\n", false},
+      {"1.5\n", true},  // an integer read rejects a decimal point
+      {"1e2\n", true},      {"two\n", true},     {"", true},  // end of input
+      {"\n\n", true},       {"abc 35\n", false}, {"140 3S\n", false}, {"140:30 35\n", false},
+      {"140\n", false},                        // the second value never comes
+      {"", false},          {"x*5\n", false},  // not a repeat count
+      {"0*5 1 2\n", false}, {"-2*5\n", false},   {"2*abc\n", false},
   };
   for (const auto& c : cases) {
     std::istringstream stream(c.typed);

@@ -59,8 +59,8 @@ end program fields
 struct Sample {
   char kind;  // 'F' or 'I'
   int w, d;
-  double x;          // F
-  std::int64_t n;    // I
+  double x;        // F
+  std::int64_t n;  // I
 };
 
 std::string request(const Sample& s) {
@@ -142,8 +142,8 @@ std::vector<Sample> samples() {
       add(n);
     }
     for (int k = 0; k < 150; ++k) {
-      add(static_cast<std::int64_t>(std::floor(uniform(-1.5 * static_cast<double>(limit),
-                                                       1.5 * static_cast<double>(limit)))));
+      add(static_cast<std::int64_t>(std::floor(
+          uniform(-1.5 * static_cast<double>(limit), 1.5 * static_cast<double>(limit)))));
     }
   }
   return list;
@@ -161,10 +161,12 @@ TEST(GfortranCompare, RealAndIntegerFieldsMatch) {
   records_test::write_file(folder.path() / "values.txt", requests);
 
   const std::string dir = folder.path().string();
-  const std::string command = "cd '" + dir + "' && '" + compiler +
-                              "' -o fields fields.f90 > compile.log 2>&1 && ./fields < values.txt > fields.txt";
+  const std::string command =
+      "cd '" + dir + "' && '" + compiler +
+      "' -o fields fields.f90 > compile.log 2>&1 && ./fields < values.txt > fields.txt";
   ASSERT_EQ(std::system(command.c_str()), 0)
-      << command << "\n" << records_test::read_file(folder.path() / "compile.log");
+      << command << "\n"
+      << records_test::read_file(folder.path() / "compile.log");
 
   std::istringstream theirs(records_test::read_file(folder.path() / "fields.txt"));
   std::vector<std::string> lines;

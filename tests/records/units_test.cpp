@@ -19,7 +19,15 @@ using records::RunError;
 TEST(RecordWriter, FieldsInLayoutOrderEndInCrLf) {
   std::ostringstream stream;
   OutputUnit out(stream, Encoding::cp932, "the console");
-  out.record().text(" UT=").i(3, 14).text("-h ").i(2, 50).text("-m ").f(4, 1, 39.64).text("-s").end();
+  out.record()
+      .text(" UT=")
+      .i(3, 14)
+      .text("-h ")
+      .i(2, 50)
+      .text("-m ")
+      .f(4, 1, 39.64)
+      .text("-s")
+      .end();
   out.record().a(8, "KIDO.dat and more").x(2).a(5, "ab").bytes("\x82\x50").end();
   EXPECT_EQ(stream.str(),
             " UT= 14-h 50-m 39.6-s\r\n"
@@ -34,7 +42,7 @@ TEST(RecordWriter, SlashEndsARecordAndEmptyLayoutsWriteEmptyRecords) {
   out.record().text("C").slash().end();                    // "('C'/)"
   out.record().end();                                      // "()"
   out.blank();
-  out.record().f(6, 2, 1.5).f(6, 2, -1.5).end();           // "(2F6.2)"
+  out.record().f(6, 2, 1.5).f(6, 2, -1.5).end();  // "(2F6.2)"
   EXPECT_EQ(stream.str(), "\r\nA\r\nB\r\nC\r\n\r\n\r\n\r\n  1.50 -1.50\r\n");
 }
 
@@ -80,9 +88,9 @@ TEST(CodePage, ProgramTextsAreCp932Bytes) {
     const char* cp932;
   };
   const Case cases[] = {
-      {"ﾟ", "\xDF"},                          // half-width: one byte
+      {"ﾟ", "\xDF"},  // half-width: one byte
       {"東経ﾟ", "\x93\x8C\x8C\x6F\xDF"},
-      {"１２", "\x82\x50\x82\x51"},            // full-width digits: two bytes each
+      {"１２", "\x82\x50\x82\x51"},  // full-width digits: two bytes each
       {"→", "\x81\xA8"},
       {"←", "\x81\xA9"},
       {"±", "\x81\x7D"},
@@ -155,13 +163,10 @@ TEST(InputUnit, TextReads) {
     const char* expected;
   };
   const Case cases[] = {
-      {"abc\n", 5, "abc  "},
-      {"\n", 3, "   "},
-      {"abcdefgh\n", 5, "abcde"},
-      {"abc\r\n", 5, "abc  "},   // the CR of a CR LF line end is not text
-      {"abc", 4, "abc "},        // a last record without a line end
-      {"ab\r\n", 2, "ab"},
-      {"ab \t\n", 5, "ab \t "},  // a tab is text
+      {"abc\n", 5, "abc  "},   {"\n", 3, "   "},         {"abcdefgh\n", 5, "abcde"},
+      {"abc\r\n", 5, "abc  "},                            // the CR of a CR LF line end is not text
+      {"abc", 4, "abc "},                                 // a last record without a line end
+      {"ab\r\n", 2, "ab"},     {"ab \t\n", 5, "ab \t "},  // a tab is text
   };
   for (const auto& c : cases) {
     std::istringstream stream(c.input);

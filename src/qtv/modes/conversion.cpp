@@ -32,19 +32,29 @@ struct SeriesPlan {
 
 SeriesPlan series_plan(std::int32_t mode) {
   switch (mode) {
-    case 19: return {10, 50, 1};
-    case 32: return {10, 50, 2};
-    default: return {5, 55, 1};
+    case 19:
+      return {10, 50, 1};
+    case 32:
+      return {10, 50, 2};
+    default:
+      return {5, 55, 1};
   }
 }
 
 void write_sample(Session& session, const SeriesSample& sample) {
   switch (session.state.mode) {
     case 2:
-    case 12: write_conversion_row(session, sample); break;
-    case 19: write_ephemeris_sample(session, sample); break;
-    case 32: write_track_sample(session, sample); break;
-    default: break;
+    case 12:
+      write_conversion_row(session, sample);
+      break;
+    case 19:
+      write_ephemeris_sample(session, sample);
+      break;
+    case 32:
+      write_track_sample(session, sample);
+      break;
+    default:
+      break;
   }
 }
 
@@ -52,11 +62,7 @@ void write_sample(Session& session, const SeriesSample& sample) {
 
 void show_mode1_result(Session& session) {
   const Horizontal h = apparent_direction(session.state);
-  session.out.record()
-      .text(texts::kHorizontalResult)
-      .f(8, 3, h.azimuth)
-      .f(8, 3, h.elevation)
-      .end();
+  session.out.record().text(texts::kHorizontalResult).f(8, 3, h.azimuth).f(8, 3, h.elevation).end();
 }
 
 void show_mode11_result(Session& session) {
@@ -127,9 +133,15 @@ void write_conversion_row(Session& session, const SeriesSample& sample) {
   auto row = session.file().record();
   row.i(2, sample.hour).i(3, sample.minute).text("  :");
   switch (s.decimals) {
-    case 0: row.f(7, 0, first).f(6, 0, second); break;
-    case 1: row.f(7, 1, first).f(6, 1, second); break;
-    default: row.f(8, 2, first).f(7, 2, second); break;
+    case 0:
+      row.f(7, 0, first).f(6, 0, second);
+      break;
+    case 1:
+      row.f(7, 1, first).f(6, 1, second);
+      break;
+    default:
+      row.f(8, 2, first).f(7, 2, second);
+      break;
   }
   row.end();
 }
@@ -154,7 +166,8 @@ bool run_time_series(Session& session) {
       if (h > first_hour) session.file().blank();
       for (std::int32_t m = 0; m <= plan.last_minute; m += plan.step) {
         s.minute = m;
-        s.local_sidereal_time = local_sidereal_time(s.site_sidereal_offset, s.hour, s.minute, s.second);
+        s.local_sidereal_time =
+            local_sidereal_time(s.site_sidereal_offset, s.hour, s.minute, s.second);
         write_sample(session, {pass, static_cast<std::int32_t>(h), m, first_hour, last_hour,
                                plan.last_minute});
       }

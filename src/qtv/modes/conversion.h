@@ -16,10 +16,10 @@ void show_mode11_result(Session& session);
 
 // One sample of a time series, as the series loop hands it to a mode.
 struct SeriesSample {
-  int pass;                  // 1, or 2 for mode 32's labels
-  std::int32_t hour;         // JST, as the loop counts it (may be 24 or more)
+  int pass;           // 1, or 2 for mode 32's labels
+  std::int32_t hour;  // JST, as the loop counts it (may be 24 or more)
   std::int32_t minute;
-  std::int32_t first_hour;   // the hour range of the series
+  std::int32_t first_hour;  // the hour range of the series
   std::int32_t last_hour;
   std::int32_t last_minute;  // the last minute of every hour
 };

@@ -26,8 +26,8 @@ constexpr int kGridHalfWidthKm = 90;
 // far beyond any calendar) ends the run rather than entering the angles.
 Vec3 radiant_direction(const DialogueState& s) {
   const bunlib::ClockTime clock{s.year, s.month, s.day, s.hour, s.minute, s.second};
-  const Horizontal h = equatorial_to_horizontal(s.equinox, clock, s.local_sidereal_time,
-                                                s.site.latitude, {s.right_ascension, s.declination});
+  const Horizontal h = equatorial_to_horizontal(
+      s.equinox, clock, s.local_sidereal_time, s.site.latitude, {s.right_ascension, s.declination});
   if (!std::isfinite(h.azimuth) || !std::isfinite(h.elevation)) {
     throw records::RunError(
         "the radiant's azimuth and elevation at the typed date and time are not finite numbers");
@@ -73,8 +73,8 @@ void show_mode22_grid(Session& session) {
       const double a1 = atan2_or_zero(y, x);
       const double e1 = atan2_or_zero(h, std::sqrt(x * x + y * y));
       const double a2 = atan2_or_zero(y - north2, x - east2);
-      const double e2 = atan2_or_zero(
-          h, std::sqrt((x - east2) * (x - east2) + (y - north2) * (y - north2)));
+      const double e2 =
+          atan2_or_zero(h, std::sqrt((x - east2) * (x - east2) + (y - north2) * (y - north2)));
       const CrossingAngles angles =
           crossing_angles(radiant, direction_vector(a1, e1), direction_vector(a2, e2));
       // Cell c: characters 4c+1 .. 4c+3 counted from 1; 4c+4 stays blank.

@@ -65,7 +65,10 @@ class TrackComputation {
     // At the site sight_line gives the zenith (azimuth 0, elevation 90).
     const bunlib::ClockTime clock{static_cast<double>(header_.date.year),
                                   static_cast<double>(header_.date.month),
-                                  static_cast<double>(header_.date.day), p.hour, p.minute, p.second};
+                                  static_cast<double>(header_.date.day),
+                                  p.hour,
+                                  p.minute,
+                                  p.second};
     v.place = horizontal_to_equatorial(kEquinox, clock, lst, header_.site.latitude,
                                        {v.sight.azimuth, v.sight.elevation});
     v.magnitude = v.sight.defined ? apparent_magnitude(p.absolute_magnitude, v.sight.distance)
@@ -120,7 +123,8 @@ void run_reentry_track(Session& session) {
           break;
         case 2:
           if (first) overlay.end_line();
-          overlay.text_label(v.place.ra, v.place.dec, magnitude_label_text(p->time_text(), v.magnitude));
+          overlay.text_label(v.place.ra, v.place.dec,
+                             magnitude_label_text(p->time_text(), v.magnitude));
           break;
         default: {
           if (first) overlay.blank();
