@@ -1,7 +1,10 @@
 #include "qtv/dialogue.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "qtv/modes/conversion.h"
 #include "qtv/modes/double_station.h"
@@ -62,6 +65,14 @@ void show_result(Session& session) {
   }
 }
 
+// A prompt left open, then a free-form read of the reals it asks for.
+void ask_reals(Session& session, std::string_view prompt, std::initializer_list<double*> values,
+               std::string_view what) {
+  session.out.record().text(prompt).open();
+  records::read_free_reals(session.in, std::span<double* const>(values.begin(), values.size()),
+                           what);
+}
+
 }  // namespace
 
 records::OutputUnit& Session::file() {
@@ -99,52 +110,41 @@ bool ask_output_file(Session& session) {
 
 bool ask_site_and_equinox(Session& session) {
   DialogueState& s = session.state;
-  session.out.record().text(texts::kSitePrompt).open();
-  double* const site[] = {&s.site.longitude, &s.site.latitude};
-  records::read_free_reals(session.in, site, "the site's longitude and latitude");
-  while (true) {
-    session.out.record().text(texts::kEquinoxPrompt).open();
-    double* const equinox[] = {&s.equinox};
-    records::read_free_reals(session.in, equinox, "the equinox");
-    if (s.equinox == 2000.0 || s.equinox == 1950.0) return true;
-  }
+  ask_reals(session, texts::kSitePrompt, {&s.site.longitude, &s.site.latitude},
+            "the site's longitude and latitude");
+  do {
+    ask_reals(session, texts::kEquinoxPrompt, {&s.equinox}, "the equinox");
+  } while (s.equinox != 2000.0 && s.equinox != 1950.0);
+  return true;
 }
 
 bool ask_right_ascension_and_declination(Session& session) {
   DialogueState& s = session.state;
-  session.out.record().text(texts::kRaDecPrompt).open();
-  double* const values[] = {&s.right_ascension, &s.declination};
-  records::read_free_reals(session.in, values, "the right ascension and declination");
+  ask_reals(session, texts::kRaDecPrompt, {&s.right_ascension, &s.declination},
+            "the right ascension and declination");
   return true;
 }
 
 bool ask_azimuth_and_elevation(Session& session) {
   DialogueState& s = session.state;
-  session.out.record().text(texts::kAzElPrompt).open();
-  double* const values[] = {&s.azimuth, &s.elevation};
-  records::read_free_reals(session.in, values, "the azimuth and elevation");
+  ask_reals(session, texts::kAzElPrompt, {&s.azimuth, &s.elevation}, "the azimuth and elevation");
   return true;
 }
 
 bool ask_station_directions(Session& session) {
   DialogueState& s = session.state;
-  session.out.record().text(texts::kStation1Prompt).open();
-  double* const first[] = {&s.station1_azimuth, &s.station1_elevation};
-  records::read_free_reals(session.in, first, "station 1's azimuth and elevation");
-  session.out.record().text(texts::kStation2Prompt).open();
-  double* const second[] = {&s.station2_azimuth, &s.station2_elevation};
-  records::read_free_reals(session.in, second, "station 2's azimuth and elevation");
+  ask_reals(session, texts::kStation1Prompt, {&s.station1_azimuth, &s.station1_elevation},
+            "station 1's azimuth and elevation");
+  ask_reals(session, texts::kStation2Prompt, {&s.station2_azimuth, &s.station2_elevation},
+            "station 2's azimuth and elevation");
   return true;
 }
 
 bool ask_station_offset_and_height(Session& session) {
   DialogueState& s = session.state;
-  session.out.record().text(texts::kStation2OffsetPrompt).open();
-  double* const offset[] = {&s.station2_east_km, &s.station2_north_km};
-  records::read_free_reals(session.in, offset, "station 2's offset east and north");
-  session.out.record().text(texts::kMeanHeightPrompt).open();
-  double* const height[] = {&s.mean_height_km};
-  records::read_free_reals(session.in, height, "the mean height");
+  ask_reals(session, texts::kStation2OffsetPrompt, {&s.station2_east_km, &s.station2_north_km},
+            "station 2's offset east and north");
+  ask_reals(session, texts::kMeanHeightPrompt, {&s.mean_height_km}, "the mean height");
   return true;
 }
 

@@ -14,6 +14,7 @@
 
 #include "qtv/program.h"
 #include "qtv/session_runner.h"
+#include "support/failing_streams.h"
 
 namespace {
 
@@ -228,20 +229,7 @@ TEST(ConsoleFaults, OutputRefusedAtAnyPointEndsTheRun) {
   }
 }
 
-// A console whose input fails with a read error, not an end: reported as
-// such, with the output file kept.
-class ReadErrorAfter : public std::streambuf {
- public:
-  explicit ReadErrorAfter(std::string text) : text_(std::move(text)) {
-    setg(text_.data(), text_.data(), text_.data() + text_.size());
-  }
-
- protected:
-  int_type underflow() override { throw std::ios_base::failure("read error"); }
-
- private:
-  std::string text_;
-};
+using qtv_test::ReadErrorAfter;
 
 TEST(ConsoleFaults, ReadErrorIsReportedAsSuch) {
   TempFolder folder;

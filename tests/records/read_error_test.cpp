@@ -9,22 +9,11 @@
 
 #include "records/run_error.h"
 #include "records/units.h"
+#include "support/failing_streams.h"
 
 namespace {
 
-// Gives `text`, then fails as a device does on a read error.
-class ReadErrorAfter : public std::streambuf {
- public:
-  explicit ReadErrorAfter(std::string text) : text_(std::move(text)) {
-    setg(text_.data(), text_.data(), text_.data() + text_.size());
-  }
-
- protected:
-  int_type underflow() override { throw std::ios_base::failure("read error"); }
-
- private:
-  std::string text_;
-};
+using qtv_test::ReadErrorAfter;
 
 TEST(InputUnitReadError, RecordsBeforeItThenARunError) {
   for (const char* text : {"first\r\nsecond\n", "first\r\nsecond\npart of a third"}) {
