@@ -65,15 +65,14 @@ void show_result(Session& session) {
   }
 }
 
-// A prompt left open, then a free-form read of the reals it asks for.
+}  // namespace
+
 void ask_reals(Session& session, std::string_view prompt, std::initializer_list<double*> values,
                std::string_view what) {
   session.out.record().text(prompt).open();
   records::read_free_reals(session.in, std::span<double* const>(values.begin(), values.size()),
                            what);
 }
-
-}  // namespace
 
 records::OutputUnit& Session::file() {
   if (!output_file) throw records::RunError("no output file is open");

@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "records/files.h"
 #include "records/units.h"
@@ -66,6 +68,11 @@ struct Session {
   // mode walk, not of the user).
   records::OutputUnit& file();
 };
+
+// A prompt left open, then a free-form read of the reals it asks for;
+// `what` names them in an error report.
+void ask_reals(Session& session, std::string_view prompt, std::initializer_list<double*> values,
+               std::string_view what);
 
 // Steps of the mode walk. Each returns false when the run is to end.
 bool ask_output_file(Session& session);

@@ -38,15 +38,13 @@ double sample_weight(std::int32_t minute) {
 
 bool target_point_setup(Session& session) {
   double site_lon = 0.0, site_lat = 0.0, site_height_m = 0.0;
-  session.out.record().text(texts::kTargetSitePrompt).open();
-  double* const site[] = {&site_lon, &site_lat, &site_height_m};
-  records::read_free_reals(session.in, site, "the site's longitude, latitude and height");
+  ask_reals(session, texts::kTargetSitePrompt, {&site_lon, &site_lat, &site_height_m},
+            "the site's longitude, latitude and height");
   const Vec3 s = geodetic_to_geocentric(site_lon, site_lat, site_height_m);
 
   double target_lon = 0.0, target_lat = 0.0, target_height_km = 0.0;
-  session.out.record().text(texts::kTargetPointPrompt).open();
-  double* const target[] = {&target_lon, &target_lat, &target_height_km};
-  records::read_free_reals(session.in, target, "the target's longitude, latitude and height");
+  ask_reals(session, texts::kTargetPointPrompt, {&target_lon, &target_lat, &target_height_km},
+            "the target's longitude, latitude and height");
   const double target_height_m = target_height_km * 1000.0;
 
   const SightLine to_target =
