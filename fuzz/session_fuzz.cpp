@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_folder.h"
 #include "qtv/program.h"
 #include "records/code_page.h"
 #include "records/run_error.h"
@@ -72,13 +73,7 @@ std::string read_file(const fs::path& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::string pattern = (fs::temp_directory_path() / "qtv-fuzz-session-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) std::abort();
-  folder = pattern;
-  std::atexit([] {
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-  });
+  folder = qtv_fuzz::make_fuzz_folder("session");
   const rlimit limit{kFileLimit, kFileLimit};
   if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::abort();
   return 0;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_folder.h"
 #include "qtv/trajectory.h"
 #include "records/run_error.h"
 
@@ -77,13 +78,7 @@ Reading read_once(qtv::TrajectoryFile& file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::string pattern = (fs::temp_directory_path() / "qtv-fuzz-trajectory-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) std::abort();
-  folder = pattern;
-  std::atexit([] {
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-  });
+  folder = qtv_fuzz::make_fuzz_folder("trajectory");
   return 0;
 }
 
