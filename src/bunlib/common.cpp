@@ -2,22 +2,15 @@
 
 #include <cstdint>
 
+#include "numeric/int32.h"
+
 namespace bunlib {
 
 namespace {
 
 // Calendar fields are whole numbers after a small guard; they are held in
 // 32-bit integers. Values outside that range saturate instead of overflowing.
-std::int32_t guarded_whole(double value) {
-  const double w = std::trunc(value + 0.0000001);
-  if (!(w >= -2147483648.0)) {
-    return w != w ? 0 : INT32_MIN;
-  }
-  if (w > 2147483647.0) {
-    return INT32_MAX;
-  }
-  return static_cast<std::int32_t>(w);
-}
+std::int32_t guarded_whole(double value) { return numeric::saturated_int32(value + 0.0000001); }
 
 }  // namespace
 
@@ -39,8 +32,12 @@ double day_number(double year, double month, double day) {
   return static_cast<double>(n);
 }
 
+double epoch_of_date(double year, double month, double day) {
+  return year + (month - 1.0) / 12.0 + day / 360.0;
+}
+
 double days_from_1900(const ClockTime& t) {
-  const double day_number_1900_jan_0 = 693960.0;  // day_number(1900, 1, 0)
+  constexpr double day_number_1900_jan_0 = 693960.0;  // day_number(1900, 1, 0)
   double d = day_number(t.year, t.month, t.day) - day_number_1900_jan_0 - 0.5;
   d = d + t.hour / 24.0 + t.minute / 24.0 / 60.0 + t.second / 24.0 / 60.0 / 60.0;
   return d;

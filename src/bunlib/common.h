@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 
 namespace bunlib {
 
@@ -12,8 +13,9 @@ struct Vec3 {
   double x, y, z;
 };
 
-inline const double PI = std::acos(-1.0);
-inline const double RAD = PI / 180.0;  // radians per degree
+// pi as a double: the same value as the arc cosine of -1.
+inline constexpr double PI = std::numbers::pi;
+inline constexpr double RAD = PI / 180.0;  // radians per degree
 
 // Right ascension and declination, degrees.
 struct RaDec {
@@ -30,6 +32,11 @@ struct ClockTime {
 // of 0h UT of the date is the day number plus 1721059.5. Fractions of the
 // arguments are dropped after adding 1e-7.
 double day_number(double year, double month, double day);
+
+// A date as a decimal year on a calendar of twelve 30-day months, 360 days
+// to the year: year + (month - 1) / 12 + day / 360. The epoch of date of the
+// precession and the argument of the delta T model.
+double epoch_of_date(double year, double month, double day);
 
 // Days from 1900 January 0.5 (JD 2415020.0) to the given clock time.
 double days_from_1900(const ClockTime& t);

@@ -14,7 +14,7 @@ namespace {
 
 // Epoch of the date in years, with months of 30 days and years of 360.
 double date_epoch(const bunlib::ClockTime& c) {
-  return c.year + (c.month - 1.0) / 12.0 + c.day / 360.0;
+  return bunlib::epoch_of_date(c.year, c.month, c.day);
 }
 
 // Below this |sin H| the quotient y / sin H is no longer cos(dec): y is then

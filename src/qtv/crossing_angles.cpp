@@ -4,12 +4,6 @@
 
 namespace qtv {
 
-namespace {
-
-bool is_zero(Vec3 v) { return v.x == 0.0 && v.y == 0.0 && v.z == 0.0; }
-
-}  // namespace
-
 CrossingAngles crossing_angles(Vec3 radiant, Vec3 view1, Vec3 view2) {
   // The radiant is the first operand of both normals: exchanging the
   // operands of only one would turn the crossing angle into its supplement.

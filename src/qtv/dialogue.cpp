@@ -1,13 +1,13 @@
 #include "qtv/dialogue.h"
 
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "qtv/modes/conversion.h"
-#include "qtv/modes/double_station.h"
+#include "numeric/int32.h"
 #include "qtv/number_line.h"
 #include "qtv/sidereal.h"
 #include "qtv/texts.h"
@@ -17,52 +17,31 @@
 namespace qtv {
 namespace {
 
-bool is_mode(const Session& session, std::initializer_list<std::int32_t> modes) {
-  for (std::int32_t m : modes) {
-    if (session.state.mode == m) return true;
-  }
-  return false;
-}
-
 std::string number_text(double value) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.17g", value);
   return buffer;
 }
 
-// The sidereal-time line: " UT=0 ...=" I3 "-h " I2 "-m " F4.1 "-s".
-// The seconds are rounded by their field alone, so 59.95 and up shows 60.0.
-void write_sidereal_line(records::OutputUnit& out, double gmst0) {
-  const SiderealClock clock = split_sidereal_time(gmst0);
-  out.record()
-      .text(texts::kSiderealLine)
-      .i(3, clock.hours)
-      .text("-h ")
-      .i(2, clock.minutes)
-      .text("-m ")
-      .f(4, 1, clock.seconds)
-      .text("-s")
-      .end();
+[[noreturn]] void does_not_fit(double value, const char* what) {
+  throw records::RunError(std::string("the ") + what + " " + number_text(value) +
+                          " does not fit a 32-bit integer");
 }
 
-// One per-time output of the console modes.
-void show_result(Session& session) {
-  switch (session.state.mode) {
-    case 1:
-      show_mode1_result(session);
-      break;
-    case 11:
-      show_mode11_result(session);
-      break;
-    case 21:
-      show_mode21_result(session);
-      break;
-    case 22:
-      show_mode22_grid(session);
-      break;
-    default:
-      break;
-  }
+// A typed value plus 0.5, truncated toward zero, as a 32-bit integer; a
+// RunError naming `what` when it does not fit.
+std::int32_t rounded_to_int32(double value, const char* what) {
+  const auto whole = numeric::truncated_int32(value + 0.5);
+  if (!whole) does_not_fit(value, what);
+  return *whole;
+}
+
+// A value truncated toward zero as a 32-bit integer; a RunError naming
+// `what` when it does not fit.
+std::int32_t truncated_to_int32(double value, const char* what) {
+  const auto whole = numeric::truncated_int32(value);
+  if (!whole) does_not_fit(value, what);
+  return *whole;
 }
 
 }  // namespace
@@ -77,24 +56,6 @@ void ask_reals(Session& session, std::string_view prompt, std::initializer_list<
 records::OutputUnit& Session::file() {
   if (!output_file) throw records::RunError("no output file is open");
   return output_file->unit();
-}
-
-std::int32_t truncated_to_int32(double value, const char* what) {
-  const double t = std::trunc(value);
-  if (!(t >= -2147483648.0 && t <= 2147483647.0)) {
-    throw records::RunError(std::string("the ") + what + " " + number_text(value) +
-                            " does not fit a 32-bit integer");
-  }
-  return static_cast<std::int32_t>(t);
-}
-
-std::int32_t rounded_to_int32(double value, const char* what) {
-  const double t = std::trunc(value + 0.5);
-  if (!(t >= -2147483648.0 && t <= 2147483647.0)) {
-    throw records::RunError(std::string("the ") + what + " " + number_text(value) +
-                            " does not fit a 32-bit integer");
-  }
-  return static_cast<std::int32_t>(t);
 }
 
 bool ask_output_file(Session& session) {
@@ -153,14 +114,14 @@ bool ask_decimals(Session& session) {
   return true;
 }
 
-bool date_loop(Session& session) {
+void date_loop(Session& session, const std::function<bool(Session&)>& at_date) {
   DialogueState& s = session.state;
   while (true) {
     session.out.blank();
     session.out.record().text(texts::kDatePrompt).open();
     const std::string line = session.in.read_text(80, "the date");
     const NumberLine date = parse_number_line(line, 80);
-    if (date.count == 0) return false;
+    if (date.count == 0) return;
     s.year = date.values[0];
     s.month = date.values[1];
     s.day = date.values[2];
@@ -173,19 +134,26 @@ bool date_loop(Session& session) {
     if (!std::isfinite(s.site_sidereal_offset)) {
       throw records::RunError("the date gives no finite sidereal time");
     }
-    if (is_mode(session, {1, 11, 21, 22})) {
-      write_sidereal_line(session.out, s.gmst0);
-      session.out.blank();
-      time_loop(session);
-    } else if (is_mode(session, {2, 12, 19, 32})) {
-      if (!run_time_series(session)) return false;
-    } else {
-      return false;
-    }
+    if (!at_date(session)) return;
   }
 }
 
-void time_loop(Session& session) {
+// The sidereal-time line: " UT=0 ...=" I3 "-h " I2 "-m " F4.1 "-s".
+// The seconds are rounded by their field alone, so 59.95 and up shows 60.0.
+void write_sidereal_line(Session& session) {
+  const SiderealClock clock = split_sidereal_time(session.state.gmst0);
+  session.out.record()
+      .text(texts::kSiderealLine)
+      .i(3, clock.hours)
+      .text("-h ")
+      .i(2, clock.minutes)
+      .text("-m ")
+      .f(4, 1, clock.seconds)
+      .text("-s")
+      .end();
+}
+
+void time_loop(Session& session, const std::function<void(Session&)>& at_time) {
   DialogueState& s = session.state;
   while (true) {
     session.out.record().text(texts::kTimePrompt).open();
@@ -196,8 +164,17 @@ void time_loop(Session& session) {
     s.minute = time.values[1];
     s.second = time.values[2];
     s.local_sidereal_time = local_sidereal_time(s.site_sidereal_offset, s.hour, s.minute, s.second);
-    show_result(session);
+    at_time(session);
   }
+}
+
+std::optional<HourRange> ask_hour_range(Session& session) {
+  session.out.record().text(texts::kHourRangePrompt).open();
+  const std::string line = session.in.read_text(80, "the hour range");
+  const NumberLine range = parse_number_line(line, 80);
+  if (range.count == 0) return std::nullopt;
+  return HourRange{truncated_to_int32(range.values[0], "first hour"),
+                   truncated_to_int32(range.values[1], "last hour")};
 }
 
 }  // namespace qtv

@@ -1,13 +1,15 @@
 // The input dialogue: every answer of the run in one DialogueState, the
-// session that owns the console and the output file, and the steps of the
-// mode walk from the output file to the date and time loops.
+// session that owns the console and the output file, the dialogue steps
+// that the modes choose from, and the date, time and hour-range loops.
+// Which mode asks what lives in the table of modes, one floor up.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
-#include <string>
+#include <optional>
 #include <string_view>
 
 #include "records/files.h"
@@ -44,11 +46,6 @@ struct DialogueState {
   double local_sidereal_time = 0.0;               // hours
 };
 
-// Mode 32's north-spur direction, kept for the full-hour samples.
-struct TargetSpur {
-  double azimuth = 0.0, elevation = 0.0;  // degrees
-};
-
 // One run of the program: the console, the working folder, the dialogue
 // state and the one output file.
 struct Session {
@@ -61,8 +58,6 @@ struct Session {
   std::filesystem::path folder;
   DialogueState state;
   std::unique_ptr<records::OutputFile> output_file;
-  TargetSpur spur;
-  std::string grid_line = std::string(75, ' ');  // mode 22, kept for the run
 
   // The output file's unit; a RunError if no file is open (a fault of the
   // mode walk, not of the user).
@@ -74,7 +69,10 @@ struct Session {
 void ask_reals(Session& session, std::string_view prompt, std::initializer_list<double*> values,
                std::string_view what);
 
-// Steps of the mode walk. Each returns false when the run is to end.
+// A step of the dialogue before the date loop; false when the run is to end.
+using DialogueStep = bool (*)(Session&);
+
+// The steps, each a prompt or two and their reads.
 bool ask_output_file(Session& session);
 bool ask_site_and_equinox(Session& session);
 bool ask_right_ascension_and_declination(Session& session);
@@ -82,17 +80,30 @@ bool ask_azimuth_and_elevation(Session& session);
 bool ask_station_directions(Session& session);
 bool ask_station_offset_and_height(Session& session);
 bool ask_decimals(Session& session);
-bool date_loop(Session& session);
 
-// The time loop of the console modes for one date; returns at an empty line.
-void time_loop(Session& session);
+// The date loop: an empty line and the date prompt, then for each date the
+// date fields, the day count and the sidereal quantities of the state, and
+// `at_date`. Returns when the run is to end: at an empty date line, or when
+// `at_date` returns false.
+void date_loop(Session& session, const std::function<bool(Session&)>& at_date);
 
-// A typed value plus 0.5, truncated toward zero, as a 32-bit integer; a
-// RunError naming `what` when it does not fit.
-std::int32_t rounded_to_int32(double value, const char* what);
+// The sidereal-time line of the current date (the console modes show it
+// once per date).
+void write_sidereal_line(Session& session);
 
-// A value truncated toward zero as a 32-bit integer; a RunError naming
-// `what` when it does not fit.
-std::int32_t truncated_to_int32(double value, const char* what);
+// The time loop of the console modes for one date: for each typed time the
+// clock and the local sidereal time of the state, then `at_time`. Returns
+// at an empty line.
+void time_loop(Session& session, const std::function<void(Session&)>& at_time);
+
+// The hours of a time series, each truncated toward zero.
+struct HourRange {
+  std::int32_t first_hour;
+  std::int32_t last_hour;
+};
+
+// The hour-range step of the file modes: the prompt and one line. No value
+// for an empty line (the run is to end).
+std::optional<HourRange> ask_hour_range(Session& session);
 
 }  // namespace qtv

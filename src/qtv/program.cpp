@@ -1,13 +1,11 @@
 #include "qtv/program.h"
 
-#include <cmath>
 #include <string>
-#include <vector>
 
+#include "numeric/int32.h"
 #include "qtv/dialogue.h"
 #include "qtv/help.h"
-#include "qtv/modes/reentry.h"
-#include "qtv/modes/target_track.h"
+#include "qtv/modes/mode_table.h"
 #include "qtv/number_line.h"
 #include "qtv/texts.h"
 #include "records/run_error.h"
@@ -24,41 +22,6 @@ void show_menu(records::OutputUnit& out) {
   out.line({texts::kMenu4});
   out.line({texts::kMenu5, texts::kForStarChart});
   out.line({texts::kMenu6, texts::kForStarChart});
-}
-
-// The mode walk: every mode but 33 goes through these steps in this order;
-// a step runs only for the modes listed with it (an empty list: every
-// mode). A step that returns false ends the run.
-struct WalkStep {
-  std::vector<std::int32_t> modes;
-  bool (*run)(Session&);
-};
-
-const std::vector<WalkStep>& mode_walk() {
-  static const std::vector<WalkStep> walk = {
-      {{32}, &target_point_setup},
-      {{2, 12, 19, 21, 32}, &ask_output_file},
-      {{1, 2, 11, 12, 19, 21, 22}, &ask_site_and_equinox},
-      {{1, 2, 21, 22}, &ask_right_ascension_and_declination},
-      {{11, 12, 19}, &ask_azimuth_and_elevation},
-      {{21}, &ask_station_directions},
-      {{22}, &ask_station_offset_and_height},
-      {{2, 12}, &ask_decimals},
-      {{}, &date_loop},
-  };
-  return walk;
-}
-
-void run_mode(Session& session) {
-  if (session.state.mode == 33) {
-    run_reentry_track(session);
-    return;
-  }
-  for (const WalkStep& step : mode_walk()) {
-    bool applies = step.modes.empty();
-    for (std::int32_t m : step.modes) applies = applies || m == session.state.mode;
-    if (applies && !step.run(session)) return;
-  }
 }
 
 // The menu loop; returns when the run is to end.
@@ -83,9 +46,7 @@ void run_menu(Session& session) {
 }  // namespace
 
 std::int32_t choose_mode(std::int32_t /*count*/, double first_value) {
-  const double mode = std::trunc(first_value + 0.5);
-  if (!(mode >= -2147483648.0 && mode <= 2147483647.0)) return 0;
-  return static_cast<std::int32_t>(mode);
+  return numeric::truncated_int32(first_value + 0.5).value_or(0);
 }
 
 int run_program(std::istream& console_in, std::ostream& console_out,

@@ -6,23 +6,6 @@
 
 namespace qtv {
 
-namespace {
-
-double length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-
-// v / |v|; the zero vector stays zero.
-Vec3 unit(Vec3 v) {
-  const double len = length(v);
-  if (len == 0.0) {
-    return {0.0, 0.0, 0.0};
-  }
-  return {v.x / len, v.y / len, v.z / len};
-}
-
-bool is_zero(Vec3 v) { return v.x == 0.0 && v.y == 0.0 && v.z == 0.0; }
-
-}  // namespace
-
 SightLine sight_line(Vec3 site, Vec3 point) {
   const Vec3 u_s = unit(site);
   const Vec3 u_p = unit(point);
@@ -47,9 +30,7 @@ SightLine sight_line(Vec3 site, Vec3 point) {
 
   double azimuth = angle_between(east, toward) / bunlib::RAD;
   // North of east when east x toward points outward along the site radius.
-  const Vec3 c{east.y * toward.z - east.z * toward.y, east.z * toward.x - east.x * toward.z,
-               east.x * toward.y - east.y * toward.x};
-  if (u_s.x * c.x + u_s.y * c.y + u_s.z * c.z < 0.0) {
+  if (dot(u_s, cross(east, toward)) < 0.0) {
     azimuth = -azimuth;
   }
   return {azimuth, elevation, distance, true};

@@ -9,6 +9,22 @@ namespace qtv {
 
 using bunlib::Vec3;
 
+// Dot product, summed x, y, z in that order.
+double dot(Vec3 u, Vec3 v);
+
+// Cross product u x v.
+Vec3 cross(Vec3 u, Vec3 v);
+
+// Euclidean length.
+double length(Vec3 v);
+
+// v divided by its own length; the zero vector (and one so small that its
+// squares underflow) gives the zero vector.
+Vec3 unit(Vec3 v);
+
+// Whether all three components are zero (of either sign).
+bool is_zero(Vec3 v);
+
 // Unit vector at angle a in the x-y plane (from +x toward +y) and angle b
 // out of that plane toward +z: azimuth from east toward north and elevation
 // in the horizontal frame. Not renormalised.

@@ -15,13 +15,31 @@ bool is_ascii(std::string_view text) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// A POSIX iconv descriptor, closed when the object goes (also when a
+// conversion throws).
+class IconvHandle {
+ public:
+  IconvHandle(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+    if (cd_ == kInvalid) {
+      throw RunError(std::string("code page conversion ") + from + " to " + to +
+                     " is not available");
+    }
+  }
+  ~IconvHandle() { iconv_close(cd_); }
+  IconvHandle(const IconvHandle&) = delete;
+  IconvHandle& operator=(const IconvHandle&) = delete;
+
+  iconv_t get() const { return cd_; }
+
+ private:
+  static inline const iconv_t kInvalid = reinterpret_cast<iconv_t>(-1);
+  iconv_t cd_;
+};
+
 // One conversion with POSIX iconv; the descriptor lives for this call only,
 // so nothing is shared between calls.
 std::string convert(std::string_view input, const char* to, const char* from) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) {
-    throw RunError(std::string("code page conversion ") + from + " to " + to + " is not available");
-  }
+  const IconvHandle cd(to, from);
   std::string in(input);
   std::string out(in.size() * 2 + 16, '\0');
   char* in_ptr = in.data();
@@ -29,7 +47,7 @@ std::string convert(std::string_view input, const char* to, const char* from) {
   char* out_ptr = out.data();
   size_t out_left = out.size();
   while (in_left > 0) {
-    if (iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left) == static_cast<size_t>(-1)) {
+    if (iconv(cd.get(), &in_ptr, &in_left, &out_ptr, &out_left) == static_cast<size_t>(-1)) {
       if (errno == E2BIG) {
         size_t used = static_cast<size_t>(out_ptr - out.data());
         out.resize(out.size() * 2);
@@ -37,11 +55,9 @@ std::string convert(std::string_view input, const char* to, const char* from) {
         out_left = out.size() - used;
         continue;
       }
-      iconv_close(cd);
       throw RunError(std::string("text is not valid ") + from + " or has no " + to + " form");
     }
   }
-  iconv_close(cd);
   out.resize(static_cast<size_t>(out_ptr - out.data()));
   return out;
 }

@@ -1,11 +1,48 @@
 #include "records/fields_out.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <system_error>
+
+#include "records/run_error.h"
 
 namespace records {
 namespace {
+
+// Magnitudes from here up are written as asterisks without formatting.
+constexpr double kUnformatted = 1e30;
+
+// The longest text rounded_magnitude forms: integer digits of a magnitude
+// below kUnformatted (at most 30), the point and kMaxDecimals + 1 decimals.
+constexpr std::size_t kMagnitudeTextMax = 30 + 1 + kMaxDecimals + 1;
+
+void check_width(const char* layout, int w) {
+  if (w < 1 || w > kMaxFieldWidth) {
+    throw RunError(std::string("the field ") + layout + std::to_string(w) +
+                   " is beyond the record writer's limits");
+  }
+}
+
+void check_decimals(int w, int d) {
+  if (d < 0 || d > kMaxDecimals) {
+    throw RunError("the field F" + std::to_string(w) + "." + std::to_string(d) +
+                   " is beyond the record writer's limits");
+  }
+}
+
+// |x| in fixed notation with d decimals; the limits above keep it within
+// the buffer, and a conversion that fails all the same is reported.
+std::string fixed_text(double magnitude, int d) {
+  std::array<char, kMagnitudeTextMax> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                    std::chars_format::fixed, d);
+  if (result.ec != std::errc()) {
+    throw RunError("a value does not fit the record writer's buffer");
+  }
+  return std::string(buffer.data(), result.ptr);
+}
 
 // Digits of |x| rounded to d decimals, ties away from zero, as
 // "<integer digits>.<d digits>" (the integer part "0" when it is zero).
@@ -15,19 +52,14 @@ namespace {
 // show |x| exactly, so the tie can be settled on those digits. Any other
 // value is rounded correctly by to_chars with d decimals (no tie to break).
 std::string rounded_magnitude(double magnitude, int d) {
-  char buffer[400];
   const bool tie_possible =
       std::ldexp(magnitude, d + 1) == std::floor(std::ldexp(magnitude, d + 1));
   if (!tie_possible) {
-    auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, d);
-    std::string text(buffer, result.ptr);
+    std::string text = fixed_text(magnitude, d);
     if (d == 0) text += '.';
     return text;
   }
-  auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, d + 1);
-  std::string exact(buffer, result.ptr);  // "<int>.<d+1 digits>"
+  std::string exact = fixed_text(magnitude, d + 1);  // "<int>.<d+1 digits>"
   const char last = exact.back();
   exact.pop_back();  // now "<int>.<d digits>"
   if (last >= '5') {
@@ -50,8 +82,10 @@ std::string rounded_magnitude(double magnitude, int d) {
 }  // namespace
 
 std::string format_f(double x, int w, int d) {
+  check_width("F", w);
+  check_decimals(w, d);
   // Far beyond any field the program writes: asterisks without formatting.
-  if (std::fabs(x) >= 1e30) return std::string(static_cast<std::size_t>(w), '*');
+  if (std::fabs(x) >= kUnformatted) return std::string(static_cast<std::size_t>(w), '*');
   std::string text = rounded_magnitude(std::fabs(x), d);
   if (x < 0.0) text.insert(text.begin(), '-');
   if (static_cast<int>(text.size()) > w) {
@@ -66,12 +100,14 @@ std::string format_f(double x, int w, int d) {
 }
 
 std::string format_i(std::int64_t value, int w) {
+  check_width("I", w);
   std::string text = std::to_string(value);
   if (static_cast<int>(text.size()) > w) return std::string(static_cast<std::size_t>(w), '*');
   return std::string(static_cast<std::size_t>(w) - text.size(), ' ') + text;
 }
 
 std::string format_a(std::string_view text, int w) {
+  check_width("A", w);
   const auto width = static_cast<std::size_t>(w);
   if (text.size() >= width) return std::string(text.substr(0, width));
   return std::string(width - text.size(), ' ') + std::string(text);

@@ -1,7 +1,9 @@
 // Output fields of a record: Fw.d, Iw and Aw.
 //
 // Each returns exactly w bytes: the users' other tools read the files column
-// by column.
+// by column. A layout beyond the writer's limits (w outside 1 to
+// kMaxFieldWidth, d outside 0 to kMaxDecimals) is a fault of the program
+// and throws RunError naming the field.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,9 @@
 #include <string_view>
 
 namespace records {
+
+inline constexpr int kMaxFieldWidth = 200;
+inline constexpr int kMaxDecimals = 60;
 
 // Fw.d: the exact binary value of x rounded to d decimals, ties away from
 // zero; a minus sign for a negative value (also one that rounds to zero,

@@ -40,6 +40,9 @@ RecordWriter& RecordWriter::a(int w, std::string_view raw) {
 }
 
 RecordWriter& RecordWriter::x(int n) {
+  if (n < 1 || n > kMaxFieldWidth) {
+    throw RunError("the field " + std::to_string(n) + "X is beyond the record writer's limits");
+  }
   buffer_.append(static_cast<std::size_t>(n), ' ');
   return *this;
 }

@@ -3,6 +3,7 @@
 #include "bunlib/aberration_with_sun.h"
 #include "bunlib/nutation.h"
 #include "bunlib/precession.h"
+#include "tailib/solar_steps.h"
 
 namespace tailib {
 
@@ -65,7 +66,7 @@ double radius_of(const Theory& th) {
 
 // Years since 1950.0 of the clock time itself (no delta T), tropical years.
 double years_since_1950(const ClockTime& c) {
-  const double day_number_1950_jan_0 = 712222.0;  // bunlib::day_number(1950, 1, 0)
+  constexpr double day_number_1950_jan_0 = 712222.0;  // bunlib::day_number(1950, 1, 0)
   return (bunlib::day_number(c.year, c.month, c.day) - day_number_1950_jan_0 + c.hour / 24.0 +
           c.minute / 1440.0 + c.second / 86400.0) /
          365.242194;
@@ -74,7 +75,7 @@ double years_since_1950(const ClockTime& c) {
 }  // namespace
 
 double delta_t_of_date(double year, double month, double day) {
-  const double t = year + (month - 1.0) / 12.0 + day / 360.0;
+  const double t = bunlib::epoch_of_date(year, month, day);
   if (year < 1990.0) {
     return 45.1 + (t - 1975.0);
   }

@@ -1,6 +1,15 @@
 // Low-precision analytical theory of the Sun referred to the mean equator
 // and equinox of 1950.0, epoch JD 2440000.0 (1968 May 23.5), time in the
 // dynamical scale (clock + delta T), and the delta T model it uses.
+//
+// Source and range: mean elements for the equinox of 1950.0 with the
+// largest planetary and lunar perturbations (the 21 rows of DAT and the
+// lunar terms written out in solar.cpp), all linear or quadratic in time
+// from the epoch in 1968, so the series is meant for the decades around
+// that epoch. Against ERFA (eraEpv00 with aberration and IAU 2006/2000A
+// precession-nutation) the apparent direction of date stays within 3.1 arc
+// seconds and the distance within 7.1e-6 AU from 1950 to 2050
+// (docs/accuracy.md).
 #pragma once
 
 #include <array>
@@ -34,7 +43,12 @@ struct SolarPosition {
 };
 
 // Delta T in seconds: two straight lines in the year (twelve 30-day months)
-// with a step at the start of 1990.
+// with a step at the start of 1990. Before 1990: 45.1 s at 1975.0, rising
+// one second a year, which follows the observed delta T of 1960 to 1990 to
+// about 3 s. From 1990: 58 s at 1990.0, rising 0.8 s a year, a forecast
+// that runs ahead of the observed values (about 2 s high in 1995, 9 s high
+// in 2013); the difference from ERFA's TT - UTC is 37.6 s at most over
+// 1950 to 2050. A step of about -2.1 s separates the lines at 1990.0.
 double delta_t_of_date(double year, double month, double day);
 
 // Modified Julian Date of 0h of the date; keeps the fraction of day.
@@ -51,13 +65,5 @@ SolarPosition solar_position(double frame, const bunlib::ClockTime& t);
 // The longitude of solar_position(0, t), bit for bit, without the work on
 // the Sun's direction.
 double solar_longitude_of_date(const bunlib::ClockTime& t);
-
-// Longitude range step of the 1950.0 frame: values above 360 or below 0 are
-// reduced by whole turns; 360 itself stays 360.
-double reduce_longitude_1950(double lambda);
-
-// Adds the general precession in longitude for t years since 1950.0 to the
-// 1950.0 longitude lambda (degrees), then brings it once into [0, 360].
-double precess_longitude(double lambda, double t);
 
 }  // namespace tailib

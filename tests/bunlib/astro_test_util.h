@@ -4,12 +4,11 @@
 #include <cmath>
 
 #include "bunlib/common.h"
+#include "support/half_unit.h"
 
 namespace astro_test {
 
-// Half a unit in the last of `decimals` decimals: a value quoted to that
-// many decimals must lie within this of the computed one.
-inline double half_unit(int decimals) { return 0.5 * std::pow(10.0, -decimals) + 1e-12; }
+using qtv_test::half_unit;
 
 // Angle between two directions, arc seconds (the vectors need not be unit).
 inline double separation_arcsec(bunlib::Vec3 a, bunlib::Vec3 b) {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "qtv/session_runner.h"
 #include "records/code_page.h"
 #include "records/run_error.h"
+#include "support/session_runner.h"
 
 namespace {
 

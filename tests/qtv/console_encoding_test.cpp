@@ -4,24 +4,19 @@
 
 #include <filesystem>
 
-#include "qtv/session_runner.h"
 #include "records/code_page.h"
+#include "support/session_runner.h"
+#include "support/transcripts.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 TEST(ConsoleEncoding, Utf8ConsoleIsTheCp932ConsoleConvertedOverEveryTranscript) {
-  const fs::path transcripts = fs::path(QTV_TESTS_DIR) / "qtv" / "transcripts";
   int sessions = 0;
-  for (const auto& entry : fs::directory_iterator(transcripts)) {
-    const fs::path dir = entry.path();
-    std::map<std::string, std::string> setup;
-    if (fs::exists(dir / "setup")) {
-      for (const auto& file : fs::directory_iterator(dir / "setup")) {
-        setup[file.path().filename().string()] = qtv_test::read_file(file.path());
-      }
-    }
+  for (const std::string& name : qtv_test::transcript_names()) {
+    const fs::path dir = qtv_test::transcript_folder(name);
+    const auto setup = qtv_test::transcript_setup(name);
     const std::string typed = qtv_test::read_file(dir / "input.txt");
     const auto cp932 = qtv_test::run_session(typed, setup, records::Encoding::cp932);
     const auto utf8 = qtv_test::run_session(typed, setup, records::Encoding::utf8);

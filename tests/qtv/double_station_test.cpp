@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "qtv/apparent_place.h"
-#include "qtv/session_runner.h"
 #include "qtv/sidereal.h"
+#include "support/session_runner.h"
 
 namespace {
 

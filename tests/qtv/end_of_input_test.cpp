@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "qtv/session_runner.h"
+#include "support/session_runner.h"
+#include "support/transcripts.h"
 
 namespace {
 
@@ -18,8 +19,6 @@ namespace fs = std::filesystem;
 using qtv_test::read_file;
 using qtv_test::run_session;
 using qtv_test::SessionResult;
-
-const fs::path kTranscripts = fs::path(QTV_TESTS_DIR) / "qtv" / "transcripts";
 
 // Sessions that end normally after their last typed line, one or more per
 // mode and for the help pages.
@@ -51,16 +50,6 @@ std::vector<std::string> lines_of(const std::string& typed) {
   return lines;
 }
 
-std::map<std::string, std::string> setup_files(const fs::path& dir) {
-  std::map<std::string, std::string> setup;
-  if (fs::exists(dir / "setup")) {
-    for (const auto& entry : fs::directory_iterator(dir / "setup")) {
-      setup[entry.path().filename().string()] = read_file(entry.path());
-    }
-  }
-  return setup;
-}
-
 bool starts_with(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }
@@ -68,10 +57,11 @@ bool starts_with(const std::string& text, const std::string& prefix) {
 class EndOfInput : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(EndOfInput, CutAfterAnyLineReportsOrEndsAsTheFullRun) {
-  const fs::path dir = kTranscripts / GetParam();
-  if (!fs::exists(dir / "input.txt")) GTEST_SKIP() << "no transcript " << GetParam();
+  const fs::path dir = qtv_test::transcript_folder(GetParam());
+  // A renamed or removed transcript must show, not shrink the test.
+  ASSERT_TRUE(fs::exists(dir / "input.txt")) << "no transcript " << GetParam();
   const std::vector<std::string> lines = lines_of(read_file(dir / "input.txt"));
-  const auto setup = setup_files(dir);
+  const auto setup = qtv_test::transcript_setup(GetParam());
 
   std::string all_typed;
   for (const std::string& line : lines) all_typed += line;
@@ -150,7 +140,7 @@ std::vector<std::string> records_of(const std::string& crlf) {
 // track is the points read so far: the uncut overlay's line, labels and
 // comments, each cut to those points.
 TEST(EndOfTrajectoryFile, CutAfterAnyRecord) {
-  const fs::path dir = kTranscripts / "mode33_three_example_points";
+  const fs::path dir = qtv_test::transcript_folder("mode33_three_example_points");
   const std::string trajectory = read_file(dir / "setup" / "KIDO.dat");
   const std::vector<std::string> lines = lines_of(trajectory);
   const SessionResult full = run_session("33\n", {{"KIDO.dat", trajectory}});

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "qtv/session_runner.h"
+#include "support/session_runner.h"
 
 namespace fs = std::filesystem;
 

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "qtv/program.h"
-#include "qtv/session_runner.h"
 #include "support/failing_streams.h"
+#include "support/session_runner.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "qtv/session_runner.h"
+#include "support/session_runner.h"
 
 namespace {
 

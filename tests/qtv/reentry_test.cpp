@@ -1,13 +1,12 @@
 // Mode 33 end to end: "KIDO.dat" in the working folder, "KIDO.ADF" out.
-#include "qtv/modes/reentry.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "qtv/session_runner.h"
+#include "qtv/modes/magnitude_label.h"
+#include "support/session_runner.h"
 
 namespace {
 

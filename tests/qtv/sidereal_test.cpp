@@ -4,9 +4,11 @@
 
 #include <cmath>
 
+#include "support/half_unit.h"
+
 namespace {
 
-double half_unit(int decimals) { return 0.5 * std::pow(10.0, -decimals) + 1e-12; }
+using qtv_test::half_unit;
 
 TEST(DayCount, KnownDates) {
   struct Case {

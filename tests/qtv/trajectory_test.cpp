@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "qtv/session_runner.h"
 #include "records/run_error.h"
+#include "support/session_runner.h"
 
 namespace {
 

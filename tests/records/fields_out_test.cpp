@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+#include "records/run_error.h"
+
 namespace {
 
 std::string shown(double x) {
@@ -122,6 +124,34 @@ TEST(FormatA, CutOrRightAligned) {
   EXPECT_EQ(records::format_a("", 2), "  ");
   // Bytes, not characters: a code page 932 character is two columns.
   EXPECT_EQ(records::format_a("\x82\x50", 3), " \x82\x50");
+}
+
+// A layout outside the writer's limits is reported, never written from a
+// buffer too small for it; the widest layout holds the longest text the
+// writer forms (a magnitude just below 1e30 whose tie check needs one
+// decimal more than the layout asks).
+TEST(FieldLimits, LayoutsBeyondTheLimitsAreReported) {
+  using records::kMaxDecimals;
+  using records::kMaxFieldWidth;
+  EXPECT_THROW(records::format_f(1.0, 0, 0), records::RunError);
+  EXPECT_THROW(records::format_f(1.0, kMaxFieldWidth + 1, 0), records::RunError);
+  EXPECT_THROW(records::format_f(1.0, 10, -1), records::RunError);
+  EXPECT_THROW(records::format_f(1.0, kMaxFieldWidth, kMaxDecimals + 1), records::RunError);
+  EXPECT_THROW(records::format_f(1.0, 10, 400), records::RunError);
+  EXPECT_THROW(records::format_i(1, 0), records::RunError);
+  EXPECT_THROW(records::format_i(1, kMaxFieldWidth + 1), records::RunError);
+  EXPECT_THROW(records::format_a("x", -1), records::RunError);
+}
+
+TEST(FieldLimits, WidestLayoutHoldsTheLargestFormattedMagnitude) {
+  const double x = -std::nextafter(1e30, 0.0);
+  const std::string text = records::format_f(x, records::kMaxFieldWidth, records::kMaxDecimals);
+  ASSERT_EQ(text.size(), static_cast<std::size_t>(records::kMaxFieldWidth));
+  EXPECT_EQ(text.find('*'), std::string::npos) << text;
+  const std::size_t point = text.find('.');
+  ASSERT_NE(point, std::string::npos);
+  EXPECT_EQ(text.size() - point - 1, static_cast<std::size_t>(records::kMaxDecimals));
+  EXPECT_EQ(text.substr(text.find('-'), 4), "-999") << text;
 }
 
 }  // namespace

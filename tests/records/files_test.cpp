@@ -6,15 +6,15 @@
 #include <string>
 
 #include "records/run_error.h"
-#include "records/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using qtv_test::TempFolder;
 using records::InputFile;
 using records::OutputFile;
 using records::RunError;
-using records_test::TempFolder;
 
 // The report of the RunError that `open` throws, or a failure when none.
 template <typename Open>
@@ -34,7 +34,7 @@ TEST(OutputFile, WritesCp932RecordsWithCrLf) {
   file.unit().line({"第１→", "ﾟ"});
   file.unit().record().f(8, 3, -28.6154).i(3, 5).end();
   file.close();
-  EXPECT_EQ(records_test::read_file(folder.path() / "OUT.TXT"),
+  EXPECT_EQ(qtv_test::read_file(folder.path() / "OUT.TXT"),
             "\x91\xE6\x82\x50\x81\xA8\xDF\r\n -28.615  5\r\n");
 }
 
@@ -56,13 +56,13 @@ TEST(OutputFile, ExistingFileIsTruncatedInPlace) {
   TempFolder folder;
   const fs::path name = folder.path() / "OUT.TXT";
   const fs::path link = folder.path() / "LINK.TXT";
-  records_test::write_file(name, "old contents that are longer than the new ones\r\n");
+  qtv_test::write_file(name, "old contents that are longer than the new ones\r\n");
   fs::create_hard_link(name, link);
   OutputFile file(name, "the file \"OUT.TXT\"");
   file.unit().line({"new"});
   file.close();
-  EXPECT_EQ(records_test::read_file(name), "new\r\n");
-  EXPECT_EQ(records_test::read_file(link), "new\r\n");
+  EXPECT_EQ(qtv_test::read_file(name), "new\r\n");
+  EXPECT_EQ(qtv_test::read_file(link), "new\r\n");
   EXPECT_TRUE(fs::equivalent(name, link));
 }
 
@@ -87,7 +87,7 @@ TEST(OutputFile, FullDeviceShowsWhileWritingMoreThanABuffer) {
 
 TEST(InputFile, ReadsRecordsAndRewinds) {
   TempFolder folder;
-  records_test::write_file(folder.path() / "KIDO.dat", "140 35\r\n2013 2 2\r\n");
+  qtv_test::write_file(folder.path() / "KIDO.dat", "140 35\r\n2013 2 2\r\n");
   InputFile file(folder.path() / "KIDO.dat", "the file \"KIDO.dat\"");
   EXPECT_EQ(file.unit().read_text(10, "the site"), "140 35    ");
   EXPECT_EQ(file.unit().next_record(), "2013 2 2");

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "records/fields_out.h"
-#include "records/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -153,22 +153,21 @@ TEST(GfortranCompare, RealAndIntegerFieldsMatch) {
   const std::string compiler = gfortran_path();
   if (compiler.empty()) GTEST_SKIP() << "gfortran is not available";
 
-  records_test::TempFolder folder;
-  records_test::write_file(folder.path() / "fields.f90", kProgram);
+  qtv_test::TempFolder folder;
+  qtv_test::write_file(folder.path() / "fields.f90", kProgram);
   const std::vector<Sample> list = samples();
   std::string requests;
   for (const Sample& s : list) requests += request(s);
-  records_test::write_file(folder.path() / "values.txt", requests);
+  qtv_test::write_file(folder.path() / "values.txt", requests);
 
   const std::string dir = folder.path().string();
   const std::string command =
       "cd '" + dir + "' && '" + compiler +
       "' -o fields fields.f90 > compile.log 2>&1 && ./fields < values.txt > fields.txt";
-  ASSERT_EQ(std::system(command.c_str()), 0)
-      << command << "\n"
-      << records_test::read_file(folder.path() / "compile.log");
+  ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n"
+                                             << qtv_test::read_file(folder.path() / "compile.log");
 
-  std::istringstream theirs(records_test::read_file(folder.path() / "fields.txt"));
+  std::istringstream theirs(qtv_test::read_file(folder.path() / "fields.txt"));
   std::vector<std::string> lines;
   for (std::string line; std::getline(theirs, line);) lines.push_back(line);
   ASSERT_EQ(lines.size(), list.size());

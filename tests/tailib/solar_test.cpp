@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "bunlib/common.h"
+#include "support/half_unit.h"
+#include "tailib/solar_steps.h"
 
 namespace {
 
@@ -12,7 +14,7 @@ using bunlib::ClockTime;
 using bunlib::RaDec;
 using bunlib::Vec3;
 
-double half_unit(int decimals) { return 0.5 * std::pow(10.0, -decimals) + 1e-12; }
+using qtv_test::half_unit;
 
 TEST(DeltaT, StraightLinesWithAStepIn1990) {
   struct Case {

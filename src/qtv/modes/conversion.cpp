@@ -1,138 +1,26 @@
 #include "qtv/modes/conversion.h"
 
-#include "qtv/apparent_place.h"
-#include "qtv/modes/target_track.h"
-#include "qtv/number_line.h"
-#include "qtv/sidereal.h"
+#include "qtv/modes/sky.h"
+#include "qtv/modes/table_headers.h"
 #include "qtv/texts.h"
 
 namespace qtv {
 namespace {
 
-bunlib::ClockTime clock_of(const DialogueState& s) {
-  return {s.year, s.month, s.day, s.hour, s.minute, s.second};
+Horizontal typed_place_now(const DialogueState& s) {
+  return horizontal_now(s, {s.right_ascension, s.declination});
 }
 
-Horizontal apparent_direction(const DialogueState& s) {
-  return equatorial_to_horizontal(s.equinox, clock_of(s), s.local_sidereal_time, s.site.latitude,
-                                  {s.right_ascension, s.declination});
+bunlib::RaDec typed_direction_now(const DialogueState& s) {
+  return mean_place_now(s, {s.azimuth, s.elevation});
 }
 
-bunlib::RaDec mean_place(const DialogueState& s) {
-  return horizontal_to_equatorial(s.equinox, clock_of(s), s.local_sidereal_time, s.site.latitude,
-                                  {s.azimuth, s.elevation});
-}
-
-// Minutes between samples and the last minute of an hour, and the passes.
-struct SeriesPlan {
-  std::int32_t step;
-  std::int32_t last_minute;
-  int passes;
-};
-
-SeriesPlan series_plan(std::int32_t mode) {
-  switch (mode) {
-    case 19:
-      return {10, 50, 1};
-    case 32:
-      return {10, 50, 2};
-    default:
-      return {5, 55, 1};
-  }
-}
-
-void write_sample(Session& session, const SeriesSample& sample) {
-  switch (session.state.mode) {
-    case 2:
-    case 12:
-      write_conversion_row(session, sample);
-      break;
-    case 19:
-      write_ephemeris_sample(session, sample);
-      break;
-    case 32:
-      write_track_sample(session, sample);
-      break;
-    default:
-      break;
-  }
-}
-
-}  // namespace
-
-void show_mode1_result(Session& session) {
-  const Horizontal h = apparent_direction(session.state);
-  session.out.record().text(texts::kHorizontalResult).f(8, 3, h.azimuth).f(8, 3, h.elevation).end();
-}
-
-void show_mode11_result(Session& session) {
-  const bunlib::RaDec p = mean_place(session.state);
-  session.out.record()
-      .text(texts::kEquatorialResultLeft)
-      .f(6, 1, session.state.equinox)
-      .text(texts::kEquatorialResultRight)
-      .f(8, 3, p.ra)
-      .f(8, 3, p.dec)
-      .end();
-}
-
-void write_series_headers(Session& session) {
-  const DialogueState& s = session.state;
-  records::OutputUnit& file = session.file();
-  const bool two_decimals = s.decimals > 1;
-  const int lon_w = two_decimals ? 7 : 6;
-  const int lat_w = two_decimals ? 6 : 5;
-  const int d = two_decimals ? 2 : 1;
-  const bool horizontal_table = s.mode == 2;
-  // Mode 2 shows the place typed, modes 12 and 19 the direction typed; the
-  // azimuth field is as wide as the longitude's, the right ascension's as
-  // the latitude's.
-  const double first = horizontal_table ? s.right_ascension : s.azimuth;
-  const double second = horizontal_table ? s.declination : s.elevation;
-  const int first_w = horizontal_table ? lat_w : lon_w;
-  file.record()
-      .slash()
-      .text(texts::kSeriesHeadLeft)
-      .f(lon_w, d, s.site.longitude)
-      .text(",")
-      .f(lat_w, d, s.site.latitude)
-      .text(") (")
-      .f(first_w, d, first)
-      .text(",")
-      .f(lat_w, d, second)
-      .text(") (")
-      .i(4, s.year_int)
-      .i(3, s.month_int)
-      .i(3, s.day_int)
-      .text(")")
-      .end();
-  if (horizontal_table) {
-    file.line({two_decimals ? texts::kHorizontalColumns2 : texts::kHorizontalColumns1});
-  } else {
-    file.record()
-        .text(two_decimals ? texts::kEquatorialColumns2 : texts::kEquatorialColumns1)
-        .f(6, 1, s.equinox)
-        .text(")")
-        .end();
-  }
-}
-
-void write_conversion_row(Session& session, const SeriesSample& sample) {
-  const DialogueState& s = session.state;
-  double first = 0.0;
-  double second = 0.0;
-  if (s.mode == 2) {
-    const Horizontal h = apparent_direction(s);
-    first = h.azimuth;
-    second = h.elevation;
-  } else {
-    const bunlib::RaDec p = mean_place(s);
-    first = p.ra;
-    second = p.dec;
-  }
+// One row of a mode 2 or mode 12 table: I2 I3 "  :" and the two values,
+// F7.0 F6.0 for decimals 0, F7.1 F6.1 for 1, F8.2 F7.2 for any other value.
+void write_table_row(Session& session, const SeriesSample& sample, double first, double second) {
   auto row = session.file().record();
   row.i(2, sample.hour).i(3, sample.minute).text("  :");
-  switch (s.decimals) {
+  switch (session.state.decimals) {
     case 0:
       row.f(7, 0, first).f(6, 0, second);
       break;
@@ -146,34 +34,59 @@ void write_conversion_row(Session& session, const SeriesSample& sample) {
   row.end();
 }
 
-bool run_time_series(Session& session) {
-  DialogueState& s = session.state;
-  session.out.record().text(texts::kHourRangePrompt).open();
-  const std::string line = session.in.read_text(80, "the hour range");
-  const NumberLine range = parse_number_line(line, 80);
-  if (range.count == 0) return false;
-  const std::int32_t first_hour = truncated_to_int32(range.values[0], "first hour");
-  const std::int32_t last_hour = truncated_to_int32(range.values[1], "last hour");
-  s.second = 0.0;
-
-  if (s.mode == 2 || s.mode == 12 || s.mode == 19) write_series_headers(session);
-
-  const SeriesPlan plan = series_plan(s.mode);
-  for (int pass = 1; pass <= plan.passes; ++pass) {
-    // A 64-bit counter: the last hour may be the largest 32-bit integer.
-    for (std::int64_t h = first_hour; h <= last_hour; ++h) {
-      s.hour = static_cast<double>(h);
-      if (h > first_hour) session.file().blank();
-      for (std::int32_t m = 0; m <= plan.last_minute; m += plan.step) {
-        s.minute = m;
-        s.local_sidereal_time =
-            local_sidereal_time(s.site_sidereal_offset, s.hour, s.minute, s.second);
-        write_sample(session, {pass, static_cast<std::int32_t>(h), m, first_hour, last_hour,
-                               plan.last_minute});
-      }
-    }
+class HorizontalOnConsole : public ModeRun {
+ public:
+  void at_time(Session& session) override {
+    const Horizontal h = typed_place_now(session.state);
+    session.out.record()
+        .text(texts::kHorizontalResult)
+        .f(8, 3, h.azimuth)
+        .f(8, 3, h.elevation)
+        .end();
   }
-  return true;
+};
+
+class HorizontalTable : public ModeRun {
+ public:
+  void write_headers(Session& session) override { write_place_table_headers(session); }
+  void write_sample(Session& session, const SeriesSample& sample) override {
+    const Horizontal h = typed_place_now(session.state);
+    write_table_row(session, sample, h.azimuth, h.elevation);
+  }
+};
+
+class MeanPlaceOnConsole : public ModeRun {
+ public:
+  void at_time(Session& session) override {
+    const bunlib::RaDec p = typed_direction_now(session.state);
+    session.out.record()
+        .text(texts::kEquatorialResultLeft)
+        .f(6, 1, session.state.equinox)
+        .text(texts::kEquatorialResultRight)
+        .f(8, 3, p.ra)
+        .f(8, 3, p.dec)
+        .end();
+  }
+};
+
+class MeanPlaceTable : public ModeRun {
+ public:
+  void write_headers(Session& session) override { write_direction_table_headers(session); }
+  void write_sample(Session& session, const SeriesSample& sample) override {
+    const bunlib::RaDec p = typed_direction_now(session.state);
+    write_table_row(session, sample, p.ra, p.dec);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ModeRun> start_horizontal_on_console() {
+  return std::make_unique<HorizontalOnConsole>();
 }
+std::unique_ptr<ModeRun> start_horizontal_table() { return std::make_unique<HorizontalTable>(); }
+std::unique_ptr<ModeRun> start_mean_place_on_console() {
+  return std::make_unique<MeanPlaceOnConsole>();
+}
+std::unique_ptr<ModeRun> start_mean_place_table() { return std::make_unique<MeanPlaceTable>(); }
 
 }  // namespace qtv

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "qtv/apparent_place.h"
 #include "qtv/crossing_angles.h"
+#include "qtv/modes/sky.h"
 #include "qtv/texts.h"
 #include "qtv/vectors.h"
 #include "records/run_error.h"
@@ -25,9 +25,7 @@ constexpr int kGridHalfWidthKm = 90;
 // same conversion as mode 1's; a direction that is not finite (a clock time
 // far beyond any calendar) ends the run rather than entering the angles.
 Vec3 radiant_direction(const DialogueState& s) {
-  const bunlib::ClockTime clock{s.year, s.month, s.day, s.hour, s.minute, s.second};
-  const Horizontal h = equatorial_to_horizontal(
-      s.equinox, clock, s.local_sidereal_time, s.site.latitude, {s.right_ascension, s.declination});
+  const Horizontal h = horizontal_now(s, {s.right_ascension, s.declination});
   if (!std::isfinite(h.azimuth) || !std::isfinite(h.elevation)) {
     throw records::RunError(
         "the radiant's azimuth and elevation at the typed date and time are not finite numbers");
@@ -45,8 +43,7 @@ void write_crossing_record(records::OutputUnit& unit, const CrossingAngles& angl
       .end();
 }
 
-}  // namespace
-
+// Mode 21: the result record on the console, then the same in the file.
 void show_mode21_result(Session& session) {
   const DialogueState& s = session.state;
   const Vec3 radiant = radiant_direction(s);
@@ -57,14 +54,15 @@ void show_mode21_result(Session& session) {
   write_crossing_record(session.file(), angles);
 }
 
-void show_mode22_grid(Session& session) {
+// Mode 22: the header and the 19 rows of three-character codes. `grid` is
+// the row text kept for the run.
+void show_mode22_grid(Session& session, std::string& grid) {
   const DialogueState& s = session.state;
   session.out.line({texts::kGridHeader});
   const Vec3 radiant = radiant_direction(s);
   const double east2 = s.station2_east_km;
   const double north2 = s.station2_north_km;
   const double h = s.mean_height_km;
-  std::string& grid = session.grid_line;
   for (int yk = kGridHalfWidthKm; yk >= -kGridHalfWidthKm; yk -= kGridStepKm) {
     const double y = yk;
     for (int c = 0; c * kGridStepKm <= 2 * kGridHalfWidthKm; ++c) {
@@ -87,5 +85,26 @@ void show_mode22_grid(Session& session) {
     session.out.record().x(1).i(2, std::abs(yk)).x(1).a(75, grid).end();
   }
 }
+
+class CrossingAnglesRun : public ModeRun {
+ public:
+  void at_time(Session& session) override { show_mode21_result(session); }
+};
+
+class DirectionGridRun : public ModeRun {
+ public:
+  void at_time(Session& session) override { show_mode22_grid(session, grid_line_); }
+
+ private:
+  // Blank at the start of the run and kept from row to row and time to
+  // time; every cell is written before a row is shown.
+  std::string grid_line_ = std::string(75, ' ');
+};
+
+}  // namespace
+
+std::unique_ptr<ModeRun> start_crossing_angles() { return std::make_unique<CrossingAnglesRun>(); }
+
+std::unique_ptr<ModeRun> start_direction_grid() { return std::make_unique<DirectionGridRun>(); }
 
 }  // namespace qtv

@@ -2,14 +2,16 @@
 // time) and mode 22 (the 19 x 19 map of them around station 1).
 #pragma once
 
-#include "qtv/dialogue.h"
+#include <memory>
+
+#include "qtv/modes/mode.h"
 
 namespace qtv {
 
 // Mode 21: the result record on the console, then the same in the file.
-void show_mode21_result(Session& session);
+std::unique_ptr<ModeRun> start_crossing_angles();
 
 // Mode 22: the header and the 19 rows of three-character codes.
-void show_mode22_grid(Session& session);
+std::unique_ptr<ModeRun> start_direction_grid();
 
 }  // namespace qtv

@@ -9,6 +9,7 @@
 
 #include "qtv/apparent_place.h"
 #include "qtv/geodesy.h"
+#include "qtv/modes/magnitude_label.h"
 #include "qtv/overlay.h"
 #include "qtv/sidereal.h"
 #include "qtv/sight_line.h"
@@ -96,6 +97,11 @@ std::string magnitude_label_text(std::string_view time8, double magnitude) {
   return std::string(time8) + mag.substr(0, 2);
 }
 
+namespace {
+
+// The whole mode; the run ends after it. Reads the trajectory file three
+// times and writes the overlay file: the track line, one label per point,
+// one comment record per point.
 void run_reentry_track(Session& session) {
   TrajectoryFile trajectory = open_trajectory_file(session.folder);
   // The overlay is replaced in place; if its name leads to the trajectory
@@ -128,8 +134,7 @@ void run_reentry_track(Session& session) {
           break;
         default: {
           if (first) overlay.blank();
-          const double azimuth = v.sight.azimuth < 0.0 ? v.sight.azimuth + 360.0 : v.sight.azimuth;
-          overlay.comment(p->time_text(), azimuth, v.sight.elevation, v.magnitude);
+          overlay.comment(p->time_text(), v.sight.azimuth, v.sight.elevation, v.magnitude);
           break;
         }
       }
@@ -137,5 +142,17 @@ void run_reentry_track(Session& session) {
     }
   }
 }
+
+class ReentryTrackRun : public ModeRun {
+ public:
+  bool own_steps(Session& session) override {
+    run_reentry_track(session);
+    return false;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ModeRun> start_reentry_track() { return std::make_unique<ReentryTrackRun>(); }
 
 }  // namespace qtv

@@ -1,7 +1,8 @@
 #include "qtv/modes/target_track.h"
 
-#include "qtv/apparent_place.h"
 #include "qtv/geodesy.h"
+#include "qtv/modes/sky.h"
+#include "qtv/modes/table_headers.h"
 #include "qtv/overlay.h"
 #include "qtv/sight_line.h"
 #include "qtv/texts.h"
@@ -18,13 +19,16 @@ constexpr double kSpurLatitudeOffsetDeg = 0.15;
 constexpr int kHourMark = 1;
 constexpr int kMinuteMark = 5;
 
+// Mode 32's north-spur direction, kept for the full-hour samples.
+struct TargetSpur {
+  double azimuth = 0.0, elevation = 0.0;  // degrees
+};
+
 // Mean place, for the session's equinox, of a fixed horizontal direction at
 // the time of the current sample (the series has set the clock and the
 // local sidereal time).
 bunlib::RaDec place_of(const DialogueState& s, double azimuth, double elevation) {
-  const bunlib::ClockTime clock{s.year, s.month, s.day, s.hour, s.minute, s.second};
-  return horizontal_to_equatorial(s.equinox, clock, s.local_sidereal_time, s.site.latitude,
-                                  {azimuth, elevation});
+  return mean_place_now(s, {azimuth, elevation});
 }
 
 // Mode 19's weight of a sample: full hours count most, half hours next.
@@ -34,9 +38,9 @@ double sample_weight(std::int32_t minute) {
   return 10.0;
 }
 
-}  // namespace
-
-bool target_point_setup(Session& session) {
+// Mode 32's set-up before the output file: the site and target prompts,
+// the geometry and the result line; the spur's direction goes to `spur`.
+bool target_point_setup(Session& session, TargetSpur& spur) {
   double site_lon = 0.0, site_lat = 0.0, site_height_m = 0.0;
   ask_reals(session, texts::kTargetSitePrompt, {&site_lon, &site_lat, &site_height_m},
             "the site's longitude, latitude and height");
@@ -68,10 +72,11 @@ bool target_point_setup(Session& session) {
   state.azimuth = to_target.azimuth;
   state.elevation = to_target.elevation;
   state.equinox = 2000.0;
-  session.spur = {to_spur.azimuth, to_spur.elevation};
+  spur = {to_spur.azimuth, to_spur.elevation};
   return true;
 }
 
+// One sample of mode 19: an ephemeris record.
 void write_ephemeris_sample(Session& session, const SeriesSample& sample) {
   const DialogueState& s = session.state;
   const bunlib::RaDec p = place_of(s, s.azimuth, s.elevation);
@@ -79,7 +84,8 @@ void write_ephemeris_sample(Session& session, const SeriesSample& sample) {
                          sample.minute, p.ra, p.dec, sample_weight(sample.minute));
 }
 
-void write_track_sample(Session& session, const SeriesSample& sample) {
+// One sample of mode 32: pass 1 the track line, pass 2 the labels.
+void write_track_sample(Session& session, const TargetSpur& spur, const SeriesSample& sample) {
   const DialogueState& s = session.state;
   OverlayFile overlay(session.file());
   const bunlib::RaDec target = place_of(s, s.azimuth, s.elevation);
@@ -89,9 +95,9 @@ void write_track_sample(Session& session, const SeriesSample& sample) {
     if (sample.hour == sample.first_hour && full_hour) overlay.begin_line();
     if (full_hour) {
       // Out to the north spur and back, so the line shows north at each hour.
-      const bunlib::RaDec spur = place_of(s, session.spur.azimuth, session.spur.elevation);
+      const bunlib::RaDec north = place_of(s, spur.azimuth, spur.elevation);
       overlay.point(target.ra, target.dec, kHourMark);
-      overlay.point(spur.ra, spur.dec, kHourMark);
+      overlay.point(north.ra, north.dec, kHourMark);
       overlay.point(target.ra, target.dec, kHourMark);
     } else {
       overlay.point(target.ra, target.dec, kMinuteMark);
@@ -108,5 +114,30 @@ void write_track_sample(Session& session, const SeriesSample& sample) {
     overlay.minute_label(target.ra, target.dec, sample.minute);
   }
 }
+
+class TargetTrackRun : public ModeRun {
+ public:
+  bool own_steps(Session& session) override { return target_point_setup(session, spur_); }
+  void write_sample(Session& session, const SeriesSample& sample) override {
+    write_track_sample(session, spur_, sample);
+  }
+
+ private:
+  TargetSpur spur_;
+};
+
+class EphemerisRun : public ModeRun {
+ public:
+  void write_headers(Session& session) override { write_direction_table_headers(session); }
+  void write_sample(Session& session, const SeriesSample& sample) override {
+    write_ephemeris_sample(session, sample);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ModeRun> start_target_track() { return std::make_unique<TargetTrackRun>(); }
+
+std::unique_ptr<ModeRun> start_ephemeris() { return std::make_unique<EphemerisRun>(); }
 
 }  // namespace qtv

@@ -2,19 +2,18 @@
 // records of a fixed direction (mode 19).
 #pragma once
 
-#include "qtv/dialogue.h"
-#include "qtv/modes/conversion.h"
+#include <memory>
+
+#include "qtv/modes/mode.h"
 
 namespace qtv {
 
-// Mode 32's set-up before the output file: the site and target prompts,
-// the geometry and the result line. Returns false when the run is to end.
-bool target_point_setup(Session& session);
+// Mode 32: its own steps (the site and target prompts, the geometry and the
+// result line) come before the output file; each sample adds to the track
+// line (pass 1) or the labels (pass 2).
+std::unique_ptr<ModeRun> start_target_track();
 
-// One sample of mode 19: an ephemeris record.
-void write_ephemeris_sample(Session& session, const SeriesSample& sample);
-
-// One sample of mode 32: pass 1 the track line, pass 2 the labels.
-void write_track_sample(Session& session, const SeriesSample& sample);
+// Mode 19: a table header per date and an ephemeris record per sample.
+std::unique_ptr<ModeRun> start_ephemeris();
 
 }  // namespace qtv

@@ -1,35 +1,10 @@
-#include "qtv/session_runner.h"
+#include "support/session_runner.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "qtv/program.h"
 
 namespace qtv_test {
-
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "qtv-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
-
-void TempFolder::write(const std::string& name, const std::string& bytes) const {
-  std::ofstream out(path_ / name, std::ios::binary);
-  out << bytes;
-}
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 SessionResult run_session(const std::string& typed, const TempFolder& folder,
                           records::Encoding encoding) {

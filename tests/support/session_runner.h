@@ -7,6 +7,7 @@
 #include <string>
 
 #include "records/code_page.h"
+#include "support/temp_folder.h"
 
 namespace qtv_test {
 
@@ -14,20 +15,6 @@ struct SessionResult {
   int status = 0;
   std::string console;                       // bytes as written
   std::map<std::string, std::string> files;  // every file left in the folder, by name
-};
-
-// A fresh temporary folder, removed when the object goes.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  void write(const std::string& name, const std::string& bytes) const;
-
- private:
-  std::filesystem::path path_;
 };
 
 // Runs one session in `folder` with `typed` as the console input.
@@ -43,7 +30,5 @@ SessionResult run_session(const std::string& typed,
 // a line end without its CR is shown as "<LF without CR>" so that it fails
 // any comparison.
 std::string readable(const std::string& cp932_crlf);
-
-std::string read_file(const std::filesystem::path& path);
 
 }  // namespace qtv_test

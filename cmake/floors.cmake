@@ -1,0 +1,78 @@
+# Floors of the house as CMake targets.
+#
+# qtv_floor(<name> <file>... [INTERNAL <file>...] [USES <floor>...])
+#   Files are named relative to src/. Headers (.h) are linked into
+#   <build>/floors/<name>/ (INTERNAL ones into <build>/floors/<name>-internal/)
+#   under the same relative names, so "qtv/dialogue.h" is found there and
+#   nowhere else; sources (.cpp) make a static library. A floor without
+#   sources is a header-only interface target. The floor exports only its
+#   own folder and those of the floors it USES (linked PUBLIC, so a floor
+#   also sees what its floors stand on).
+#
+# qtv_executable(<name> <main source> USES <floor>...)
+#   A program at the top of the build folder, installed into bin/.
+
+function(qtv_link_headers folder)
+  foreach(header IN LISTS ARGN)
+    get_filename_component(dir "${folder}/${header}" DIRECTORY)
+    file(MAKE_DIRECTORY "${dir}")
+    # A copy where the file system has no symbolic links; a changed header
+    # then needs a new configure.
+    file(CREATE_LINK "${PROJECT_SOURCE_DIR}/src/${header}" "${folder}/${header}"
+         COPY_ON_ERROR SYMBOLIC)
+  endforeach()
+endfunction()
+
+function(qtv_floor name)
+  cmake_parse_arguments(PARSE_ARGV 1 FLOOR "" "" "INTERNAL;USES")
+  set(headers)
+  set(sources)
+  foreach(file IN LISTS FLOOR_UNPARSED_ARGUMENTS)
+    if(file MATCHES "\\.h$")
+      list(APPEND headers ${file})
+    elseif(file MATCHES "\\.cpp$")
+      list(APPEND sources ${PROJECT_SOURCE_DIR}/src/${file})
+    else()
+      message(FATAL_ERROR "qtv_floor(${name}): ${file} is neither a .h nor a .cpp file")
+    endif()
+  endforeach()
+
+  set(view ${CMAKE_BINARY_DIR}/floors/${name})
+  set(internal_view ${CMAKE_BINARY_DIR}/floors/${name}-internal)
+  # Start from empty folders, so that a header taken off the list is gone.
+  file(REMOVE_RECURSE ${view} ${internal_view})
+  file(MAKE_DIRECTORY ${view})
+  qtv_link_headers(${view} ${headers})
+
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${view})
+    target_link_libraries(${name} PUBLIC ${FLOOR_USES})
+    if(FLOOR_INTERNAL)
+      qtv_link_headers(${internal_view} ${FLOOR_INTERNAL})
+      target_include_directories(${name} PRIVATE ${internal_view})
+    endif()
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${view})
+    target_link_libraries(${name} INTERFACE ${FLOOR_USES})
+  endif()
+  if(FLOOR_INTERNAL)
+    set_target_properties(${name} PROPERTIES QTV_INTERNAL_HEADERS "${internal_view}")
+  endif()
+endfunction()
+
+# Gives `target` (a test program) the internal headers of `floors`.
+function(qtv_internal_headers target)
+  foreach(floor IN LISTS ARGN)
+    get_target_property(folder ${floor} QTV_INTERNAL_HEADERS)
+    target_include_directories(${target} PRIVATE ${folder})
+  endforeach()
+endfunction()
+
+function(qtv_executable name main)
+  cmake_parse_arguments(PARSE_ARGV 2 PROGRAM "" "" "USES")
+  add_executable(${name} ${main})
+  target_link_libraries(${name} PRIVATE ${PROGRAM_USES})
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()

@@ -1,0 +1,16 @@
+// Header records of a date's table in the file modes: an empty record, the
+// site, what was typed and the date, then the column line.
+#pragma once
+
+#include "qtv/dialogue.h"
+
+namespace qtv {
+
+// Mode 2: the typed mean place, columns of azimuth and elevation.
+void write_place_table_headers(Session& session);
+
+// Modes 12 and 19: the typed direction, columns of right ascension and
+// declination for the state's equinox.
+void write_direction_table_headers(Session& session);
+
+}  // namespace qtv

@@ -1,0 +1,13 @@
+// The time series of the file modes for one date: the hour-range step, the
+// mode's header records, then every sample of the plan.
+#pragma once
+
+#include "qtv/dialogue.h"
+#include "qtv/modes/mode.h"
+
+namespace qtv {
+
+// Returns false when the run is to end (an empty hour-range line).
+bool run_time_series(Session& session, const SeriesPlan& plan, ModeRun& mode);
+
+}  // namespace qtv
