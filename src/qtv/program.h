@@ -1,4 +1,5 @@
-// The program: menu, mode choice and the mode walk.
+// The program: the menu, the mode choice and the one run; the modes and
+// their walk are in qtv/modes/mode_table.h.
 #pragma once
 
 #include <cstdint>
