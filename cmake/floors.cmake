@@ -16,10 +16,14 @@ function(qtv_link_headers folder)
   foreach(header IN LISTS ARGN)
     get_filename_component(dir "${folder}/${header}" DIRECTORY)
     file(MAKE_DIRECTORY "${dir}")
-    # A copy where the file system has no symbolic links; a changed header
-    # then needs a new configure.
+    # A copy where the file system has no symbolic links; a change to the
+    # header then configures again, which copies it anew.
     file(CREATE_LINK "${PROJECT_SOURCE_DIR}/src/${header}" "${folder}/${header}"
          COPY_ON_ERROR SYMBOLIC)
+    if(NOT IS_SYMLINK "${folder}/${header}")
+      set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                   "${PROJECT_SOURCE_DIR}/src/${header}")
+    endif()
   endforeach()
 endfunction()
 

@@ -46,7 +46,7 @@ struct SolarPosition {
 // with a step at the start of 1990. Before 1990: 45.1 s at 1975.0, rising
 // one second a year, which follows the observed delta T of 1960 to 1990 to
 // about 3 s. From 1990: 58 s at 1990.0, rising 0.8 s a year, a forecast
-// that runs ahead of the observed values (about 2 s high in 1995, 9 s high
+// that runs ahead of the observed values (about 1 s high in 1995, 9 s high
 // in 2013); the difference from ERFA's TT - UTC is 37.6 s at most over
 // 1950 to 2050. A step of about -2.1 s separates the lines at 1990.0.
 double delta_t_of_date(double year, double month, double day);
