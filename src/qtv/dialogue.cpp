@@ -9,6 +9,7 @@
 #include "qtv/modes/conversion.h"
 #include "qtv/modes/double_station.h"
 #include "qtv/number_line.h"
+#include "qtv/number_prompt.h"
 #include "qtv/sidereal.h"
 #include "qtv/texts.h"
 #include "records/fields_in.h"
@@ -63,6 +64,11 @@ void show_result(Session& session) {
     default:
       break;
   }
+}
+
+NumberLine read_date_line_unchecked(Session& session) {
+  session.out.record().text(texts::kDatePrompt).open();
+  return parse_number_line(session.in.read_number_text(80, "the date"), 80);
 }
 
 }  // namespace
@@ -157,9 +163,11 @@ bool date_loop(Session& session) {
   DialogueState& s = session.state;
   while (true) {
     session.out.blank();
-    session.out.record().text(texts::kDatePrompt).open();
-    const std::string line = session.in.read_text(80, "the date");
-    const NumberLine date = parse_number_line(line, 80);
+    // An unlisted mode reads one date line and ends; it keeps taking any line.
+    const NumberLine date =
+        is_mode(session, {1, 2, 11, 12, 19, 21, 22, 32})
+            ? ask_number_line(session.in, session.out, texts::kDatePrompt, "the date")
+            : read_date_line_unchecked(session);
     if (date.count == 0) return false;
     s.year = date.values[0];
     s.month = date.values[1];
@@ -188,9 +196,8 @@ bool date_loop(Session& session) {
 void time_loop(Session& session) {
   DialogueState& s = session.state;
   while (true) {
-    session.out.record().text(texts::kTimePrompt).open();
-    const std::string line = session.in.read_text(80, "the time");
-    const NumberLine time = parse_number_line(line, 80);
+    const NumberLine time =
+        ask_number_line(session.in, session.out, texts::kTimePrompt, "the time");
     if (time.count == 0) return;
     s.hour = time.values[0];
     s.minute = time.values[1];

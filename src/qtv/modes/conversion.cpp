@@ -3,6 +3,7 @@
 #include "qtv/apparent_place.h"
 #include "qtv/modes/target_track.h"
 #include "qtv/number_line.h"
+#include "qtv/number_prompt.h"
 #include "qtv/sidereal.h"
 #include "qtv/texts.h"
 
@@ -148,9 +149,8 @@ void write_conversion_row(Session& session, const SeriesSample& sample) {
 
 bool run_time_series(Session& session) {
   DialogueState& s = session.state;
-  session.out.record().text(texts::kHourRangePrompt).open();
-  const std::string line = session.in.read_text(80, "the hour range");
-  const NumberLine range = parse_number_line(line, 80);
+  const NumberLine range =
+      ask_number_line(session.in, session.out, texts::kHourRangePrompt, "the hour range");
   if (range.count == 0) return false;
   const std::int32_t first_hour = truncated_to_int32(range.values[0], "first hour");
   const std::int32_t last_hour = truncated_to_int32(range.values[1], "last hour");
