@@ -1,5 +1,6 @@
 // The number-line parser on any typed line: counts and values as the menu,
-// date, time and hour-range prompts see them.
+// date, time and hour-range prompts see them, the token a refused line is
+// named by, and the full-width forms read as ASCII before the parser.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "qtv/number_line.h"
 #include "records/fields_in.h"
+#include "records/number_forms.h"
 
 namespace {
 
@@ -37,8 +39,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
+  // A token named as unreadable is a piece of the line that does not read.
+  if (result.unreadable) {
+    if (result.unreadable->empty() || line.find(*result.unreadable) == std::string::npos) {
+      fail("the unreadable token is not in the line");
+    }
+    if (records::read_real_field(*result.unreadable, 0)) fail("the unreadable token reads");
+  }
+
+  // The full-width forms become single ASCII bytes, once and for all.
+  for (records::Encoding encoding : {records::Encoding::cp932, records::Encoding::utf8}) {
+    const std::string ascii = records::ascii_number_forms(typed, encoding);
+    if (ascii.size() > typed.size()) fail("number forms make the line longer");
+    if (records::ascii_number_forms(ascii, encoding) != ascii) fail("number forms not settled");
+  }
+
   // The unpadded text reads the same: a column beyond it is a blank.
   const qtv::NumberLine raw = qtv::parse_number_line(typed, 80);
-  if (raw.count != result.count || raw.values != result.values) fail("padding changes the result");
+  if (raw.count != result.count || raw.values != result.values ||
+      raw.unreadable != result.unreadable) {
+    fail("padding changes the result");
+  }
   return 0;
 }

@@ -9,6 +9,7 @@
 
 #include "numeric/int32.h"
 #include "qtv/number_line.h"
+#include "qtv/number_prompt.h"
 #include "qtv/sidereal.h"
 #include "qtv/texts.h"
 #include "records/fields_in.h"
@@ -42,6 +43,11 @@ std::int32_t truncated_to_int32(double value, const char* what) {
   const auto whole = numeric::truncated_int32(value);
   if (!whole) does_not_fit(value, what);
   return *whole;
+}
+
+NumberLine read_date_line_unchecked(Session& session) {
+  session.out.record().text(texts::kDatePrompt).open();
+  return parse_number_line(session.in.read_number_text(80, "the date"), 80);
 }
 
 }  // namespace
@@ -114,13 +120,15 @@ bool ask_decimals(Session& session) {
   return true;
 }
 
-void date_loop(Session& session, const std::function<bool(Session&)>& at_date) {
+void date_loop(Session& session, DateLines lines,
+               const std::function<bool(Session&)>& at_date) {
   DialogueState& s = session.state;
   while (true) {
     session.out.blank();
-    session.out.record().text(texts::kDatePrompt).open();
-    const std::string line = session.in.read_text(80, "the date");
-    const NumberLine date = parse_number_line(line, 80);
+    const NumberLine date =
+        lines == DateLines::refused_when_unreadable
+            ? ask_number_line(session.in, session.out, texts::kDatePrompt, "the date")
+            : read_date_line_unchecked(session);
     if (date.count == 0) return;
     s.year = date.values[0];
     s.month = date.values[1];
@@ -156,9 +164,8 @@ void write_sidereal_line(Session& session) {
 void time_loop(Session& session, const std::function<void(Session&)>& at_time) {
   DialogueState& s = session.state;
   while (true) {
-    session.out.record().text(texts::kTimePrompt).open();
-    const std::string line = session.in.read_text(80, "the time");
-    const NumberLine time = parse_number_line(line, 80);
+    const NumberLine time =
+        ask_number_line(session.in, session.out, texts::kTimePrompt, "the time");
     if (time.count == 0) return;
     s.hour = time.values[0];
     s.minute = time.values[1];
@@ -169,9 +176,8 @@ void time_loop(Session& session, const std::function<void(Session&)>& at_time) {
 }
 
 std::optional<HourRange> ask_hour_range(Session& session) {
-  session.out.record().text(texts::kHourRangePrompt).open();
-  const std::string line = session.in.read_text(80, "the hour range");
-  const NumberLine range = parse_number_line(line, 80);
+  const NumberLine range =
+      ask_number_line(session.in, session.out, texts::kHourRangePrompt, "the hour range");
   if (range.count == 0) return std::nullopt;
   return HourRange{truncated_to_int32(range.values[0], "first hour"),
                    truncated_to_int32(range.values[1], "last hour")};

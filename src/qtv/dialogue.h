@@ -81,11 +81,18 @@ bool ask_station_directions(Session& session);
 bool ask_station_offset_and_height(Session& session);
 bool ask_decimals(Session& session);
 
+// How the date loop takes a line with a token that is not a number.
+enum class DateLines {
+  refused_when_unreadable,  // a notice naming the token, and the prompt again
+  taken_as_typed,           // the unlisted numbers' one date: what converts, zeros elsewhere
+};
+
 // The date loop: an empty line and the date prompt, then for each date the
 // date fields, the day count and the sidereal quantities of the state, and
 // `at_date`. Returns when the run is to end: at an empty date line, or when
 // `at_date` returns false.
-void date_loop(Session& session, const std::function<bool(Session&)>& at_date);
+void date_loop(Session& session, DateLines lines,
+               const std::function<bool(Session&)>& at_date);
 
 // The sidereal-time line of the current date (the console modes show it
 // once per date).

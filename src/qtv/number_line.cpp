@@ -33,6 +33,7 @@ NumberLine parse_number_line(std::string_view line, int length) {
       if (!field.empty() && field.back() == ',') field.remove_suffix(1);
       if (field.empty()) continue;
       const auto value = records::read_real_field(field, 0);
+      if (!value && !result.unreadable) result.unreadable = std::string(field);
       if (value && result.count >= 1 && result.count <= 6) {
         result.values[static_cast<std::size_t>(result.count - 1)] = *value;
       }

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace qtv {
@@ -11,6 +13,10 @@ namespace qtv {
 struct NumberLine {
   std::int32_t count = 0;          // tokens found; may exceed 6
   std::array<double, 6> values{};  // slot 1 first; 0 where nothing converted
+  // The text of the first token that did not convert, if any (a comma
+  // standing for an empty value, and a token ending in the last column,
+  // which is never converted, do not count).
+  std::optional<std::string> unreadable;
 };
 
 // Finds the tokens of `line` (an A80 text) in columns 1 to length - 1 and

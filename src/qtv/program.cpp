@@ -28,7 +28,7 @@ void show_menu(records::OutputUnit& out) {
 void run_menu(Session& session) {
   while (true) {
     show_menu(session.out);
-    const std::string reply = session.in.read_text(80, "the menu reply");
+    const std::string reply = session.in.read_number_text(80, "the menu reply");
     const NumberLine choice = parse_number_line(reply, 80);
     if (choice.count == 0) return;
     session.out.blank();
@@ -51,7 +51,7 @@ std::int32_t choose_mode(std::int32_t /*count*/, double first_value) {
 
 int run_program(std::istream& console_in, std::ostream& console_out,
                 records::Encoding console_encoding, const std::filesystem::path& working_folder) {
-  records::InputUnit in(console_in, "the console");
+  records::InputUnit in(console_in, "the console", console_encoding);
   records::OutputUnit out(console_out, console_encoding, "the console");
   Session session(in, out, working_folder);
   try {

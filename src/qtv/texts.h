@@ -38,6 +38,11 @@ inline constexpr std::string_view kDatePrompt = "   西暦 年,月,日 (リタ�
 inline constexpr std::string_view kTimePrompt = "  (JST) 時,分,秒 (リターンで終了) :";
 inline constexpr std::string_view kHourRangePrompt = " (JST) 何時から何時まで 時１,時２ :";
 
+// The notice for a date, time or hour-range line with a token that is not
+// a number, the token between the two texts: 「4:30」は数値として読めません
+inline constexpr std::string_view kUnreadableLeft = "「";
+inline constexpr std::string_view kUnreadableRight = "」は数値として読めません";
+
 // The sidereal-time line: " UT=0 ...=" I3 "-h " I2 "-m " F4.1 "-s".
 inline constexpr std::string_view kSiderealLine = " UT=0 のグリニッジ視恒星時 =";
 

@@ -22,7 +22,7 @@ std::vector<std::optional<std::string>> read_free_items(InputUnit& in, std::size
   bool at_start = true;        // a comma here is an empty value
   bool comma_pending = false;  // the separator after the last value had its comma
   while (items.size() < n) {
-    auto record = in.next_record();
+    auto record = in.next_number_record();
     if (!record) throw RunError("end of input while reading " + std::string(what));
     const std::string_view line = *record;
     std::size_t i = 0;

@@ -5,6 +5,7 @@
 
 #include "records/fields_in.h"
 #include "records/fields_out.h"
+#include "records/number_forms.h"
 #include "records/run_error.h"
 
 namespace records {
@@ -89,8 +90,8 @@ void OutputUnit::flush() {
 
 // ---- InputUnit ----------------------------------------------------------
 
-InputUnit::InputUnit(std::istream& stream, std::string name)
-    : stream_(stream), name_(std::move(name)) {}
+InputUnit::InputUnit(std::istream& stream, std::string name, Encoding encoding)
+    : stream_(stream), name_(std::move(name)), encoding_(encoding) {}
 
 std::optional<std::string> InputUnit::next_record() {
   std::string line;
@@ -109,6 +110,18 @@ std::optional<std::string> InputUnit::next_record() {
 
 std::string InputUnit::read_text(int w, std::string_view what) {
   auto record = next_record();
+  if (!record) throw RunError("end of input while reading " + std::string(what));
+  return pad_text(*record, w);
+}
+
+std::optional<std::string> InputUnit::next_number_record() {
+  auto record = next_record();
+  if (record) *record = ascii_number_forms(*record, encoding_);
+  return record;
+}
+
+std::string InputUnit::read_number_text(int w, std::string_view what) {
+  auto record = next_number_record();
   if (!record) throw RunError("end of input while reading " + std::string(what));
   return pad_text(*record, w);
 }

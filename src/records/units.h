@@ -80,7 +80,9 @@ class OutputUnit {
 
 class InputUnit {
  public:
-  InputUnit(std::istream& stream, std::string name);
+  // `encoding` is that of the text read (the console's; files are code
+  // page 932).
+  InputUnit(std::istream& stream, std::string name, Encoding encoding = Encoding::cp932);
 
   // The next record, without its line end; no value at the end of input.
   // Throws RunError naming the unit when the stream fails to read.
@@ -90,6 +92,14 @@ class InputUnit {
   // with blanks, a longer one cut. Throws RunError at the end of input,
   // naming `what` was being read.
   std::string read_text(int w, std::string_view what);
+
+  // The same for a reply made of numbers: the full-width forms a Japanese
+  // input method types (records/number_forms.h) are read as ASCII first,
+  // then the record is taken as it would be had it been typed in ASCII.
+  // Number lines and free-form reads take their records here; file names
+  // and pauses do not, so a file name stays exactly as typed.
+  std::optional<std::string> next_number_record();
+  std::string read_number_text(int w, std::string_view what);
 
   // Number of records read so far (the line number of the last record).
   long records_read() const { return records_read_; }
@@ -101,6 +111,7 @@ class InputUnit {
  private:
   std::istream& stream_;
   std::string name_;
+  Encoding encoding_;
   long records_read_ = 0;
 };
 

@@ -88,7 +88,11 @@ void run_mode(Session& session) {
     const bool go_on = step == kOwnSteps ? mode->own_steps(session) : step(session);
     if (!go_on) return;
   }
-  date_loop(session, [&](Session& s) {
+  // The unlisted numbers read their one date line as typed; every listed
+  // mode refuses a line with a token that is not a number.
+  const DateLines lines = row.at_each_date == AtEachDate::end_run ? DateLines::taken_as_typed
+                                                                 : DateLines::refused_when_unreadable;
+  date_loop(session, lines, [&](Session& s) {
     switch (row.at_each_date) {
       case AtEachDate::time_loop:
         write_sidereal_line(s);
