@@ -120,8 +120,7 @@ bool ask_decimals(Session& session) {
   return true;
 }
 
-void date_loop(Session& session, DateLines lines,
-               const std::function<bool(Session&)>& at_date) {
+void date_loop(Session& session, DateLines lines, const std::function<bool(Session&)>& at_date) {
   DialogueState& s = session.state;
   while (true) {
     session.out.blank();

@@ -91,8 +91,7 @@ enum class DateLines {
 // date fields, the day count and the sidereal quantities of the state, and
 // `at_date`. Returns when the run is to end: at an empty date line, or when
 // `at_date` returns false.
-void date_loop(Session& session, DateLines lines,
-               const std::function<bool(Session&)>& at_date);
+void date_loop(Session& session, DateLines lines, const std::function<bool(Session&)>& at_date);
 
 // The sidereal-time line of the current date (the console modes show it
 // once per date).

@@ -90,8 +90,9 @@ void run_mode(Session& session) {
   }
   // The unlisted numbers read their one date line as typed; every listed
   // mode refuses a line with a token that is not a number.
-  const DateLines lines = row.at_each_date == AtEachDate::end_run ? DateLines::taken_as_typed
-                                                                 : DateLines::refused_when_unreadable;
+  const DateLines lines = row.at_each_date == AtEachDate::end_run
+                              ? DateLines::taken_as_typed
+                              : DateLines::refused_when_unreadable;
   date_loop(session, lines, [&](Session& s) {
     switch (row.at_each_date) {
       case AtEachDate::time_loop:
