@@ -1,7 +1,9 @@
 #!/bin/sh
 # The two executables as a user runs them: the same typed input gives the
 # code page 932 console from qtv and the same text in UTF-8 from qtv-utf8.
+# QTV_RUN, when set, is the command that runs them (Wine for a Windows build).
 set -eu
+run=${QTV_RUN:-}
 qtv=$1
 qtv_utf8=$2
 work=$(mktemp -d)
@@ -21,8 +23,8 @@ meteor.txt
 
 '
 mkdir a b
-(cd a && printf '%s' "$typed" | "$qtv" > ../console.cp932)
-(cd b && printf '%s' "$typed" | "$qtv_utf8" > ../console.utf8)
+(cd a && printf '%s' "$typed" | $run "$qtv" > ../console.cp932)
+(cd b && printf '%s' "$typed" | $run "$qtv_utf8" > ../console.utf8)
 iconv -f CP932 -t UTF-8 console.cp932 > console.converted
 cmp console.converted console.utf8
 cmp a/meteor.txt b/meteor.txt

@@ -5,14 +5,11 @@
 #include <sstream>
 
 #include "qtv/program.h"
+#include "support/temp_folder_path.h"
 
 namespace qtv_test {
 
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "qtv-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
+TempFolder::TempFolder() : path_(test_support::make_temp_folder("qtv-test")) {}
 
 TempFolder::~TempFolder() {
   std::error_code ec;
