@@ -1,8 +1,9 @@
 // Windows consoles. The standard streams are switched to binary mode: in
 // text mode the C runtime would write every CR LF record end as CR CR LF,
-// and would end typed input early at a Ctrl+Z byte in a piped file. (At a
-// console window, Ctrl+Z then Enter at the start of a line still ends the
-// input: the console reports it as the end of input itself.)
+// and would end piped input early at a Ctrl+Z byte, which on Linux is an
+// ordinary byte. Input typed at a console window stays in text mode, where
+// Ctrl+Z is how Windows users end input (as Ctrl+D on Linux); its CR LF
+// line ends become LF, which reads the same.
 //
 // The console window's input and output code pages are set to the
 // program's encoding (932, or 65001 for UTF-8) for the run, and restored at
@@ -37,7 +38,9 @@ BOOL WINAPI on_console_event(DWORD) {
 }  // namespace
 
 ConsoleSetup::ConsoleSetup(Encoding encoding) {
-  _setmode(_fileno(stdin), _O_BINARY);
+  if (GetFileType(GetStdHandle(STD_INPUT_HANDLE)) != FILE_TYPE_CHAR) {
+    _setmode(_fileno(stdin), _O_BINARY);
+  }
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
 
