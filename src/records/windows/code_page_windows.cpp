@@ -42,8 +42,8 @@ std::wstring widen(std::string_view bytes, UINT code_page, const char* from, con
 
 std::string narrow(const std::wstring& wide, UINT code_page, const char* from, const char* to) {
   const int in_size = checked_size(wide.size(), from, to);
-  // UTF-8 takes no flags here but refuses lone surrogates by itself; for
-  // code page 932 a default character used means there was no exact form.
+  // For UTF-8, WC_ERR_INVALID_CHARS refuses a lone surrogate; for code page
+  // 932, a default character used means the text had no exact form.
   const DWORD flags = code_page == CP_UTF8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
   BOOL used_default = FALSE;
   BOOL* used = code_page == CP_UTF8 ? nullptr : &used_default;
