@@ -11,6 +11,8 @@
 set -eu
 qtv_a=$1
 qtv_b=$2
+case $qtv_a in /*) ;; *) qtv_a=$PWD/$qtv_a ;; esac
+case $qtv_b in /*) ;; *) qtv_b=$PWD/$qtv_b ;; esac
 size=${3:-full}
 run_b=${QTV_RUN_B:-}
 work=$(mktemp -d)
