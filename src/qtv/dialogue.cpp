@@ -13,6 +13,7 @@
 #include "qtv/sidereal.h"
 #include "qtv/texts.h"
 #include "records/fields_in.h"
+#include "records/file_name.h"
 #include "records/run_error.h"
 
 namespace qtv {
@@ -69,8 +70,9 @@ bool ask_output_file(Session& session) {
   const std::string answer = session.in.read_text(20, "the output file name");
   if (answer[0] == ' ') return false;
   const std::string name(answer.substr(0, answer.find_last_not_of(' ') + 1));
-  session.output_file =
-      std::make_unique<records::OutputFile>(session.folder / name, "the file \"" + name + "\"");
+  session.output_file = std::make_unique<records::OutputFile>(
+      session.folder / records::typed_file_path(name, session.out.encoding()),
+      "the file \"" + name + "\"");
   return true;
 }
 

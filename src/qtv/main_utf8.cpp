@@ -4,8 +4,10 @@
 #include <iostream>
 
 #include "qtv/program.h"
+#include "records/console.h"
 
 int main() {
+  const records::ConsoleSetup console(records::Encoding::utf8);
   std::ios::sync_with_stdio(false);
   return qtv::run_program(std::cin, std::cout, records::Encoding::utf8,
                           std::filesystem::current_path());

@@ -111,7 +111,8 @@ const BadValue kValues[] = {
      Outcome::error, Outcome::runs, Outcome::either},
     {"cr_lf", [](const std::string& good) { return good + "\r"; }, Outcome::same, Outcome::same,
      Outcome::same},
-    {"tabs", &with_tabs, Outcome::same, Outcome::runs, Outcome::runs},
+    // A tab is a letter of a POSIX file name but not of a Windows one.
+    {"tabs", &with_tabs, Outcome::same, Outcome::runs, Outcome::either},
 };
 
 std::string session_with(const Place& place, const std::string& line) {

@@ -3,9 +3,9 @@
 // refuse writes midway. Each ends the run with a report naming the file,
 // and every other file stays as it was.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -58,11 +58,13 @@ struct FaultCase {
 };
 
 // A symbolic link `name` to `target`; false when an absolute target is not
-// on this system.
+// on this system or the system makes no symbolic links (Windows without
+// the privilege).
 bool link(const fs::path& name, const fs::path& target) {
   if (target.is_absolute() && !fs::exists(target)) return false;
-  fs::create_symlink(target, name);
-  return true;
+  std::error_code ec;
+  fs::create_symlink(target, name, ec);
+  return !ec;
 }
 
 TEST(FileFaults, ReportNamesTheFileAndOtherFilesStay) {
@@ -106,12 +108,16 @@ TEST(FileFaults, ReportNamesTheFileAndOtherFilesStay) {
        },
        "cannot read KIDO.dat"},
   };
+  std::string not_here;
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     folder.write("KIDO.dat", kTrajectory);
     folder.write("other.txt", "another file\r\n");
-    if (!c.prepare(folder.path())) continue;
+    if (!c.prepare(folder.path())) {
+      not_here += std::string(" ") + c.name;
+      continue;
+    }
     const RunResult result = run_in(folder, c.typed);
     EXPECT_EQ(result.status, 1);
     const std::size_t report = result.console.find("qtv: ");
@@ -122,6 +128,7 @@ TEST(FileFaults, ReportNamesTheFileAndOtherFilesStay) {
       EXPECT_EQ(read_file(folder.path() / "KIDO.dat"), kTrajectory);
     }
   }
+  if (!not_here.empty()) GTEST_SKIP() << "cases this system cannot set up:" << not_here;
 }
 
 // An existing overlay is replaced in place: a hard link to it sees the new
@@ -142,14 +149,14 @@ TEST(FileFaults, ExistingOverlayIsReplacedInPlace) {
 // or a hard link: writing it would destroy the track being read. The run
 // ends with a report and the trajectory file stays whole.
 TEST(FileFaults, OverlayThatIsTheTrajectoryFileItself) {
-  for (const bool hard : {false, true}) {
+  for (const bool hard : {true, false}) {
     SCOPED_TRACE(hard ? "hard link" : "symbolic link");
     TempFolder folder;
     folder.write("KIDO.dat", kTrajectory);
     if (hard) {
       fs::create_hard_link(folder.path() / "KIDO.dat", folder.path() / "KIDO.ADF");
-    } else {
-      fs::create_symlink("KIDO.dat", folder.path() / "KIDO.ADF");
+    } else if (!link(folder.path() / "KIDO.ADF", "KIDO.dat")) {
+      GTEST_SKIP() << "this system makes no symbolic links (the hard link case passed)";
     }
     const RunResult result = run_in(folder, "33\n");
     EXPECT_EQ(result.status, 1);
@@ -160,14 +167,17 @@ TEST(FileFaults, OverlayThatIsTheTrajectoryFileItself) {
 }
 
 // A file without write permission stops others but not root, who may write
-// any file: the run either replaces it or reports it and leaves it alone.
+// any file: the run either replaces it or reports it and leaves it alone,
+// as the test's own attempt to open it for writing shows.
 TEST(FileFaults, ReadOnlyExistingFile) {
   TempFolder folder;
   folder.write("out.txt", "old\r\n");
   fs::permissions(folder.path() / "out.txt",
                   fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const bool writable =
+      std::ofstream(folder.path() / "out.txt", std::ios::binary | std::ios::app).is_open();
   const auto result = run_session(mode2_into("out.txt"), folder);
-  if (geteuid() == 0) {
+  if (writable) {
     EXPECT_EQ(result.status, 0) << result.console;
     EXPECT_EQ(result.files.at("out.txt").rfind("\r\n  JST  ( 140.0, 35.0)", 0), 0u);
   } else {

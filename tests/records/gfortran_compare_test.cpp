@@ -151,7 +151,7 @@ std::vector<Sample> samples() {
 
 TEST(GfortranCompare, RealAndIntegerFieldsMatch) {
   const std::string compiler = gfortran_path();
-  if (compiler.empty()) GTEST_SKIP() << "gfortran is not available";
+  if (compiler.empty()) GTEST_SKIP() << "gfortran is not available to this build";
 
   qtv_test::TempFolder folder;
   qtv_test::write_file(folder.path() / "fields.f90", kProgram);

@@ -2,13 +2,13 @@
 // the object goes, and whole-file reads and writes.
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+
+#include "support/temp_folder_path.h"
 
 namespace qtv_test {
 
@@ -26,11 +26,7 @@ inline std::string read_file(const std::filesystem::path& path) {
 
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qtv-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
+  TempFolder() : path_(test_support::make_temp_folder("qtv-test")) {}
   ~TempFolder() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);

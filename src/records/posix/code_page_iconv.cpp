@@ -1,10 +1,9 @@
-#include "records/code_page.h"
-
 #include <iconv.h>
 
 #include <algorithm>
 #include <cerrno>
 
+#include "records/code_page.h"
 #include "records/run_error.h"
 
 namespace records {

@@ -1,0 +1,20 @@
+// The process's console for the program's run: the standard streams carry
+// bytes exactly as written and read (no line-end translation anywhere), and
+// a console window, where there is one, speaks the program's encoding for
+// the run and is given back as it was at the end.
+#pragma once
+
+#include "records/code_page.h"
+
+namespace records {
+
+class ConsoleSetup {
+ public:
+  // Call before the first read or write of the standard streams.
+  explicit ConsoleSetup(Encoding encoding);
+  ~ConsoleSetup();
+  ConsoleSetup(const ConsoleSetup&) = delete;
+  ConsoleSetup& operator=(const ConsoleSetup&) = delete;
+};
+
+}  // namespace records

@@ -1,0 +1,11 @@
+// On POSIX systems the standard streams are bytes already and a terminal's
+// encoding is the user's choice of executable (qtv or qtv-utf8): nothing to
+// set up or give back.
+#include "records/console.h"
+
+namespace records {
+
+ConsoleSetup::ConsoleSetup(Encoding) {}
+ConsoleSetup::~ConsoleSetup() = default;
+
+}  // namespace records

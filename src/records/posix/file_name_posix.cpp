@@ -1,0 +1,14 @@
+// POSIX file names are bytes: a name typed in code page 932 or in UTF-8 is
+// stored as those bytes, which is what the user's other tools on the same
+// terminal will show and type.
+#include <string>
+
+#include "records/file_name.h"
+
+namespace records {
+
+std::filesystem::path typed_file_path(std::string_view typed, Encoding) {
+  return std::filesystem::path(std::string(typed));
+}
+
+}  // namespace records

@@ -1,0 +1,197 @@
+// The sessions shown in the user guides (README.md, README.ja.md) are the
+// program's own: each one marked in the Markdown is replayed in process and
+// must appear, as a user sees it at a terminal, in what the program writes.
+//
+// Marks (HTML comments, which Markdown does not show), each before a fenced
+// block:
+//   <!-- qtv session MODE [setup=PATH] -->  the block is a console view:
+//       MODE (or "none" for an empty line) is typed at the menu; at every
+//       prompt, what follows that prompt in the block is typed.
+//   <!-- qtv run MODE [setup=PATH] -->      the same with no block shown.
+//   <!-- qtv file NAME -->                   the block is the file NAME
+//       written by the session above.
+// setup=PATH copies that file (from the repository) into the working
+// folder first. A line "..." in a block stands for lines left out.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "qtv/program.h"
+#include "support/session_runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kRepository = fs::path(QTV_TESTS_DIR).parent_path();
+
+struct Block {
+  int line = 0;  // of the mark, for messages
+  std::string kind;
+  std::string argument;
+  std::string setup;
+  std::vector<std::string> lines;  // of the fenced block; none for "run"
+};
+
+std::vector<Block> marked_blocks(const fs::path& guide) {
+  static const std::regex mark(R"(^<!-- qtv (session|run|file) (\S+)(?: setup=(\S+))? -->\s*$)");
+  std::ifstream in(guide);
+  std::vector<Block> blocks;
+  std::string text;
+  int number = 0;
+  std::optional<Block> pending;
+  bool in_fence = false;
+  while (std::getline(in, text)) {
+    ++number;
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    if (text.starts_with("```")) {
+      if (in_fence) {
+        in_fence = false;
+        if (pending) blocks.push_back(*pending);
+        pending.reset();
+      } else {
+        in_fence = true;
+      }
+      continue;
+    }
+    if (in_fence) {
+      if (pending) pending->lines.push_back(text);
+      continue;
+    }
+    std::smatch m;
+    if (std::regex_match(text, m, mark)) {
+      Block block{number, m[1], m[2], m[3], {}};
+      if (block.kind == "run") {
+        blocks.push_back(block);
+      } else {
+        pending = block;
+      }
+    }
+  }
+  return blocks;
+}
+
+// Typed input taken from the guide's console view: at each read, the
+// prompt the program has left open is looked up in the view, and what
+// follows it there is typed, and shown after the prompt as a terminal
+// echoes it.
+class TypingFromTheGuide : public std::streambuf {
+ public:
+  TypingFromTheGuide(std::ostringstream& console, std::string menu_reply,
+                     std::vector<std::string> view)
+      : console_(console), menu_reply_(std::move(menu_reply)), view_(std::move(view)) {}
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    const std::optional<std::string> reply = next_reply();
+    if (!reply) return traits_type::eof();
+    console_ << *reply << "\r\n";
+    line_ = *reply + "\n";
+    setg(line_.data(), line_.data(), line_.data() + line_.size());
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::optional<std::string> next_reply() {
+    if (!menu_done_) {
+      menu_done_ = true;
+      return menu_reply_ == "none" ? std::string() : menu_reply_;
+    }
+    const std::string shown = console_.str();
+    const std::string prompt = shown.substr(shown.rfind('\n') + 1);
+    if (prompt.empty()) return std::nullopt;
+    for (; next_ < view_.size(); ++next_) {
+      if (view_[next_].starts_with(prompt)) return view_[next_++].substr(prompt.size());
+    }
+    return std::nullopt;
+  }
+
+  std::ostringstream& console_;
+  std::string menu_reply_;
+  std::vector<std::string> view_;
+  bool menu_done_ = false;
+  std::size_t next_ = 0;
+  std::string line_;
+};
+
+// The block's parts between "..." lines, in order, each a run of whole
+// lines of `text`.
+void expect_shown_in(const std::vector<std::string>& block, const std::string& text,
+                     const std::string& what) {
+  const std::string framed = "\n" + text + (text.ends_with("\n") ? "" : "\n");
+  std::size_t from = 0;
+  std::string part;
+  const auto check = [&] {
+    if (part.empty()) return;
+    const std::size_t at = framed.find("\n" + part, from);
+    EXPECT_NE(at, std::string::npos) << what << " does not show, in order:\n"
+                                     << part << "\nThe program wrote:" << framed;
+    if (at != std::string::npos) from = at + part.size();
+    part.clear();
+  };
+  for (const std::string& line : block) {
+    if (line == "...") {
+      check();
+    } else {
+      part += line + "\n";
+    }
+  }
+  check();
+}
+
+class GuideSessions : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(GuideSessions, AreThePrograms) {
+  const fs::path guide = kRepository / GetParam();
+  if (!fs::exists(guide)) GTEST_SKIP() << GetParam() << " is not in this tree";
+  const std::vector<Block> blocks = marked_blocks(guide);
+  ASSERT_FALSE(blocks.empty()) << "no marked sessions in " << GetParam();
+  qtv_test::SessionResult last;
+  bool have_session = false;
+  for (const Block& block : blocks) {
+    SCOPED_TRACE(GetParam() + " line " + std::to_string(block.line));
+    if (block.kind == "file") {
+      ASSERT_TRUE(have_session) << "a file block before any session";
+      const auto found = last.files.find(block.argument);
+      ASSERT_NE(found, last.files.end()) << block.argument << " was not written";
+      expect_shown_in(block.lines, qtv_test::readable(found->second), block.argument);
+      continue;
+    }
+    qtv_test::TempFolder folder;
+    if (!block.setup.empty()) {
+      folder.write(fs::path(block.setup).filename().string(),
+                   qtv_test::read_file(kRepository / block.setup));
+    }
+    std::ostringstream console;
+    TypingFromTheGuide typing(console, block.argument, block.lines);
+    std::istream typed(&typing);
+    last.status = qtv::run_program(typed, console, records::Encoding::utf8, folder.path());
+    last.console = console.str();
+    last.files.clear();
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+      last.files[entry.path().filename().string()] = qtv_test::read_file(entry.path());
+    }
+    have_session = true;
+    std::string view;
+    for (char c : last.console) {
+      if (c != '\r') view += c;
+    }
+    expect_shown_in(block.lines, view, "the console");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Guides, GuideSessions, ::testing::Values("README.md", "README.ja.md"),
+                         [](const auto& info) {
+                           return info.param == "README.md" ? std::string("English")
+                                                            : std::string("Japanese");
+                         });
+
+}  // namespace
