@@ -13,7 +13,10 @@
 namespace chart {
 namespace {
 
+// Mode 22's square reaches 90 km from station 1; the picture shows 5 km
+// more, so that the codes at its edges are whole.
 constexpr double kHalfWidthKm = 90.0;
+constexpr double kShownHalfWidthKm = 95.0;
 // The colour map's sample spacing: fine enough for smooth contours.
 constexpr double kFineStepKm = 2.0;
 // Mode 22's own spacing, where the codes are printed.
@@ -62,7 +65,7 @@ bool is_dark(Colour c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b < 120.0;
 
 }  // namespace
 
-MapGrid compute_map_grid(const MapInputs& in, double step_km) {
+MapGrid compute_map_grid(const MapInputs& in, double step_km, double half_width_km) {
   // The date and time steps of mode 22: the day count, the sidereal time,
   // the site's offset and the local sidereal time of the clock.
   const double offset = qtv::site_sidereal_offset(
@@ -79,12 +82,13 @@ MapGrid compute_map_grid(const MapInputs& in, double step_km) {
   const bunlib::Vec3 radiant = qtv::direction_vector(grid.radiant.azimuth * bunlib::RAD,
                                                      grid.radiant.elevation * bunlib::RAD);
   grid.step_km = step_km;
-  grid.size = static_cast<int>(std::lround(2.0 * kHalfWidthKm / step_km)) + 1;
+  grid.half_width_km = half_width_km;
+  grid.size = static_cast<int>(std::lround(2.0 * half_width_km / step_km)) + 1;
   grid.cells.reserve(static_cast<std::size_t>(grid.size * grid.size));
   for (int row = 0; row < grid.size; ++row) {
-    const double y = kHalfWidthKm - row * step_km;
+    const double y = half_width_km - row * step_km;
     for (int column = 0; column < grid.size; ++column) {
-      const double x = -kHalfWidthKm + column * step_km;
+      const double x = -half_width_km + column * step_km;
       grid.cells.push_back(
           qtv::map_point_angles(radiant, in.east2_km, in.north2_km, in.height_km, x, y));
     }
@@ -105,10 +109,11 @@ class MapBuilder {
   }
 
   Drawing build() {
-    const MapGrid fine = compute_map_grid(in_, kFineStepKm);
+    const MapGrid fine = compute_map_grid(in_, kFineStepKm, kShownHalfWidthKm + kFineStepKm);
     colour_cells(fine);
     contours(fine);
     if (codes_) code_texts(compute_map_grid(in_, kCodeStepKm));
+    square();
     stations();
     axes();
     titles(fine);
@@ -118,17 +123,17 @@ class MapBuilder {
 
  private:
   Point at(double x_km, double y_km) const {
-    const double s = kMapBox.width / (2.0 * kHalfWidthKm);
-    return {kMapBox.x + (x_km + kHalfWidthKm) * s, kMapBox.y + (kHalfWidthKm - y_km) * s};
+    const double s = kMapBox.width / (2.0 * kShownHalfWidthKm);
+    return {kMapBox.x + (x_km + kShownHalfWidthKm) * s, kMapBox.y + (kShownHalfWidthKm - y_km) * s};
   }
 
   void colour_cells(const MapGrid& g) {
-    const double s = kMapBox.width / (2.0 * kHalfWidthKm) * g.step_km;
+    const double s = kMapBox.width / (2.0 * kShownHalfWidthKm) * g.step_km;
     for (int row = 0; row < g.size; ++row) {
       for (int column = 0; column < g.size; ++column) {
-        const Point c = at(-kHalfWidthKm + column * g.step_km, kHalfWidthKm - row * g.step_km);
-        // A hair wider than the step, so no seam shows between cells.
-        d_.inside.push_back(Cell{c.x - s / 2.0, c.y - s / 2.0, s + 0.3, s + 0.3,
+        const Point c = at(-g.half_width_km + column * g.step_km, g.half_width_km - row * g.step_km);
+        // A pixel wider than the step, so no seam shows between cells.
+        d_.inside.push_back(Cell{c.x - s / 2.0, c.y - s / 2.0, s + 1.0, s + 1.0,
                                  code_colour(code_index(g.at(row, column).crossing))});
       }
     }
@@ -154,10 +159,10 @@ class MapBuilder {
             const int j = (i + 1) % 4;
             if ((v[i] >= level) == (v[j] >= level)) continue;
             const double t = (level - v[i]) / (v[j] - v[i]);
-            const double x0 = -kHalfWidthKm + columns[i] * g.step_km;
-            const double y0 = kHalfWidthKm - rows[i] * g.step_km;
-            const double x1 = -kHalfWidthKm + columns[j] * g.step_km;
-            const double y1 = kHalfWidthKm - rows[j] * g.step_km;
+            const double x0 = -g.half_width_km + columns[i] * g.step_km;
+            const double y0 = g.half_width_km - rows[i] * g.step_km;
+            const double x1 = -g.half_width_km + columns[j] * g.step_km;
+            const double y1 = g.half_width_km - rows[j] * g.step_km;
             crossings.push_back(at(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t));
           }
           for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
@@ -192,6 +197,17 @@ class MapBuilder {
                              Colour{255, 255, 255, 0.85}, "station-name"});
   }
 
+  // Mode 22's square, dashed.
+  void square() {
+    Path p;
+    const Point a = at(-kHalfWidthKm, kHalfWidthKm), b = at(kHalfWidthKm, -kHalfWidthKm);
+    p.rings = {{{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}}};
+    p.closed = true;
+    p.stroke = Stroke{Colour{255, 255, 255, 0.7}, 1.0, {5.0, 4.0}};
+    p.css = "mode22-square";
+    d_.inside.push_back(std::move(p));
+  }
+
   void stations() {
     station(0.0, 0.0, "1");
     station(in_.east2_km, in_.north2_km, "2");
@@ -207,7 +223,7 @@ class MapBuilder {
     Path ticks;
     ticks.stroke = Stroke{kInk, 1.0, {}};
     for (int km = -90; km <= 90; km += 10) {
-      const Point bottom = at(km, -kHalfWidthKm), left = at(-kHalfWidthKm, km);
+      const Point bottom = at(km, -kShownHalfWidthKm), left = at(-kShownHalfWidthKm, km);
       const double len = km % 30 == 0 ? 7.0 : 4.0;
       ticks.rings.push_back({bottom, {bottom.x, bottom.y + len}});
       ticks.rings.push_back({left, {left.x - len, left.y}});

@@ -23,12 +23,15 @@ struct MapInputs {
   double hour = 0.0, minute = 0.0, second = 0.0;  // JST clock
 };
 
-// The angles at map points step_km apart from 90 km west to 90 km east and
-// from 90 km north to 90 km south: rows north first, columns west first.
+// The angles at map points step_km apart from half_width_km west to
+// half_width_km east and from half_width_km north to half_width_km south:
+// rows north first, columns west first. Mode 22's map is the one of
+// step 10 and half width 90.
 struct MapGrid {
   qtv::Horizontal radiant;  // apparent azimuth (east toward north) and elevation, degrees
   int size = 0;             // points per row and per column
   double step_km = 0.0;
+  double half_width_km = 0.0;
   std::vector<qtv::CrossingAngles> cells;  // size * size, row by row
 
   const qtv::CrossingAngles& at(int row, int column) const {
@@ -38,7 +41,7 @@ struct MapGrid {
 
 // Throws records::RunError when the radiant's direction is not finite (a
 // date far beyond any calendar). step_km must divide 90.
-MapGrid compute_map_grid(const MapInputs& inputs, double step_km);
+MapGrid compute_map_grid(const MapInputs& inputs, double step_km, double half_width_km = 90.0);
 
 Drawing map_chart(const MapInputs& inputs, bool show_codes);
 
