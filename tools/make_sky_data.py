@@ -50,6 +50,13 @@ PROPER_NAMES = [
     (7417, "Bet1Cyg", "Albireo"), (1165, "Eta Tau", "Alcyone"),
 ]
 
+# The 88 constellations' abbreviations: the figures' comments name the
+# constellation among star names.
+CONSTELLATIONS = set("""And Ant Aps Aqr Aql Ara Ari Aur Boo Cae Cam Cnc CVn CMa CMi Cap Car Cas Cen
+Cep Cet Cha Cir Col Com CrA CrB Crv Crt Cru Cyg Del Dor Dra Equ Eri For Gem Gru Her Hor Hya Hyi
+Ind Lac Leo LMi Lep Lib Lup Lyn Lyr Men Mic Mon Mus Nor Oct Oph Ori Pav Peg Per Phe Pic Psc PsA
+Pup Pyx Ret Sge Sgr Sco Scl Sct Ser Sex Tau Tel Tri TrA Tuc UMa UMi Vel Vir Vol Vul""".split())
+
 STAR_LINE = re.compile(r'^\s*(\S+)\s+(\S+)\s+(\S+)\s+"(.{10})"\s+(\d+)')
 
 
@@ -95,7 +102,11 @@ def main():
             if len(parts) != 4:
                 continue
             dec1, ra1, dec2, ra2 = (float(p) for p in parts)
-            abbrev = comment.split()[0] if comment.split() else "-"
+            words = re.split(r"[\s,]+", comment)
+            # Segments between two named stars belong to the figure the
+            # file is listing: the one of the segment before.
+            previous = segments[-1][0] if segments else "-"
+            abbrev = next((w for w in words if w in CONSTELLATIONS), previous)
             segments.append((abbrev, ra1, dec1, ra2, dec2))
     with open(os.path.join(OUT, "constellations.txt"), "w", encoding="utf-8", newline="\n") as f:
         f.write("# Constellation figures by Chris Dolan (http://www.astro.wisc.edu/~dolan/java), "

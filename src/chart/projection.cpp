@@ -49,6 +49,16 @@ std::optional<Point> Stereographic::project(SkyPoint p) const {
   return Point{plot_.x + plot_.width / 2.0 - scale_ * x, plot_.y + plot_.height / 2.0 - scale_ * y};
 }
 
+Point Stereographic::project_clamped(SkyPoint p) const {
+  if (const auto q = project(p)) return *q;
+  // Along the great circle from the centre: the point at the limit.
+  const std::vector<SkyPoint> arc = great_circle(centre_, p, 0.5);
+  for (auto it = arc.rbegin(); it != arc.rend(); ++it) {
+    if (const auto q = project(*it)) return *q;
+  }
+  return {plot_.x + plot_.width / 2.0, plot_.y + plot_.height / 2.0};
+}
+
 bool Stereographic::in_plot(Point p, double margin) const {
   return p.x >= plot_.x - margin && p.x <= plot_.x + plot_.width + margin &&
          p.y >= plot_.y - margin && p.y <= plot_.y + plot_.height + margin;

@@ -24,6 +24,11 @@ class Stereographic {
   // kMaxDistanceDeg away), where the projection runs off to infinity.
   std::optional<Point> project(SkyPoint p) const;
 
+  // The same, but a point too far behind the centre is first moved toward
+  // the centre to kMaxDistanceDeg: far outside any plot, and always a
+  // point, so a closed ring stays closed.
+  Point project_clamped(SkyPoint p) const;
+
   // Pixels per radian of sky at the centre.
   double scale() const { return scale_; }
   SkyPoint centre() const { return centre_; }

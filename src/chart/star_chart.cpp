@@ -199,6 +199,7 @@ class ChartBuilder {
     const double name_limit = field > 120.0 ? 1.6 : field > 60.0 ? 2.3 : 3.2;
     const double letter_limit = field > 60.0 ? -10.0 : 4.0;
     std::vector<Text> names;
+    std::vector<Point> named;
     for (const Star& s : sky_catalogue().stars) {
       if (s.magnitude > limit_) break;  // brightest first
       const auto p = projection_.project(s.place);
@@ -211,7 +212,11 @@ class ChartBuilder {
       const Point at{p->x + r + 2.0, p->y + 4.0};
       if (!s.name.empty() && s.magnitude <= name_limit) {
         names.push_back(Text{at, s.name, 12.0, kStarNameColour, Anchor::start, false, kSkyColour, "star-name"});
-      } else if (s.magnitude <= letter_limit) {
+        named.push_back(*p);
+      } else if (s.magnitude <= letter_limit &&
+                 std::none_of(named.begin(), named.end(), [&](Point q) {
+                   return std::hypot(q.x - p->x, q.y - p->y) < 12.0;
+                 })) {
         const std::string letter = greek_letter(s.bayer);
         if (!letter.empty()) {
           names.push_back(Text{at, letter, 11.0, kStarNameColour, Anchor::start, false, kSkyColour, "star-letter"});
@@ -224,12 +229,10 @@ class ChartBuilder {
   void horizon(const SiteTime& at) {
     const std::vector<SkyPoint> ring = horizon_ring(at, 1.0);
     std::vector<Point> projected;
-    for (const SkyPoint& s : ring) {
-      if (const auto p = projection_.project(s)) projected.push_back(*p);
-    }
+    for (const SkyPoint& s : ring) projected.push_back(projection_.project_clamped(s));
     // The ground: the side of the horizon ring that holds the places below
     // it. The chart's centre tells which side that is.
-    if (projected.size() == ring.size()) {
+    {
       const Point middle{kPlotBox.x + kPlotBox.width / 2.0, kPlotBox.y + kPlotBox.height / 2.0};
       const bool centre_below = elevation_of(at, projection_.centre()) < 0.0;
       bool centre_inside = false;
