@@ -30,6 +30,9 @@ constexpr Colour kLabelColour{255, 232, 160};
 constexpr Colour kTextColour{225, 230, 240};
 constexpr Colour kDimTextColour{150, 160, 185};
 
+// Wider fields than this are drawn round the zenith when it is known.
+constexpr double kAllSkyAboveDeg = 120.0;
+
 // Great circles are drawn as chords no longer than this.
 constexpr double kCurveStepDeg = 1.0;
 
@@ -513,8 +516,15 @@ class ChartBuilder {
 
 Stereographic chart_projection(const TrackSet& tracks, const ChartOptions& options) {
   const std::vector<SkyPoint> places = tracks.all_places();
-  const SkyPoint centre = options.centre.value_or(default_centre(places, options.site_time));
-  const double field = options.field_deg.value_or(default_field_deg(places, centre));
+  SkyPoint centre = options.centre.value_or(default_centre(places, options.site_time));
+  double field = options.field_deg.value_or(default_field_deg(places, centre));
+  // Tracks across much of the sky (a re-entry from horizon to horizon) are
+  // best seen on a chart of the whole sky above the site, the zenith in the
+  // middle, as an observer lying on the ground sees it.
+  if (!options.centre && !options.field_deg && options.site_time && field > kAllSkyAboveDeg) {
+    centre = place_of_direction(*options.site_time, 0.0, 90.0);
+    field = default_field_deg(places, centre);
+  }
   return Stereographic(centre, field, kPlotBox);
 }
 
