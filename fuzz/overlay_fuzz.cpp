@@ -82,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(first.contents, lines);
   } else if (first.report.rfind("f line ", 0) != 0) {
     fail("a fault that does not name the file and line");
-  } else if (std::atol(first.report.c_str() + 7) < 1 || std::atol(first.report.c_str() + 7) > lines) {
+  } else if (std::atol(first.report.c_str() + 7) < 1 ||
+             std::atol(first.report.c_str() + 7) > lines) {
     fail("a fault at a line outside the file");
   }
 

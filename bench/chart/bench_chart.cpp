@@ -61,7 +61,8 @@ BENCHMARK(BM_ExampleChartPng)->Unit(benchmark::kMillisecond);
 
 void BM_SkyCatalogueParse(benchmark::State& state) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(chart::parse_sky_catalogue(chart::kStarsData, chart::kConstellationsData));
+    benchmark::DoNotOptimize(
+        chart::parse_sky_catalogue(chart::kStarsData, chart::kConstellationsData));
   }
 }
 BENCHMARK(BM_SkyCatalogueParse)->Unit(benchmark::kMillisecond);

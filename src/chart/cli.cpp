@@ -1,9 +1,9 @@
 #include "chart/cli.h"
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -90,8 +90,8 @@ std::optional<fs::path> trajectory_beside(const fs::path& overlay) {
 SiteTime site_time_of_trajectory(const fs::path& path) {
   qtv::TrajectoryFile file(path, path.string());
   const qtv::TrajectoryHeader h = file.read_trajectory_header();
-  SiteTime at{h.site.longitude, h.site.latitude, h.date.year, h.date.month, h.date.day,
-              0.0, 0.0, 0.0};
+  SiteTime at{
+      h.site.longitude, h.site.latitude, h.date.year, h.date.month, h.date.day, 0.0, 0.0, 0.0};
   if (const auto p = file.next_track_point()) {
     at.hour = p->hour;
     at.minute = p->minute;
@@ -114,8 +114,8 @@ void check_date_time(const std::vector<double>& date, const std::vector<double>&
   if (!date.empty() && (date[1] < 1 || date[1] > 12 || date[2] < 1 || date[2] > 31)) {
     throw UsageError("--date needs a year, a month 1-12 and a day 1-31");
   }
-  if (!time.empty() && (time[0] < 0 || time[1] < 0 || time[1] >= 60 || time[2] < 0 ||
-                        time[2] >= 60)) {
+  if (!time.empty() &&
+      (time[0] < 0 || time[1] < 0 || time[1] >= 60 || time[2] < 0 || time[2] >= 60)) {
     throw UsageError("--time needs an hour of 0 or more, minutes and seconds 0-59");
   }
 }
@@ -247,20 +247,21 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
 
   CLI::App* map = app.add_subcommand(
       "map", "Mode 22's crossing-angle map over the 180 km square around station 1");
-  map->add_option("-o,--output", o.output, "Picture to write: .svg, .png or .pdf (default: map.svg)");
+  map->add_option("-o,--output", o.output,
+                  "Picture to write: .svg, .png or .pdf (default: map.svg)");
   map->add_option("--site", o.site, "Station 1: east longitude, north latitude")
       ->expected(2)
       ->required();
   o.equinox = 2000.0;
-  map->add_option("--equinox", o.equinox, "Equinox of the radiant's place: 2000 or 1950 (default 2000)");
+  map->add_option("--equinox", o.equinox,
+                  "Equinox of the radiant's place: 2000 or 1950 (default 2000)");
   map->add_option("--radiant", o.radiant, "Radiant: right ascension, declination")
       ->expected(2)
       ->required();
   map->add_option("--station2", o.station2, "Station 2 from station 1: km east, km north")
       ->expected(2)
       ->required();
-  map->add_option("--height", o.height, "Height midway between beginning and end, km")
-      ->required();
+  map->add_option("--height", o.height, "Height midway between beginning and end, km")->required();
   map->add_option("--date", o.date, "JST date: year month day")->expected(3)->required();
   map->add_option("--time", o.time, "JST time: hour minute second")->expected(3)->required();
   map->add_flag("--no-codes", o.no_codes, "Leave out mode 22's three-character codes");
@@ -275,6 +276,14 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
   }
 
   try {
+    for (const auto* values : {&o.centre, &o.site, &o.date, &o.time, &o.station2, &o.radiant}) {
+      for (const double v : *values) {
+        if (!std::isfinite(v)) throw UsageError("every number must be finite");
+      }
+    }
+    for (const auto* value : {&o.field, &o.magnitude_limit, &o.equinox, &o.height}) {
+      if (*value && !std::isfinite(**value)) throw UsageError("every number must be finite");
+    }
     if (map->parsed()) return draw_map(o);
     if (o.input.empty()) throw UsageError("a file to draw is needed (or the map subcommand)");
     return draw_chart(o, err);

@@ -18,8 +18,12 @@ double local_sidereal_hours(const SiteTime& at) {
 }
 
 bunlib::ClockTime clock_of(const SiteTime& at) {
-  return {static_cast<double>(at.year), static_cast<double>(at.month),
-          static_cast<double>(at.day), at.hour, at.minute, at.second};
+  return {static_cast<double>(at.year),
+          static_cast<double>(at.month),
+          static_cast<double>(at.day),
+          at.hour,
+          at.minute,
+          at.second};
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 namespace chart {
 
 struct SiteTime {
-  double longitude = 0.0, latitude = 0.0;  // degrees, east and north positive
-  std::int32_t year = 0, month = 0, day = 0;  // JST date
+  double longitude = 0.0, latitude = 0.0;         // degrees, east and north positive
+  std::int32_t year = 0, month = 0, day = 0;      // JST date
   double hour = 0.0, minute = 0.0, second = 0.0;  // JST clock; hours of 24 and more go on
 };
 

@@ -48,9 +48,9 @@ Colour mix(Colour a, Colour b, double t) {
 // planes meet at a grazing angle (0 or 180 degrees), brightest at 90
 // degrees, bluish below 90 and reddish above.
 Colour code_colour(int k) {
-  static const Colour stops[] = {{38, 20, 88},    {35, 95, 160},  {35, 160, 150},
-                                 {140, 210, 90},  {250, 235, 80}, {245, 170, 60},
-                                 {225, 100, 50},  {170, 40, 45},  {100, 15, 40}};
+  static const Colour stops[] = {{38, 20, 88},   {35, 95, 160},  {35, 160, 150},
+                                 {140, 210, 90}, {250, 235, 80}, {245, 170, 60},
+                                 {225, 100, 50}, {170, 40, 45},  {100, 15, 40}};
   const double t = k / 18.0 * 8.0;
   const int i = std::min(7, static_cast<int>(t));
   return mix(stops[i], stops[i + 1], t - i);
@@ -73,8 +73,8 @@ MapGrid compute_map_grid(const MapInputs& in, double step_km, double half_width_
   const double lst = qtv::local_sidereal_time(offset, in.hour, in.minute, in.second);
   const bunlib::ClockTime clock{in.year, in.month, in.day, in.hour, in.minute, in.second};
   MapGrid grid;
-  grid.radiant = qtv::equatorial_to_horizontal(in.equinox, clock, lst, in.latitude,
-                                               {in.ra_deg, in.dec_deg});
+  grid.radiant =
+      qtv::equatorial_to_horizontal(in.equinox, clock, lst, in.latitude, {in.ra_deg, in.dec_deg});
   if (!std::isfinite(grid.radiant.azimuth) || !std::isfinite(grid.radiant.elevation)) {
     throw records::RunError(
         "the radiant's azimuth and elevation at this date and time are not finite numbers");
@@ -131,7 +131,8 @@ class MapBuilder {
     const double s = kMapBox.width / (2.0 * kShownHalfWidthKm) * g.step_km;
     for (int row = 0; row < g.size; ++row) {
       for (int column = 0; column < g.size; ++column) {
-        const Point c = at(-g.half_width_km + column * g.step_km, g.half_width_km - row * g.step_km);
+        const Point c =
+            at(-g.half_width_km + column * g.step_km, g.half_width_km - row * g.step_km);
         // A pixel wider than the step, so no seam shows between cells.
         d_.inside.push_back(Cell{c.x - s / 2.0, c.y - s / 2.0, s + 1.0, s + 1.0,
                                  code_colour(code_index(g.at(row, column).crossing))});
@@ -183,18 +184,31 @@ class MapBuilder {
                                qtv::angle_code(a.crossing)};
         const Point p = at(-kHalfWidthKm + column * g.step_km, kHalfWidthKm - row * g.step_km);
         const Colour under = code_colour(code_index(a.crossing));
-        d_.inside.push_back(Text{{p.x, p.y + 3.5}, text, 10.0,
-                                 is_dark(under) ? Colour{240, 240, 240, 0.85} : Colour{20, 20, 30, 0.8},
-                                 Anchor::middle, false, std::nullopt, "code"});
+        d_.inside.push_back(
+            Text{{p.x, p.y + 3.5},
+                 text,
+                 10.0,
+                 is_dark(under) ? Colour{240, 240, 240, 0.85} : Colour{20, 20, 30, 0.8},
+                 Anchor::middle,
+                 false,
+                 std::nullopt,
+                 "code"});
       }
     }
   }
 
   void station(double x, double y, const std::string& name) {
     const Point p = at(x, y);
-    d_.inside.push_back(Circle{p, 7.0, Colour{255, 255, 255}, Stroke{kInk, 2.0, {}}, "station" + name, "station", ""});
-    d_.inside.push_back(Text{{p.x + 10.0, p.y - 9.0}, name, 16.0, kInk, Anchor::start, true,
-                             Colour{255, 255, 255, 0.85}, "station-name"});
+    d_.inside.push_back(Circle{p, 7.0, Colour{255, 255, 255}, Stroke{kInk, 2.0, {}},
+                               "station" + name, "station", ""});
+    d_.inside.push_back(Text{{p.x + 10.0, p.y - 9.0},
+                             name,
+                             16.0,
+                             kInk,
+                             Anchor::start,
+                             true,
+                             Colour{255, 255, 255, 0.85},
+                             "station-name"});
   }
 
   // Mode 22's square, dashed.
@@ -216,7 +230,8 @@ class MapBuilder {
   void axes() {
     const Box& b = kMapBox;
     Path frame;
-    frame.rings = {{{b.x, b.y}, {b.x + b.width, b.y}, {b.x + b.width, b.y + b.height}, {b.x, b.y + b.height}}};
+    frame.rings = {
+        {{b.x, b.y}, {b.x + b.width, b.y}, {b.x + b.width, b.y + b.height}, {b.x, b.y + b.height}}};
     frame.closed = true;
     frame.stroke = Stroke{kInk, 1.2, {}};
     d_.outside.push_back(std::move(frame));
@@ -229,34 +244,62 @@ class MapBuilder {
       ticks.rings.push_back({left, {left.x - len, left.y}});
       if (km % 30 != 0) continue;
       const std::string label = km > 0 ? format("+%.0f", km) : format("%.0f", km);
-      d_.outside.push_back(Text{{bottom.x, bottom.y + 21.0}, label, 12.0, kInk, Anchor::middle, false, {}, "axis"});
-      d_.outside.push_back(Text{{left.x - 10.0, left.y + 4.0}, label, 12.0, kInk, Anchor::end, false, {}, "axis"});
+      d_.outside.push_back(
+          Text{{bottom.x, bottom.y + 21.0}, label, 12.0, kInk, Anchor::middle, false, {}, "axis"});
+      d_.outside.push_back(
+          Text{{left.x - 10.0, left.y + 4.0}, label, 12.0, kInk, Anchor::end, false, {}, "axis"});
     }
     d_.outside.push_back(std::move(ticks));
     const double mx = b.x + b.width / 2.0, my = b.y + b.height / 2.0;
-    d_.outside.push_back(Text{{mx, b.y + b.height + 40.0}, "km east of station 1", 13.0, kDim, Anchor::middle, false, {}, "axis"});
-    d_.outside.push_back(Text{{b.x - 48.0, b.y - 12.0}, "km north", 13.0, kDim, Anchor::start, false, {}, "axis"});
-    d_.outside.push_back(Text{{mx, b.y - 8.0}, "N", 18.0, kInk, Anchor::middle, true, {}, "compass"});
-    d_.outside.push_back(Text{{mx, b.y + b.height + 58.0}, "S", 18.0, kInk, Anchor::middle, true, {}, "compass"});
-    d_.outside.push_back(Text{{b.x + b.width + 8.0, my + 6.0}, "E", 18.0, kInk, Anchor::start, true, {}, "compass"});
-    d_.outside.push_back(Text{{b.x - 58.0, my + 6.0}, "W", 18.0, kInk, Anchor::end, true, {}, "compass"});
+    d_.outside.push_back(Text{{mx, b.y + b.height + 40.0},
+                              "km east of station 1",
+                              13.0,
+                              kDim,
+                              Anchor::middle,
+                              false,
+                              {},
+                              "axis"});
+    d_.outside.push_back(
+        Text{{b.x - 48.0, b.y - 12.0}, "km north", 13.0, kDim, Anchor::start, false, {}, "axis"});
+    d_.outside.push_back(
+        Text{{mx, b.y - 8.0}, "N", 18.0, kInk, Anchor::middle, true, {}, "compass"});
+    d_.outside.push_back(
+        Text{{mx, b.y + b.height + 58.0}, "S", 18.0, kInk, Anchor::middle, true, {}, "compass"});
+    d_.outside.push_back(
+        Text{{b.x + b.width + 8.0, my + 6.0}, "E", 18.0, kInk, Anchor::start, true, {}, "compass"});
+    d_.outside.push_back(
+        Text{{b.x - 58.0, my + 6.0}, "W", 18.0, kInk, Anchor::end, true, {}, "compass"});
   }
 
   void titles(const MapGrid& g) {
     char line[200];
-    std::snprintf(line, sizeof line, "Crossing angle, %04.0f-%02.0f-%02.0f %02.0f:%02.0f:%02.0f JST",
-                  in_.year, in_.month, in_.day, in_.hour, in_.minute, in_.second);
-    d_.outside.push_back(Text{{kMapBox.x - 48.0, 32.0}, line, 20.0, kInk, Anchor::start, true, {}, "title"});
+    std::snprintf(line, sizeof line,
+                  "Crossing angle, %04.0f-%02.0f-%02.0f %02.0f:%02.0f:%02.0f JST", in_.year,
+                  in_.month, in_.day, in_.hour, in_.minute, in_.second);
+    d_.outside.push_back(
+        Text{{kMapBox.x - 48.0, 32.0}, line, 20.0, kInk, Anchor::start, true, {}, "title"});
     std::snprintf(line, sizeof line,
                   "radiant: elevation %.1f°, azimuth %.1f° (from east toward north)",
                   g.radiant.elevation, g.radiant.azimuth);
-    d_.outside.push_back(Text{{kMapBox.x - 48.0, 56.0}, line, 15.0, kInk, Anchor::start, false, {}, "radiant"});
+    d_.outside.push_back(
+        Text{{kMapBox.x - 48.0, 56.0}, line, 15.0, kInk, Anchor::start, false, {}, "radiant"});
     if (g.radiant.elevation < 0.0) {
-      d_.outside.push_back(Text{{kMapBox.x + kMapBox.width, 56.0}, "radiant below the horizon",
-                                15.0, kWarning, Anchor::end, true, {}, "warning"});
+      d_.outside.push_back(Text{{kMapBox.x + kMapBox.width, 56.0},
+                                "radiant below the horizon",
+                                15.0,
+                                kWarning,
+                                Anchor::end,
+                                true,
+                                {},
+                                "warning"});
       d_.inside.push_back(Text{{kMapBox.x + kMapBox.width / 2.0, kMapBox.y + 40.0},
-                               "The radiant is below the horizon", 22.0, kWarning, Anchor::middle,
-                               true, Colour{255, 255, 255, 0.9}, "warning"});
+                               "The radiant is below the horizon",
+                               22.0,
+                               kWarning,
+                               Anchor::middle,
+                               true,
+                               Colour{255, 255, 255, 0.9},
+                               "warning"});
     }
   }
 
@@ -273,8 +316,18 @@ class MapBuilder {
     for (int k = 0; k <= 18; ++k) {
       d_.outside.push_back(Cell{x, y - 12.0, 26.0, 16.0, code_colour(k)});
       const char code = "0123456789ABCDEFGHI"[k];
-      const std::string range = k == 0 ? "0-5" : k == 18 ? "175-180" : format("%.0f", 10.0 * k - 5.0) + "-" + format("%.0f", 10.0 * k + 5.0);
-      d_.outside.push_back(Text{{x + 34.0, y}, std::string(1, code) + ":  " + range + "°", 12.0, kInk, Anchor::start, false, {}, "key"});
+      const std::string range =
+          k == 0    ? "0-5"
+          : k == 18 ? "175-180"
+                    : format("%.0f", 10.0 * k - 5.0) + "-" + format("%.0f", 10.0 * k + 5.0);
+      d_.outside.push_back(Text{{x + 34.0, y},
+                                std::string(1, code) + ":  " + range + "°",
+                                12.0,
+                                kInk,
+                                Anchor::start,
+                                false,
+                                {},
+                                "key"});
       y += 17.0;
     }
     y += 12.0;
@@ -286,9 +339,11 @@ class MapBuilder {
     char line[128];
     std::snprintf(line, sizeof line, "site %.2f° E, %.2f° N", in_.longitude, in_.latitude);
     text(line, 12.0, kInk);
-    std::snprintf(line, sizeof line, "radiant %.2f°, %+.2f° (%.0f)", in_.ra_deg, in_.dec_deg, in_.equinox);
+    std::snprintf(line, sizeof line, "radiant %.2f°, %+.2f° (%.0f)", in_.ra_deg, in_.dec_deg,
+                  in_.equinox);
     text(line, 12.0, kInk);
-    std::snprintf(line, sizeof line, "station 2: %.1f km E, %.1f km N", in_.east2_km, in_.north2_km);
+    std::snprintf(line, sizeof line, "station 2: %.1f km E, %.1f km N", in_.east2_km,
+                  in_.north2_km);
     text(line, 12.0, kInk);
     if (std::abs(in_.east2_km) > kHalfWidthKm || std::abs(in_.north2_km) > kHalfWidthKm) {
       text("(outside the map)", 12.0, kWarning);

@@ -14,12 +14,12 @@ namespace chart {
 
 // Mode 22's inputs, as typed there.
 struct MapInputs {
-  double longitude = 0.0, latitude = 0.0;     // site (station 1), degrees
-  double equinox = 2000.0;                    // 2000 or 1950
-  double ra_deg = 0.0, dec_deg = 0.0;         // radiant's mean place, degrees
-  double east2_km = 0.0, north2_km = 0.0;     // station 2 from station 1
-  double height_km = 0.0;                     // mean meteor height
-  double year = 0.0, month = 0.0, day = 0.0;  // JST date
+  double longitude = 0.0, latitude = 0.0;         // site (station 1), degrees
+  double equinox = 2000.0;                        // 2000 or 1950
+  double ra_deg = 0.0, dec_deg = 0.0;             // radiant's mean place, degrees
+  double east2_km = 0.0, north2_km = 0.0;         // station 2 from station 1
+  double height_km = 0.0;                         // mean meteor height
+  double year = 0.0, month = 0.0, day = 0.0;      // JST date
   double hour = 0.0, minute = 0.0, second = 0.0;  // JST clock
 };
 

@@ -11,9 +11,8 @@ namespace chart {
 void write_file_atomically(const std::filesystem::path& path, std::string_view bytes) {
   namespace fs = std::filesystem;
   std::random_device random;
-  const fs::path temporary =
-      path.parent_path() /
-      ("." + path.filename().string() + ".part" + std::to_string(random() % 1000000));
+  const fs::path temporary = path.parent_path() / ("." + path.filename().string() + ".part" +
+                                                   std::to_string(random() % 1000000));
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) throw std::runtime_error(path.string() + " cannot be written");

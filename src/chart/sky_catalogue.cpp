@@ -19,7 +19,8 @@ void for_each_data_line(std::string_view text, F&& f) {
     ++line;
     if (l.empty() || l[0] == '#') continue;
     std::istringstream in{std::string(l)};
-    if (!f(in)) throw std::runtime_error("sky data line " + std::to_string(line) + " does not read");
+    if (!f(in))
+      throw std::runtime_error("sky data line " + std::to_string(line) + " does not read");
   }
 }
 

@@ -129,14 +129,16 @@ class ChartBuilder {
         cut(in.y, out.y, b.y);
         cut(in.y, out.y, b.y + b.height);
         Point at{in.x + (out.x - in.x) * t, in.y + (out.y - in.y) * t};
-        Text label{at, text, 11.0, kGridLabelColour, Anchor::middle, false, kSkyColour, "grid-label"};
+        Text label{at,    text,       11.0,        kGridLabelColour, Anchor::middle,
+                   false, kSkyColour, "grid-label"};
         const double near = 2.0;
         if (at.x <= b.x + near) {
           label.anchor = Anchor::start;
           label.at = {b.x + 4.0, std::clamp(at.y + 4.0, b.y + 14.0, b.y + b.height - 4.0)};
         } else if (at.x >= b.x + b.width - near) {
           label.anchor = Anchor::end;
-          label.at = {b.x + b.width - 4.0, std::clamp(at.y + 4.0, b.y + 14.0, b.y + b.height - 4.0)};
+          label.at = {b.x + b.width - 4.0,
+                      std::clamp(at.y + 4.0, b.y + 14.0, b.y + b.height - 4.0)};
         } else if (at.y <= b.y + near) {
           label.at = {std::clamp(at.x, b.x + 20.0, b.x + b.width - 20.0), b.y + 14.0};
         } else {
@@ -165,9 +167,8 @@ class ChartBuilder {
       add_line(line, stroke, "grid");
       const double hours = ra / 15.0;
       const double minutes = std::round((hours - std::floor(hours)) * 60.0);
-      const std::string text =
-          minutes == 0.0 ? format("%.0fh", std::floor(hours))
-                         : format2("%.0fh%02.0fm", std::floor(hours), minutes);
+      const std::string text = minutes == 0.0 ? format("%.0fh", std::floor(hours))
+                                              : format2("%.0fh%02.0fm", std::floor(hours), minutes);
       edge_labels(project_runs(projection_, line), text);
     }
     for (double dec = -90.0 + dec_step; dec < 90.0 - 1e-9; dec += dec_step) {
@@ -193,7 +194,8 @@ class ChartBuilder {
       const SkyPoint middle = default_centre(places, std::nullopt);
       const auto p = projection_.project(middle);
       if (!p || !projection_.in_plot(*p, -10.0)) continue;
-      d_.inside.push_back(Text{*p, name, 10.0, kFigureNameColour, Anchor::middle, false, {}, "figure-name"});
+      d_.inside.push_back(
+          Text{*p, name, 10.0, kFigureNameColour, Anchor::middle, false, {}, "figure-name"});
     }
   }
 
@@ -214,15 +216,16 @@ class ChartBuilder {
       d_.inside.push_back(std::move(c));
       const Point at{p->x + r + 2.0, p->y + 4.0};
       if (!s.name.empty() && s.magnitude <= name_limit) {
-        names.push_back(Text{at, s.name, 12.0, kStarNameColour, Anchor::start, false, kSkyColour, "star-name"});
+        names.push_back(
+            Text{at, s.name, 12.0, kStarNameColour, Anchor::start, false, kSkyColour, "star-name"});
         named.push_back(*p);
       } else if (s.magnitude <= letter_limit &&
-                 std::none_of(named.begin(), named.end(), [&](Point q) {
-                   return std::hypot(q.x - p->x, q.y - p->y) < 12.0;
-                 })) {
+                 std::none_of(named.begin(), named.end(),
+                              [&](Point q) { return std::hypot(q.x - p->x, q.y - p->y) < 12.0; })) {
         const std::string letter = greek_letter(s.bayer);
         if (!letter.empty()) {
-          names.push_back(Text{at, letter, 11.0, kStarNameColour, Anchor::start, false, kSkyColour, "star-letter"});
+          names.push_back(Text{at, letter, 11.0, kStarNameColour, Anchor::start, false, kSkyColour,
+                               "star-letter"});
         }
       }
     }
@@ -275,8 +278,14 @@ class ChartBuilder {
       if (!foot || !above) continue;
       add_line({place_of_direction(at, az, 0.0), place_of_direction(at, az, 2.0)},
                Stroke{kHorizonColour, 2.0, {}}, "cardinal-tick");
-      d_.inside.push_back(Text{{above->x, above->y + 6.0}, letter, 18.0, kHorizonColour,
-                               Anchor::middle, true, kSkyColour, "cardinal"});
+      d_.inside.push_back(Text{{above->x, above->y + 6.0},
+                               letter,
+                               18.0,
+                               kHorizonColour,
+                               Anchor::middle,
+                               true,
+                               kSkyColour,
+                               "cardinal"});
     }
     if (const auto z = projection_.project(place_of_direction(at, 0.0, 90.0))) {
       Path cross;
@@ -284,8 +293,14 @@ class ChartBuilder {
       cross.stroke = Stroke{kHorizonColour, 1.5, {}};
       cross.css = "zenith";
       d_.inside.push_back(std::move(cross));
-      d_.inside.push_back(Text{{z->x + 8.0, z->y - 6.0}, "zenith", 11.0, kHorizonColour,
-                               Anchor::start, false, kSkyColour, "zenith"});
+      d_.inside.push_back(Text{{z->x + 8.0, z->y - 6.0},
+                               "zenith",
+                               11.0,
+                               kHorizonColour,
+                               Anchor::start,
+                               false,
+                               kSkyColour,
+                               "zenith"});
     }
   }
 
@@ -298,7 +313,8 @@ class ChartBuilder {
     } else if (v.mark == 1) {
       const double h = 4.5;
       Path square;
-      square.rings = {{{p->x - h, p->y - h}, {p->x + h, p->y - h}, {p->x + h, p->y + h}, {p->x - h, p->y + h}}};
+      square.rings = {
+          {{p->x - h, p->y - h}, {p->x + h, p->y - h}, {p->x + h, p->y + h}, {p->x - h, p->y + h}}};
       square.closed = true;
       square.fill = kHourMarkColour;
       square.stroke = Stroke{kSkyColour, 1.0, {}};
@@ -317,8 +333,14 @@ class ChartBuilder {
       d_.inside.push_back(std::move(diamond));
     }
     if (!v.label.empty()) {
-      d_.inside.push_back(Text{{p->x, p->y + 18.0}, v.label, 12.0, kLabelColour, Anchor::middle,
-                               false, kSkyColour, "label"});
+      d_.inside.push_back(Text{{p->x, p->y + 18.0},
+                               v.label,
+                               12.0,
+                               kLabelColour,
+                               Anchor::middle,
+                               false,
+                               kSkyColour,
+                               "label"});
     }
   }
 
@@ -345,8 +367,14 @@ class ChartBuilder {
       const auto p = projection_.project(l.place);
       if (!p) continue;
       // The label's place is its text's middle.
-      d_.inside.push_back(Text{{p->x, p->y + 4.0}, l.text, 12.0, kLabelColour, Anchor::middle,
-                               false, kSkyColour, "label"});
+      d_.inside.push_back(Text{{p->x, p->y + 4.0},
+                               l.text,
+                               12.0,
+                               kLabelColour,
+                               Anchor::middle,
+                               false,
+                               kSkyColour,
+                               "label"});
     }
   }
 
@@ -359,12 +387,14 @@ class ChartBuilder {
   void frame_and_panel() {
     const Box& b = kPlotBox;
     Path frame;
-    frame.rings = {{{b.x, b.y}, {b.x + b.width, b.y}, {b.x + b.width, b.y + b.height}, {b.x, b.y + b.height}}};
+    frame.rings = {
+        {{b.x, b.y}, {b.x + b.width, b.y}, {b.x + b.width, b.y + b.height}, {b.x, b.y + b.height}}};
     frame.closed = true;
     frame.stroke = Stroke{kFrameColour, 1.2, {}};
     d_.outside.push_back(std::move(frame));
 
-    d_.outside.push_back(Text{{b.x, 38.0}, options_.title, 22.0, kTextColour, Anchor::start, true, {}, "title"});
+    d_.outside.push_back(
+        Text{{b.x, 38.0}, options_.title, 22.0, kTextColour, Anchor::start, true, {}, "title"});
     const SkyPoint c = projection_.centre();
     const double ra_h = c.ra_deg / 15.0;
     double hours = std::floor(ra_h);
@@ -377,8 +407,13 @@ class ChartBuilder {
     std::snprintf(centre, sizeof centre, "centre %.0fh%02.0fm %+.0f°, field %.0f°", hours, minutes,
                   c.dec_deg, projection_.field_deg());
     d_.outside.push_back(Text{{b.x + b.width, 38.0},
-                              std::string("J2000, stereographic, ") + centre, 13.0, kDimTextColour,
-                              Anchor::end, false, {}, "subtitle"});
+                              std::string("J2000, stereographic, ") + centre,
+                              13.0,
+                              kDimTextColour,
+                              Anchor::end,
+                              false,
+                              {},
+                              "subtitle"});
 
     double y = b.y + 14.0;
     if (options_.site_time) {
@@ -386,12 +421,15 @@ class ChartBuilder {
       panel_text(y, "Site and time", 15.0, kTextColour, true);
       char line[128];
       std::snprintf(line, sizeof line, "%.2f° %s, %.2f° %s", std::abs(s.longitude),
-                    s.longitude < 0.0 ? "W" : "E", std::abs(s.latitude), s.latitude < 0.0 ? "S" : "N");
+                    s.longitude < 0.0 ? "W" : "E", std::abs(s.latitude),
+                    s.latitude < 0.0 ? "S" : "N");
       panel_text(y, line);
-      std::snprintf(line, sizeof line, "%04d-%02d-%02d %02.0f:%02.0f:%02.0f JST", static_cast<int>(s.year),
-                    static_cast<int>(s.month), static_cast<int>(s.day), s.hour, s.minute, s.second);
+      std::snprintf(line, sizeof line, "%04d-%02d-%02d %02.0f:%02.0f:%02.0f JST",
+                    static_cast<int>(s.year), static_cast<int>(s.month), static_cast<int>(s.day),
+                    s.hour, s.minute, s.second);
       panel_text(y, line);
-      if (!options_.site_time_source.empty()) panel_text(y, options_.site_time_source, 12.0, kDimTextColour);
+      if (!options_.site_time_source.empty())
+        panel_text(y, options_.site_time_source, 12.0, kDimTextColour);
     } else {
       panel_text(y, "No site and time: no horizon", 13.0, kDimTextColour);
       panel_text(y, "(--site, --date, --time)", 12.0, kDimTextColour);
@@ -409,7 +447,8 @@ class ChartBuilder {
       p.rings = {{{kPanelX, y - 4.0}, {kPanelX + 26.0, y - 4.0}}};
       p.stroke = Stroke{colour, width, {}};
       d_.outside.push_back(std::move(p));
-      d_.outside.push_back(Text{{kPanelX + 34.0, y}, text, 13.0, kTextColour, Anchor::start, false, {}, "panel"});
+      d_.outside.push_back(
+          Text{{kPanelX + 34.0, y}, text, 13.0, kTextColour, Anchor::start, false, {}, "panel"});
       y += 18.0;
     };
     auto sample_mark = [&](int mark, Colour colour, const std::string& text) {
@@ -422,14 +461,21 @@ class ChartBuilder {
       } else {
         const double h = mark == 1 ? 4.5 : 5.0;
         Path p;
-        p.rings = mark == 1 ? std::vector<std::vector<Point>>{{{at.x - h, at.y - h}, {at.x + h, at.y - h}, {at.x + h, at.y + h}, {at.x - h, at.y + h}}}
-                            : std::vector<std::vector<Point>>{{{at.x, at.y - h}, {at.x + h, at.y}, {at.x, at.y + h}, {at.x - h, at.y}}};
+        p.rings =
+            mark == 1
+                ? std::vector<std::vector<Point>>{{{at.x - h, at.y - h},
+                                                   {at.x + h, at.y - h},
+                                                   {at.x + h, at.y + h},
+                                                   {at.x - h, at.y + h}}}
+                : std::vector<std::vector<Point>>{
+                      {{at.x, at.y - h}, {at.x + h, at.y}, {at.x, at.y + h}, {at.x - h, at.y}}};
         p.closed = true;
         p.fill = colour;
         d_.outside.push_back(std::move(p));
       }
       (void)before;
-      d_.outside.push_back(Text{{kPanelX + 34.0, y}, text, 13.0, kTextColour, Anchor::start, false, {}, "panel"});
+      d_.outside.push_back(
+          Text{{kPanelX + 34.0, y}, text, 13.0, kTextColour, Anchor::start, false, {}, "panel"});
       y += 18.0;
     };
     bool any_track = false, any_ephemeris = false;
@@ -438,17 +484,35 @@ class ChartBuilder {
     if (any_ephemeris) sample_line(kEphemerisColour, 2.2, "ephemeris (QTV records)");
     sample_mark(1, kHourMarkColour, "mark 1: full hour, north spur");
     sample_mark(5, any_track || !any_ephemeris ? kTrackColour : kEphemerisColour, "mark 5: vertex");
-    d_.outside.push_back(Text{{kPanelX + 13.0, y}, "12", 12.0, kLabelColour, Anchor::middle, false, {}, "panel"});
-    d_.outside.push_back(Text{{kPanelX + 34.0, y}, "label (mark 0)", 13.0, kTextColour, Anchor::start, false, {}, "panel"});
+    d_.outside.push_back(
+        Text{{kPanelX + 13.0, y}, "12", 12.0, kLabelColour, Anchor::middle, false, {}, "panel"});
+    d_.outside.push_back(Text{{kPanelX + 34.0, y},
+                              "label (mark 0)",
+                              13.0,
+                              kTextColour,
+                              Anchor::start,
+                              false,
+                              {},
+                              "panel"});
     y += 18.0;
     if (options_.site_time) {
       sample_line(kHorizonColour, 1.8, "horizon, N E S W");
       Path ground;
-      ground.rings = {{{kPanelX, y - 10.0}, {kPanelX + 26.0, y - 10.0}, {kPanelX + 26.0, y + 2.0}, {kPanelX, y + 2.0}}};
+      ground.rings = {{{kPanelX, y - 10.0},
+                       {kPanelX + 26.0, y - 10.0},
+                       {kPanelX + 26.0, y + 2.0},
+                       {kPanelX, y + 2.0}}};
       ground.closed = true;
       ground.fill = Colour{kGroundColour.r, kGroundColour.g, kGroundColour.b, 1.0};
       d_.outside.push_back(std::move(ground));
-      d_.outside.push_back(Text{{kPanelX + 34.0, y}, "below the horizon", 13.0, kTextColour, Anchor::start, false, {}, "panel"});
+      d_.outside.push_back(Text{{kPanelX + 34.0, y},
+                                "below the horizon",
+                                13.0,
+                                kTextColour,
+                                Anchor::start,
+                                false,
+                                {},
+                                "panel"});
       y += 18.0;
     }
     sample_line(kFigureColour, 0.9, "constellation figures");
@@ -457,10 +521,24 @@ class ChartBuilder {
     for (int m = 0; m <= static_cast<int>(limit_); m += 2) {
       const double r = star_radius(m, limit_);
       d_.outside.push_back(Circle{{x + r, y - 4.0}, r, kStarColour, std::nullopt, "", "", ""});
-      d_.outside.push_back(Text{{x + 2.0 * r + 3.0, y}, std::to_string(m), 12.0, kDimTextColour, Anchor::start, false, {}, "panel"});
+      d_.outside.push_back(Text{{x + 2.0 * r + 3.0, y},
+                                std::to_string(m),
+                                12.0,
+                                kDimTextColour,
+                                Anchor::start,
+                                false,
+                                {},
+                                "panel"});
       x += 2.0 * r + 22.0;
     }
-    d_.outside.push_back(Text{{x + 4.0, y}, format("stars to mag %.1f", limit_), 12.0, kDimTextColour, Anchor::start, false, {}, "panel"});
+    d_.outside.push_back(Text{{x + 4.0, y},
+                              format("stars to mag %.1f", limit_),
+                              12.0,
+                              kDimTextColour,
+                              Anchor::start,
+                              false,
+                              {},
+                              "panel"});
     y += 20.0;
     if (tracks_.precessed_from_1950) {
       panel_text(y, "QTV records of 1950.0 precessed to 2000.0", 12.0, kDimTextColour);
@@ -474,15 +552,22 @@ class ChartBuilder {
     const double columns[] = {kPanelX, kPanelX + 110.0, kPanelX + 160.0, kPanelX + 215.0};
     const char* heads[] = {"time", "az", "el", "mag"};
     for (int i = 0; i < 4; ++i) {
-      d_.outside.push_back(Text{{columns[i] + (i ? 40.0 : 0.0), y}, heads[i], 12.0, kDimTextColour,
-                                i ? Anchor::end : Anchor::start, false, {}, "panel"});
+      d_.outside.push_back(Text{{columns[i] + (i ? 40.0 : 0.0), y},
+                                heads[i],
+                                12.0,
+                                kDimTextColour,
+                                i ? Anchor::end : Anchor::start,
+                                false,
+                                {},
+                                "panel"});
     }
     y += 17.0;
     const double bottom = kPlotBox.y + kPlotBox.height - 4.0;
     std::size_t shown = 0;
     for (const qtv::OverlayComment& c : comments) {
       if (y > bottom - 17.0 && shown + 1 < comments.size()) {
-        panel_text(y, "... " + std::to_string(comments.size() - shown) + " more", 12.0, kDimTextColour);
+        panel_text(y, "... " + std::to_string(comments.size() - shown) + " more", 12.0,
+                   kDimTextColour);
         break;
       }
       auto value = [](const std::optional<double>& v, const char* f) {
@@ -491,8 +576,8 @@ class ChartBuilder {
       const std::string cells[] = {c.time_text, value(c.azimuth_deg, "%.1f"),
                                    value(c.elevation_deg, "%.1f"), value(c.magnitude, "%.2f")};
       for (int i = 0; i < 4; ++i) {
-        Text cell{{columns[i] + (i ? 40.0 : 0.0), y}, cells[i], 12.0, kTextColour,
-                  i ? Anchor::end : Anchor::start, false, std::nullopt, "comment"};
+        Text cell{{columns[i] + (i ? 40.0 : 0.0), y}, cells[i], 12.0,         kTextColour,
+                  i ? Anchor::end : Anchor::start,    false,    std::nullopt, "comment"};
         d_.outside.emplace_back(std::in_place_type<Text>, std::move(cell));
       }
       y += 17.0;

@@ -15,12 +15,12 @@
 namespace chart {
 
 struct ChartOptions {
-  std::string title;                       // shown at the top: the file's name
-  std::optional<SkyPoint> centre;          // default: the middle of the tracks
-  std::optional<double> field_deg;         // default: all tracks with a margin
-  std::optional<double> magnitude_limit;   // default: by the field
-  std::optional<SiteTime> site_time;       // horizon and cardinal points
-  std::string site_time_source;            // where the site and time came from
+  std::string title;                      // shown at the top: the file's name
+  std::optional<SkyPoint> centre;         // default: the middle of the tracks
+  std::optional<double> field_deg;        // default: all tracks with a margin
+  std::optional<double> magnitude_limit;  // default: by the field
+  std::optional<SiteTime> site_time;      // horizon and cardinal points
+  std::string site_time_source;           // where the site and time came from
 };
 
 // The chart's frame: the plot box and the whole picture.

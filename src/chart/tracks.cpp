@@ -70,7 +70,8 @@ TrackSet collect_tracks(const qtv::OverlayContents& contents) {
     // A label south of a point near the south pole is written past -90:
     // it stands over the pole, twelve hours round.
     SkyPoint place{l.ra_deg, l.dec_deg};
-    if (place.dec_deg < -90.0) place = {std::fmod(place.ra_deg + 180.0, 360.0), -180.0 - place.dec_deg};
+    if (place.dec_deg < -90.0)
+      place = {std::fmod(place.ra_deg + 180.0, 360.0), -180.0 - place.dec_deg};
     set.labels.push_back({place, l.text});
   }
   set.comments = contents.comments;

@@ -31,8 +31,8 @@ struct TrackLabel {
 };
 
 struct TrackSet {
-  std::vector<Track> tracks;          // line blocks and ephemeris series
-  std::vector<TrackVertex> points;    // point records outside line blocks
+  std::vector<Track> tracks;        // line blocks and ephemeris series
+  std::vector<TrackVertex> points;  // point records outside line blocks
   std::vector<TrackLabel> labels;
   std::vector<qtv::OverlayComment> comments;
   bool precessed_from_1950 = false;

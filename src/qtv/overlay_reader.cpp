@@ -62,7 +62,8 @@ class Reader {
     if (starts_with(t, kComment)) return comment(t);
     if (starts_with(t, kEphemeris)) return ephemeris(t);
     if (starts_with(t, kSeriesHead)) return series_head(t);
-    if (starts_with(t, kLineStart) && (t.size() == kLineStart.size() || t[kLineStart.size()] == ' ')) {
+    if (starts_with(t, kLineStart) &&
+        (t.size() == kLineStart.size() || t[kLineStart.size()] == ' ')) {
       return begin_line();
     }
     if (column_line(t)) return;
@@ -110,8 +111,9 @@ class Reader {
   }
 
   void begin_line() {
-    if (open_line_) fail("a line start inside the line block begun at line " +
-                         std::to_string(out_.lines[*open_line_].line));
+    if (open_line_)
+      fail("a line start inside the line block begun at line " +
+           std::to_string(out_.lines[*open_line_].line));
     out_.lines.push_back({{}, line_});
     open_line_ = out_.lines.size() - 1;
   }
@@ -186,8 +188,8 @@ class Reader {
 
   // "QTV" 4X I4 2I2 I3 I2 2X F8.2 F6.2 F8.1, in fixed columns.
   void ephemeris(std::string_view t) {
-    if (t.size() > 44) fail("an ephemeris record is 44 columns wide, this one " +
-                            std::to_string(t.size()));
+    if (t.size() > 44)
+      fail("an ephemeris record is 44 columns wide, this one " + std::to_string(t.size()));
     const std::string r = records::pad_text(t, 44);
     const std::string_view c = r;
     EphemerisRecord e;
@@ -220,8 +222,8 @@ class Reader {
   std::pair<double, double> pair_of(std::string_view g, const char* what1,
                                     const char* what2) const {
     const auto comma = g.find(',');
-    if (comma == std::string_view::npos) fail(std::string(what1) + " and " + what2 +
-                                              " need a comma between them");
+    if (comma == std::string_view::npos)
+      fail(std::string(what1) + " and " + what2 + " need a comma between them");
     return {real(g.substr(0, comma), 0, what1), real(g.substr(comma + 1), 0, what2)};
   }
 
@@ -270,8 +272,7 @@ class Reader {
 }  // namespace
 
 bool OverlayContents::empty() const {
-  return lines.empty() && points.empty() && labels.empty() && comments.empty() &&
-         ephemeris.empty();
+  return lines.empty() && points.empty() && labels.empty() && comments.empty() && ephemeris.empty();
 }
 
 OverlayContents read_overlay(std::string_view bytes, const std::string& file_name) {

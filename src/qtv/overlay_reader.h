@@ -54,7 +54,7 @@ struct OverlayPolyline {
 // One ephemeris record of mode 19.
 struct EphemerisRecord {
   std::int32_t year = 0, month = 0, day = 0;
-  std::int32_t hour = 0, minute = 0;  // JST; the hour may be 24 or more
+  std::int32_t hour = 0, minute = 0;   // JST; the hour may be 24 or more
   double ra_deg = 0.0, dec_deg = 0.0;  // mean place for the series' equinox
   double weight = 0.0;
   long line = 0;

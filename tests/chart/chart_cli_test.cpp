@@ -35,7 +35,8 @@ Outcome run(const qtv_test::TempFolder& folder, std::vector<std::string> args) {
 
 std::vector<std::string> files_in(const qtv_test::TempFolder& folder) {
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder.path())) names.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(folder.path()))
+    names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -43,10 +44,9 @@ std::vector<std::string> files_in(const qtv_test::TempFolder& folder) {
 const std::string kAdf = qtv_test::read_file(QTV_EXAMPLES_DIR "/KIDO.ADF");
 const std::string kDat = qtv_test::read_file(QTV_EXAMPLES_DIR "/KIDO.dat");
 
-const std::vector<std::string> kMapArgs = {"map",  "--site",   "140", "35", "--radiant", "113",
-                                           "32",   "--station2", "50", "0",  "--height",  "100",
-                                           "--date", "1998",   "12",  "13", "--time",    "3",
-                                           "0",    "0"};
+const std::vector<std::string> kMapArgs = {
+    "map",      "--site", "140",    "35",   "--radiant", "113", "32",     "--station2", "50", "0",
+    "--height", "100",    "--date", "1998", "12",        "13",  "--time", "3",          "0",  "0"};
 
 TEST(ChartCommandLine, DrawsTheExampleInEveryFormat) {
   qtv_test::TempFolder folder;
@@ -116,11 +116,15 @@ TEST(ChartCommandLine, UsageErrorsExitTwoWithOneLineAndWriteNothing) {
       {"field not a number", {"KIDO.ADF", "--field", "wide"}, "--field"},
       {"field out of range", {"KIDO.ADF", "--field", "400"}, "--field"},
       {"site without date and time", {"p.adf", "--site", "140", "35"}, "go together"},
-      {"month 13", {"p.adf", "--site", "140", "35", "--date", "2026", "13", "1", "--time", "1", "0", "0"}, "--date"},
+      {"month 13",
+       {"p.adf", "--site", "140", "35", "--date", "2026", "13", "1", "--time", "1", "0", "0"},
+       "--date"},
+      {"site not finite", {"p.adf", "--site", "nan", "35", "--date", "2026", "1", "1", "--time", "1", "0", "0"}, "finite"},
       {"map without radiant", map_without("--radiant", 2), "--radiant"},
       {"map without height", map_without("--height", 1), "--height"},
       {"map equinox 1975", map_with({"--equinox", "1975"}), "2000 or 1950"},
-      {"map with a file", [&] {
+      {"map with a file",
+       [&] {
          auto a = kMapArgs;
          a.insert(a.begin() + 1, "extra");
          return a;
@@ -183,8 +187,8 @@ TEST(ChartCommandLine, BadInputExitsOneNamingFileAndLineAndKeepsTheOldPicture) {
 TEST(ChartCommandLine, EmptyOverlayGivesAChart) {
   qtv_test::TempFolder folder;
   folder.write("empty.adf", "");
-  const Outcome r = run(folder, {"empty.adf", "-o", "sky.svg", "--site", "140", "35", "--date", "2026",
-                             "12", "20", "--time", "21", "0", "0"});
+  const Outcome r = run(folder, {"empty.adf", "-o", "sky.svg", "--site", "140", "35", "--date",
+                                 "2026", "12", "20", "--time", "21", "0", "0"});
   EXPECT_EQ(r.status, 0) << r.err;
   const std::string svg = qtv_test::read_file(folder.path() / "sky.svg");
   EXPECT_NE(svg.find("class=\"star\""), std::string::npos);

@@ -1,10 +1,11 @@
 // qtv-chart map against mode 22: the picture's numbers are the console's.
+#include "chart/map_chart.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "chart/map_chart.h"
 #include "chart/svg_probe.h"
 #include "chart/svg_writer.h"
 #include "qtv/session_runner.h"
@@ -18,10 +19,10 @@ const std::string kGridHeader =
 std::vector<std::string> console_rows(const chart::MapInputs& in) {
   auto n = [](double v) { return std::to_string(v); };
   const std::string typed = "22\n" + n(in.longitude) + " " + n(in.latitude) + "\n" + n(in.equinox) +
-                            "\n" + n(in.ra_deg) + " " + n(in.dec_deg) + "\n" + n(in.east2_km) + " " +
-                            n(in.north2_km) + "\n" + n(in.height_km) + "\n" + n(in.year) + " " +
-                            n(in.month) + " " + n(in.day) + "\n" + n(in.hour) + " " + n(in.minute) +
-                            " " + n(in.second) + "\n\n\n";
+                            "\n" + n(in.ra_deg) + " " + n(in.dec_deg) + "\n" + n(in.east2_km) +
+                            " " + n(in.north2_km) + "\n" + n(in.height_km) + "\n" + n(in.year) +
+                            " " + n(in.month) + " " + n(in.day) + "\n" + n(in.hour) + " " +
+                            n(in.minute) + " " + n(in.second) + "\n\n\n";
   const auto result = qtv_test::run_session(typed);
   std::vector<std::string> rows;
   std::size_t at = result.console.find(kGridHeader + "\r\n");
@@ -62,7 +63,8 @@ TEST(MapChart, GridCodesAreModeTwentyTwosCodes) {
         const qtv::CrossingAngles& a = grid.at(row, column);
         const std::string codes{qtv::angle_code(a.to_first), qtv::angle_code(a.to_second),
                                 qtv::angle_code(a.crossing)};
-        EXPECT_EQ(codes, rows[row].substr(4 + 4 * column, 3)) << "row " << row << " column " << column;
+        EXPECT_EQ(codes, rows[row].substr(4 + 4 * column, 3))
+            << "row " << row << " column " << column;
       }
     }
   }
@@ -85,7 +87,8 @@ TEST(MapChart, PictureShowsRadiantCodesStationsAndWarning) {
   EXPECT_NEAR(s1->number("cy"), s2->number("cy"), 1e-9);
   EXPECT_GT(s2->number("cx"), s1->number("cx"));
   std::vector<std::string> compass;
-  for (const auto& e : chart_test::svg_elements_of_class(elements, "compass")) compass.push_back(e.text);
+  for (const auto& e : chart_test::svg_elements_of_class(elements, "compass"))
+    compass.push_back(e.text);
   EXPECT_EQ(compass, (std::vector<std::string>{"N", "S", "E", "W"}));
 
   const chart::MapInputs below{139.7, 35.7, 2000, 113, 32, -40, -30, 90, 1998, 12, 13, 15, 30, 0};

@@ -2,11 +2,12 @@
 // files of modes 32, 33 and 19 made by real sessions, every record form by
 // itself, and the faults it must report with the file, the line and what is
 // wrong.
+#include "qtv/overlay_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "qtv/overlay_reader.h"
 #include "qtv/session_runner.h"
 #include "records/run_error.h"
 
@@ -88,13 +89,16 @@ TEST(OverlayReader, EveryRecordFormAndLineEnd) {
       {"empty file", "", 0, 0, 0, 0, 0, 0},
       {"empty records only", "\r\n\n   \r\n", 0, 0, 0, 0, 0, 0},
       {"line block, LF", "line 8 5555\neqt 10.500 ,  34.57 mark 1\nend line\n\n", 1, 1, 0, 0, 0, 0},
-      {"line block, no line end at the end", "line 8 5555\r\neqt  0.000 , -90.00 mark 5", 1, 1, 0, 0, 0, 0},
+      {"line block, no line end at the end", "line 8 5555\r\neqt  0.000 , -90.00 mark 5", 1, 1, 0,
+       0, 0, 0},
       {"point outside a block", "eqt 24.000 ,  90.00 mark 5\r\n", 0, 0, 1, 0, 0, 0},
       {"hour label", "eqt 10.500 ,  33.57 mark 0 22:00\r\n", 0, 0, 0, 1, 0, 0},
       {"minute label", "eqt 10.500 ,  33.57 mark 0    10\r\n", 0, 0, 0, 1, 0, 0},
       {"label past the pole", "eqt  1.000 , -90.50 mark 0    10\r\n", 0, 0, 0, 1, 0, 0},
-      {"comment with overflowed magnitude", "com 22 51 30 AQ,HQ:360.0 -0.1 OMAG:*****\r\n", 0, 0, 0, 0, 1, 0},
-      {"ephemeris record without header", "QTV    199812 5  3 0    321.10 -2.60    70.0\r\n", 0, 0, 0, 0, 0, 1},
+      {"comment with overflowed magnitude", "com 22 51 30 AQ,HQ:360.0 -0.1 OMAG:*****\r\n", 0, 0, 0,
+       0, 1, 0},
+      {"ephemeris record without header", "QTV    199812 5  3 0    321.10 -2.60    70.0\r\n", 0, 0,
+       0, 0, 0, 1},
   };
   for (const RecordCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -151,8 +155,8 @@ struct FaultCase {
 TEST(OverlayReader, FaultsNameFileLineAndWhatIsWrong) {
   const FaultCase cases[] = {
       {"unknown record", "line 8 5555\r\nhello\r\n", "t.adf line 2: unknown record \"hello\""},
-      {"right ascension not a number",
-       "eqt 1x.500 ,  34.57 mark 1\r\n", "t.adf line 1: the right ascension \"1x.500\" is not a number"},
+      {"right ascension not a number", "eqt 1x.500 ,  34.57 mark 1\r\n",
+       "t.adf line 1: the right ascension \"1x.500\" is not a number"},
       {"declination not a number", "\r\neqt 10.500 ,  3-4.5x mark 1\r\n",
        "t.adf line 2: the declination \"3-4.5x\" is not a number"},
       {"right ascension beyond 24 hours", "eqt 24.500 ,  34.57 mark 1\r\n",
@@ -167,7 +171,8 @@ TEST(OverlayReader, FaultsNameFileLineAndWhatIsWrong) {
        "t.adf line 1: text after the mark of a point record: \"extra\""},
       {"label not code page 932", "eqt 10.500 ,  34.57 mark 0 \x81\r\n",
        "t.adf line 1: the label text is not code page 932 text"},
-      {"end without start", "end line\r\n", "t.adf line 1: \"end line\" without a line start before it"},
+      {"end without start", "end line\r\n",
+       "t.adf line 1: \"end line\" without a line start before it"},
       {"line inside a line", "line 8 5555\r\nline 8 5555\r\n",
        "t.adf line 2: a line start inside the line block begun at line 1"},
       {"comment out of its columns", "com 22:51:30 AQ,HQ: 31.8 36.1 MAG:-4.37\r\n",
@@ -185,7 +190,8 @@ TEST(OverlayReader, FaultsNameFileLineAndWhatIsWrong) {
       {"equinox neither 2000 nor 1950",
        "  JST  ( 140.0, 35.0) ( -29.0, 31.0) (1998 12  5)\r\n\x8E\x9E \x95\xAA (1975.0)\r\n",
        "t.adf line 2: the equinox is not 2000.0 or 1950.0"},
-      {"binary bytes", std::string("line 8 5555\r\n\x01\x02\xff", 16), "t.adf line 2: unknown record \"???\""},
+      {"binary bytes", std::string("line 8 5555\r\n\x01\x02\xff", 16),
+       "t.adf line 2: unknown record \"???\""},
   };
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.what);

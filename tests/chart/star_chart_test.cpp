@@ -1,6 +1,8 @@
 // The star chart as a picture: where the tracks, a known star and the
 // horizon land, read back from the SVG, and from the pixels of a real SVG
 // renderer.
+#include "chart/star_chart.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <sstream>
 #include <string>
 
-#include "chart/star_chart.h"
 #include "chart/svg_probe.h"
 #include "chart/svg_writer.h"
 #include "chart/tracks.h"
@@ -38,8 +39,9 @@ chart::Point expected_position(SkyPoint centre, double field_deg, SkyPoint p) {
   const double h = std::sin((d - d0) / 2) * std::sin((d - d0) / 2) +
                    std::cos(d0) * std::cos(d) * std::sin(da / 2) * std::sin(da / 2);
   const double c = 2.0 * std::asin(std::sqrt(h));
-  const double pa = std::atan2(std::sin(da) * std::cos(d),
-                               std::cos(d0) * std::sin(d) - std::sin(d0) * std::cos(d) * std::cos(da));
+  const double pa =
+      std::atan2(std::sin(da) * std::cos(d),
+                 std::cos(d0) * std::sin(d) - std::sin(d0) * std::cos(d) * std::cos(da));
   const chart::Box& b = chart::kPlotBox;
   const double half = std::min(b.width, b.height) / 2.0;
   const double r = half * std::tan(c / 2.0) / std::tan(field_deg / 4.0 * kRad);
@@ -151,6 +153,15 @@ TEST(StarChart, HorizonFromTheTrajectoryAgreesWithTheCommentRecords) {
   // pole of 2000.0: precession has moved the pole of 2026 by 0.14 degrees).
   const SkyPoint north = chart::place_of_direction(at, 90.0, 0.0);
   EXPECT_NEAR(chart::angular_distance_deg(north, {0.0, 90.0}), 35.7, 0.3);
+}
+
+TEST(StarChart, JapaneseLabelReachesTheSvgAsUtf8) {
+  // "東京" in code page 932, as a trajectory file's time text can carry it.
+  const auto contents =
+      qtv::read_overlay("eqt 18.500 ,  35.00 mark 0 \x93\x8c\x8b\x9e<&>+3\r\n", "j.adf");
+  const std::string svg = chart::to_svg(chart::star_chart(chart::collect_tracks(contents), {}));
+  EXPECT_NE(svg.find(">東京&lt;&amp;&gt;+3</text>"), std::string::npos);
+  EXPECT_NE(svg.find("font-family=\"IPAPGothic, IPAGothic"), std::string::npos);
 }
 
 TEST(StarChart, EmptyOverlayGivesStarsOnly) {

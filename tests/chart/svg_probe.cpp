@@ -52,7 +52,7 @@ std::vector<SvgElement> svg_elements(const std::string& svg) {
 }
 
 std::optional<SvgElement> svg_element_by_id(const std::vector<SvgElement>& elements,
-                                           const std::string& id) {
+                                            const std::string& id) {
   for (const SvgElement& e : elements) {
     const auto it = e.attributes.find("id");
     if (it != e.attributes.end() && it->second == id) return e;

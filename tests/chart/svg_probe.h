@@ -22,7 +22,7 @@ std::vector<SvgElement> svg_elements(const std::string& svg);
 
 // The first element with this id.
 std::optional<SvgElement> svg_element_by_id(const std::vector<SvgElement>& elements,
-                                           const std::string& id);
+                                            const std::string& id);
 
 // Every element with this class, in document order.
 std::vector<SvgElement> svg_elements_of_class(const std::vector<SvgElement>& elements,
