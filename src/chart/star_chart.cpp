@@ -63,6 +63,25 @@ std::string greek_letter(const std::string& bayer) {
   return it == letters.end() ? std::string() : it->second;
 }
 
+// The symbol of a point with this mark: a dot for mark 5 (a track vertex),
+// a square for mark 1 (a full hour and its north spur), a diamond for any
+// other mark.
+Item mark_symbol(Point at, int mark, Colour fill, Colour edge) {
+  if (mark == 5) return Circle{at, 3.8, fill, Stroke{edge, 1.2, {}}, "", "", ""};
+  const double h = mark == 1 ? 4.5 : 5.0;
+  Path p;
+  if (mark == 1) {
+    p.rings = {
+        {{at.x - h, at.y - h}, {at.x + h, at.y - h}, {at.x + h, at.y + h}, {at.x - h, at.y + h}}};
+  } else {
+    p.rings = {{{at.x, at.y - h}, {at.x + h, at.y}, {at.x, at.y + h}, {at.x - h, at.y}}};
+  }
+  p.closed = true;
+  p.fill = fill;
+  p.stroke = Stroke{edge, 1.0, {}};
+  return p;
+}
+
 double default_magnitude_limit(double field_deg) {
   if (field_deg > 120.0) return 5.0;
   if (field_deg > 60.0) return 5.5;
@@ -307,31 +326,17 @@ class ChartBuilder {
   void vertex(const TrackVertex& v, Colour colour, const std::string& css) {
     const auto p = projection_.project(v.place);
     if (!p) return;
-    const std::string classes = css + " mark" + std::to_string(v.mark);
-    if (v.mark == 5) {
-      d_.inside.push_back(Circle{*p, 3.8, colour, Stroke{kSkyColour, 1.2, {}}, "", classes, v.tip});
-    } else if (v.mark == 1) {
-      const double h = 4.5;
-      Path square;
-      square.rings = {
-          {{p->x - h, p->y - h}, {p->x + h, p->y - h}, {p->x + h, p->y + h}, {p->x - h, p->y + h}}};
-      square.closed = true;
-      square.fill = kHourMarkColour;
-      square.stroke = Stroke{kSkyColour, 1.0, {}};
-      square.css = classes;
-      square.title = v.tip;
-      d_.inside.push_back(std::move(square));
-    } else {
-      const double h = 5.0;
-      Path diamond;
-      diamond.rings = {{{p->x, p->y - h}, {p->x + h, p->y}, {p->x, p->y + h}, {p->x - h, p->y}}};
-      diamond.closed = true;
-      diamond.fill = kOtherMarkColour;
-      diamond.stroke = Stroke{kSkyColour, 1.0, {}};
-      diamond.css = classes;
-      diamond.title = v.tip;
-      d_.inside.push_back(std::move(diamond));
-    }
+    const Colour fill = v.mark == 5 ? colour : v.mark == 1 ? kHourMarkColour : kOtherMarkColour;
+    Item symbol = mark_symbol(*p, v.mark, fill, kSkyColour);
+    std::visit(
+        [&](auto& item) {
+          if constexpr (requires { item.title; }) {
+            item.css = css + " mark" + std::to_string(v.mark);
+            item.title = v.tip;
+          }
+        },
+        symbol);
+    d_.inside.push_back(std::move(symbol));
     if (!v.label.empty()) {
       d_.inside.push_back(Text{{p->x, p->y + 18.0},
                                v.label,
@@ -452,28 +457,7 @@ class ChartBuilder {
       y += 18.0;
     };
     auto sample_mark = [&](int mark, Colour colour, const std::string& text) {
-      TrackVertex v{{0.0, 0.0}, mark, "", ""};
-      const std::size_t before = d_.inside.size();
-      // Drawn as on the chart, then moved out of the plot into the panel.
-      const Point at{kPanelX + 13.0, y - 4.0};
-      if (mark == 5) {
-        d_.outside.push_back(Circle{at, 3.2, colour, Stroke{kPageColour, 1.0, {}}, "", "", ""});
-      } else {
-        const double h = mark == 1 ? 4.5 : 5.0;
-        Path p;
-        p.rings =
-            mark == 1
-                ? std::vector<std::vector<Point>>{{{at.x - h, at.y - h},
-                                                   {at.x + h, at.y - h},
-                                                   {at.x + h, at.y + h},
-                                                   {at.x - h, at.y + h}}}
-                : std::vector<std::vector<Point>>{
-                      {{at.x, at.y - h}, {at.x + h, at.y}, {at.x, at.y + h}, {at.x - h, at.y}}};
-        p.closed = true;
-        p.fill = colour;
-        d_.outside.push_back(std::move(p));
-      }
-      (void)before;
+      d_.outside.push_back(mark_symbol({kPanelX + 13.0, y - 4.0}, mark, colour, kPageColour));
       d_.outside.push_back(
           Text{{kPanelX + 34.0, y}, text, 13.0, kTextColour, Anchor::start, false, {}, "panel"});
       y += 18.0;
