@@ -26,6 +26,14 @@ void write_file_atomically(const std::filesystem::path& path, std::string_view b
   }
   std::error_code ec;
   fs::rename(temporary, path, ec);
+  std::error_code probe;
+  if (ec && fs::is_regular_file(path, probe)) {
+    // Where renaming cannot replace an existing file (some Windows
+    // runtimes), the old picture goes first; the new one is complete.
+    std::error_code removed;
+    fs::remove(path, removed);
+    if (!removed) fs::rename(temporary, path, ec);
+  }
   if (ec) {
     std::error_code ignored;
     fs::remove(temporary, ignored);

@@ -111,8 +111,16 @@ class ChartBuilder {
     stars();
     if (options_.site_time) horizon(*options_.site_time);
     for (std::size_t i = 0; i < tracks_.tracks.size(); ++i) track(tracks_.tracks[i], i);
-    for (const TrackVertex& v : tracks_.points) vertex(v, kTrackColour, "point");
+    // Labels stand a degree south of their points, which can be a few
+    // pixels: the points' symbols go over them.
     labels();
+    for (const Track& t : tracks_.tracks) {
+      for (const TrackVertex& v : t.vertices) {
+        vertex(v, t.ephemeris ? kEphemerisColour : kTrackColour,
+               t.ephemeris ? "ephemeris-vertex" : "vertex");
+      }
+    }
+    for (const TrackVertex& v : tracks_.points) vertex(v, kTrackColour, "point");
     frame_and_panel();
     return std::move(d_);
   }
@@ -362,17 +370,15 @@ class ChartBuilder {
     }
     add_line(line, Stroke{colour, 2.2, {}}, t.ephemeris ? "ephemeris" : "track",
              "track" + std::to_string(index + 1));
-    for (const TrackVertex& v : t.vertices) {
-      vertex(v, colour, t.ephemeris ? "ephemeris-vertex" : "vertex");
-    }
   }
 
   void labels() {
     for (const TrackLabel& l : tracks_.labels) {
       const auto p = projection_.project(l.place);
       if (!p) continue;
-      // The label's place is its text's middle.
-      d_.inside.push_back(Text{{p->x, p->y + 4.0},
+      // The label's place is the middle of its text's top edge: the text
+      // hangs below it, clear of the point a degree north.
+      d_.inside.push_back(Text{{p->x, p->y + 11.0},
                                l.text,
                                12.0,
                                kLabelColour,

@@ -65,6 +65,11 @@ TEST(ChartCommandLine, DrawsTheExampleInEveryFormat) {
   EXPECT_EQ(qtv_test::read_file(folder.path() / "k.png").substr(1, 3), "PNG");
   EXPECT_EQ(run(folder, {"KIDO.ADF", "-o", "k.PDF", "--no-horizon"}).status, 0);
   EXPECT_EQ(qtv_test::read_file(folder.path() / "k.PDF").substr(0, 5), "%PDF-");
+#else
+  const Outcome png = run(folder, {"KIDO.ADF", "-o", "k.png"});
+  EXPECT_EQ(png.status, 2);
+  EXPECT_NE(png.err.find("without cairo"), std::string::npos) << png.err;
+  EXPECT_FALSE(fs::exists(folder.path() / "k.png"));
 #endif
   const Outcome map = run(folder, [] {
     auto a = kMapArgs;
@@ -119,7 +124,9 @@ TEST(ChartCommandLine, UsageErrorsExitTwoWithOneLineAndWriteNothing) {
       {"month 13",
        {"p.adf", "--site", "140", "35", "--date", "2026", "13", "1", "--time", "1", "0", "0"},
        "--date"},
-      {"site not finite", {"p.adf", "--site", "nan", "35", "--date", "2026", "1", "1", "--time", "1", "0", "0"}, "finite"},
+      {"site not finite",
+       {"p.adf", "--site", "nan", "35", "--date", "2026", "1", "1", "--time", "1", "0", "0"},
+       "finite"},
       {"map without radiant", map_without("--radiant", 2), "--radiant"},
       {"map without height", map_without("--height", 1), "--height"},
       {"map equinox 1975", map_with({"--equinox", "1975"}), "2000 or 1950"},
@@ -175,8 +182,13 @@ TEST(ChartCommandLine, BadInputExitsOneNamingFileAndLineAndKeepsTheOldPicture) {
   EXPECT_EQ(missing.err, "qtv-chart: none.adf cannot be opened for reading\n");
   EXPECT_TRUE(files_in(folder).empty());
 
-  // A trajectory named on the command line that does not read.
+  // A picture that cannot be written: its folder is missing.
   folder.write("p.adf", "");
+  const Outcome unwritable = run(folder, {"p.adf", "-o", "missing/p.svg"});
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_EQ(unwritable.err, "qtv-chart: missing/p.svg cannot be written\n");
+
+  // A trajectory named on the command line that does not read.
   folder.write("bad.dat", "    139.700000  35.700000\r\n    20x6 12 20\r\n");
   const Outcome bad_dat = run(folder, {"p.adf", "--trajectory", "bad.dat"});
   EXPECT_EQ(bad_dat.status, 1);

@@ -117,6 +117,9 @@ TEST(StarChart, TrackPointsAndVegaStandAtTheirProjectedPlaces) {
     label_found = true;
     const auto p = expected_position(kCentre, kField, {18.5 * 15, 35.0});
     EXPECT_NEAR(e.number("x"), p.x, 0.5);
+    EXPECT_EQ(e.attributes.at("text-anchor"), "middle");
+    // The text hangs below its place: the baseline a letter's height down.
+    EXPECT_NEAR(e.number("y"), p.y + 11.0, 0.5);
   }
   EXPECT_TRUE(label_found);
 }
@@ -192,10 +195,12 @@ TEST(StarChart, EphemerisOf1950IsPrecessedToTheChartsEquinox) {
   EXPECT_EQ(t1950.ephemeris_site_time->hour, 3.0);
 }
 
-#ifdef QTV_HAVE_CAIRO
 // The SVG through a real renderer: the track's colour is found at every
 // vertex and halfway along the line, and not at an empty place.
 TEST(StarChart, RendererDrawsTheTrackWhereTheSvgSaysIt) {
+#ifndef QTV_HAVE_CAIRO
+  GTEST_SKIP() << "built without cairo, which reads the rendered PNG back";
+#else
   const std::string rsvg = QTV_RSVG_CONVERT;
   if (rsvg.empty()) GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not installed";
   qtv_test::TempFolder folder;
@@ -229,7 +234,7 @@ TEST(StarChart, RendererDrawsTheTrackWhereTheSvgSaysIt) {
   // Far from the track, south of it: sky, not track.
   EXPECT_FALSE(is_track(pixel(expected_position(kCentre, kField, {285.0, 25.0}))));
   cairo_surface_destroy(image);
-}
 #endif
+}
 
 }  // namespace
