@@ -103,9 +103,9 @@ TrackSet collect_tracks(const qtv::OverlayContents& contents) {
       const bool full_hour = r.minute == 0;
       TrackVertex v{{p.ra, p.dec}, full_hour ? 1 : 5, full_hour ? hour_text(r.hour, 0) : "", ""};
       char tip[96];
-      std::snprintf(tip, sizeof tip, "%04d-%02d-%02d %s JST  weight %.1f", static_cast<int>(r.year),
+      std::snprintf(tip, sizeof tip, "%04d-%02d-%02d %s JST", static_cast<int>(r.year),
                     static_cast<int>(r.month), static_cast<int>(r.day),
-                    hour_text(r.hour, r.minute).c_str(), r.weight);
+                    hour_text(r.hour, r.minute).c_str());
       v.tip = tip;
       track.vertices.push_back(std::move(v));
     }

@@ -67,6 +67,7 @@ class Reader {
       return begin_line();
     }
     if (column_line(t)) return;
+    if (table_row(t)) return;
     fail("unknown record \"" + shown(t) + "\"");
   }
 
@@ -255,11 +256,40 @@ class Reader {
         !out_.ephemeris.back().records.empty() || out_.ephemeris.back().header->equinox) {
       fail("a column line not directly after a header line");
     }
+    if (utf8.find("方位") != std::string::npos) {
+      fail("a table of azimuths and elevations (mode 2) has no places on the sky to draw");
+    }
     std::size_t at = 0;
     const std::string_view u = utf8;
     const double equinox = real(group(u, at), 1, "the equinox");
     if (equinox != 2000.0 && equinox != 1950.0) fail("the equinox is not 2000.0 or 1950.0");
     out_.ephemeris.back().header->equinox = equinox;
+    return true;
+  }
+
+  // A row of a mode-12 table after its header and column line:
+  // I2 I3 "  :" then right ascension and declination in degrees (F7.0 F6.0,
+  // F7.1 F6.1 or F8.2 F7.2). It joins the series as a record of its date.
+  bool table_row(std::string_view t) {
+    if (t.size() < 9 || t.substr(5, 3) != "  :" || out_.ephemeris.empty()) return false;
+    const EphemerisSeries& series = out_.ephemeris.back();
+    if (!series.header || !series.header->equinox) return false;
+    EphemerisRecord e;
+    e.year = series.header->year;
+    e.month = series.header->month;
+    e.day = series.header->day;
+    e.hour = integer(t.substr(0, 2), "the hour");
+    e.minute = integer(t.substr(2, 3), "the minute");
+    const std::string_view values = trim(t.substr(8));
+    const auto gap = values.find(' ');
+    if (gap == std::string_view::npos)
+      fail("a table row needs a right ascension and a declination");
+    e.ra_deg = real(values.substr(0, gap), 0, "the right ascension");
+    e.dec_deg = real(values.substr(gap), 0, "the declination");
+    e.line = line_;
+    if (e.ra_deg < 0.0 || e.ra_deg > 360.0) fail("the right ascension is not 0 to 360 degrees");
+    if (e.dec_deg < -90.0 || e.dec_deg > 90.0) fail("the declination is beyond the pole");
+    out_.ephemeris.back().records.push_back(e);
     return true;
   }
 

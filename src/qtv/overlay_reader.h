@@ -1,8 +1,9 @@
 // Reading back what qtv writes for star charts: the overlay files of modes
-// 32 and 33 (line blocks of points, labels, comments, empty records) and the
+// 32 and 33 (line blocks of points, labels, comments, empty records), the
 // ephemeris files of mode 19 (the two header lines of each date and the
-// "QTV" records). Lines end in CR LF or LF; label texts are code page 932
-// and come back as UTF-8.
+// "QTV" records), and the right ascension and declination tables of mode 12
+// (the same header lines, then one row per sample). Lines end in CR LF or
+// LF; label texts are code page 932 and come back as UTF-8.
 //
 // A record that is none of these, or a field that does not convert, is an
 // error naming the file, the line and what is wrong.
@@ -51,7 +52,8 @@ struct OverlayPolyline {
   long line = 0;  // of the line-start record
 };
 
-// One ephemeris record of mode 19.
+// One ephemeris record of mode 19, or one row of a mode-12 table (its date
+// from the header, its weight 0).
 struct EphemerisRecord {
   std::int32_t year = 0, month = 0, day = 0;
   std::int32_t hour = 0, minute = 0;   // JST; the hour may be 24 or more

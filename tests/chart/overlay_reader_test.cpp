@@ -77,6 +77,36 @@ TEST(OverlayReader, ReadsModeThirtyTwoAndNineteenFilesFromSessions) {
   EXPECT_DOUBLE_EQ(r.weight, 10.0);
 }
 
+TEST(OverlayReader, ReadsModeTwelveTablesAndRefusesModeTwo) {
+  // Mode 12 with two decimals, as in the README: a series of 12 rows.
+  const auto radec =
+      qtv_test::run_session("12\nradec.txt\n140 35\n2000\n-29 31\n2\n1998 5 5\n3 3\n\n");
+  ASSERT_EQ(radec.status, 0);
+  const auto r = read_overlay(radec.files.at("radec.txt"), "radec.txt");
+  ASSERT_EQ(r.ephemeris.size(), 1u);
+  ASSERT_EQ(r.ephemeris[0].records.size(), 12u);
+  const qtv::EphemerisRecord& first = r.ephemeris[0].records[0];
+  EXPECT_EQ(first.day, 5);
+  EXPECT_EQ(first.hour, 3);
+  EXPECT_EQ(first.minute, 0);
+  EXPECT_DOUBLE_EQ(first.ra_deg, 321.07);
+  EXPECT_DOUBLE_EQ(first.dec_deg, -2.57);
+  EXPECT_EQ(r.ephemeris[0].records[11].minute, 55);
+
+  // Mode 2's table holds azimuths and elevations: not places on the sky.
+  const auto altaz =
+      qtv_test::run_session("2\naltaz.txt\n140 35\n2000\n336 -2\n1\n1998 5 5\n3 3\n\n");
+  ASSERT_EQ(altaz.status, 0);
+  try {
+    read_overlay(altaz.files.at("altaz.txt"), "altaz.txt");
+    ADD_FAILURE() << "a mode-2 table read as places";
+  } catch (const records::RunError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "altaz.txt line 3: a table of azimuths and elevations (mode 2) has no places on "
+              "the sky to draw");
+  }
+}
+
 struct RecordCase {
   const char* what;
   std::string bytes;
