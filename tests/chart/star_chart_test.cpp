@@ -7,8 +7,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
 
 #include "chart/svg_probe.h"
 #include "chart/svg_writer.h"
@@ -156,6 +158,42 @@ TEST(StarChart, HorizonFromTheTrajectoryAgreesWithTheCommentRecords) {
   // pole of 2000.0: precession has moved the pole of 2026 by 0.14 degrees).
   const SkyPoint north = chart::place_of_direction(at, 90.0, 0.0);
   EXPECT_NEAR(chart::angular_distance_deg(north, {0.0, 90.0}), 35.7, 0.3);
+}
+
+TEST(StarChart, GroundLiesOnTheSideOfTheHorizonBelowIt) {
+  // With the site and time, a track across the whole sky is drawn round
+  // the zenith; the ground is outside the horizon ring. Centred on a place
+  // below the horizon instead, the ground holds the centre.
+  const auto contents = qtv::read_overlay(qtv_test::read_file(QTV_EXAMPLES_DIR "/KIDO.ADF"), "K");
+  const chart::TrackSet tracks = chart::collect_tracks(contents);
+  chart::ChartOptions options;
+  options.site_time = chart::SiteTime{139.7, 35.7, 2026, 12, 20, 20.0, 15.0, 0.0};
+  const SkyPoint zenith = chart::place_of_direction(*options.site_time, 0.0, 90.0);
+  const chart::Stereographic all_sky = chart::chart_projection(tracks, options);
+  EXPECT_LT(chart::angular_distance_deg(all_sky.centre(), zenith), 1e-9);
+  const SkyPoint nadir = chart::place_of_direction(*options.site_time, 0.0, -60.0);
+
+  struct Case {
+    const char* what;
+    std::optional<SkyPoint> centre;
+    bool centre_is_ground;
+  };
+  const Case cases[] = {{"zenith in the middle", std::nullopt, false},
+                        {"60 degrees below the horizon in the middle", nadir, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    options.centre = c.centre;
+    options.field_deg = c.centre ? std::optional<double>(120.0) : std::nullopt;
+    const chart::Drawing d = chart::star_chart(tracks, options);
+    const chart::Path* ground = nullptr;
+    for (const chart::Item& item : d.inside) {
+      if (const auto* p = std::get_if<chart::Path>(&item); p && p->css == "ground") ground = p;
+    }
+    ASSERT_NE(ground, nullptr);
+    // Even-odd with the frame's ring: the ground is outside the horizon.
+    EXPECT_EQ(ground->even_odd, !c.centre_is_ground);
+    EXPECT_EQ(ground->rings.size(), c.centre_is_ground ? 1u : 2u);
+  }
 }
 
 TEST(StarChart, JapaneseLabelReachesTheSvgAsUtf8) {
