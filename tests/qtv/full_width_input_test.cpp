@@ -8,8 +8,9 @@
 #include <map>
 #include <string>
 
-#include "support/session_runner.h"
 #include "records/code_page.h"
+#include "records/file_name.h"
+#include "support/session_runner.h"
 
 namespace fs = std::filesystem;
 
@@ -42,6 +43,21 @@ const Twin kTwins[] = {
      "３２\n１４０、３５、０\n１４１ ３５ １００\ntrack.adf\n１９９８ ５ ５\n３ ３\n\n"},
 };
 
+// What the console sends for `typed` (UTF-8). Code page 932 has one code for
+// the full-width minus and the minus sign (0x817C); Windows reads it back as
+// the full-width minus and converts no other form to it, so a code page 932
+// console types that form.
+std::string console_bytes(std::string typed, Encoding encoding) {
+  if (encoding == Encoding::cp932) {
+    const std::string minus_sign = "\u2212";
+    for (std::size_t at = typed.find(minus_sign); at != std::string::npos;
+         at = typed.find(minus_sign, at)) {
+      typed.replace(at, minus_sign.size(), "\uFF0D");
+    }
+  }
+  return records::encode_text(typed, encoding);
+}
+
 std::string read_transcript_input(const char* name) {
   return qtv_test::read_file(fs::path(QTV_TESTS_DIR) / "qtv" / "transcripts" / name / "input.txt");
 }
@@ -55,7 +71,7 @@ TEST(FullWidthInput, SessionsGiveTheBytesOfTheirAsciiTwins) {
                    (encoding == Encoding::cp932 ? " (cp932)" : " (utf8)"));
       const SessionResult expected = run_session(ascii, kNoFiles, encoding);
       const SessionResult result =
-          run_session(records::encode_text(twin.typed, encoding), kNoFiles, encoding);
+          run_session(console_bytes(twin.typed, encoding), kNoFiles, encoding);
       EXPECT_EQ(result.status, expected.status);
       EXPECT_EQ(result.console, expected.console);
       EXPECT_EQ(result.files, expected.files);
@@ -73,7 +89,11 @@ TEST(FullWidthInput, FileNamesStayAsTyped) {
           run_session(records::encode_text(typed, encoding), kNoFiles, encoding);
       EXPECT_EQ(result.status, 0) << result.console;
       ASSERT_EQ(result.files.size(), 1u);
-      EXPECT_EQ(result.files.begin()->first, records::encode_text(name, encoding));
+      // The name the program opens for the typed bytes, unchanged: on Linux
+      // the bytes themselves, on Windows their text as a wide name.
+      const fs::path as_typed =
+          records::typed_file_path(records::encode_text(name, encoding), encoding);
+      EXPECT_EQ(result.files.begin()->first, as_typed.string());
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "qtv/crossing_angles.h"
+#include "qtv/map_point.h"
 #include "qtv/modes/sky.h"
 #include "qtv/texts.h"
 #include "qtv/vectors.h"
@@ -60,21 +61,12 @@ void show_mode22_grid(Session& session, std::string& grid) {
   const DialogueState& s = session.state;
   session.out.line({texts::kGridHeader});
   const Vec3 radiant = radiant_direction(s);
-  const double east2 = s.station2_east_km;
-  const double north2 = s.station2_north_km;
-  const double h = s.mean_height_km;
   for (int yk = kGridHalfWidthKm; yk >= -kGridHalfWidthKm; yk -= kGridStepKm) {
     const double y = yk;
     for (int c = 0; c * kGridStepKm <= 2 * kGridHalfWidthKm; ++c) {
       const double x = -kGridHalfWidthKm + c * kGridStepKm;
-      // Both stations aim at the point at height h above (x, y).
-      const double a1 = atan2_or_zero(y, x);
-      const double e1 = atan2_or_zero(h, std::sqrt(x * x + y * y));
-      const double a2 = atan2_or_zero(y - north2, x - east2);
-      const double e2 =
-          atan2_or_zero(h, std::sqrt((x - east2) * (x - east2) + (y - north2) * (y - north2)));
-      const CrossingAngles angles =
-          crossing_angles(radiant, direction_vector(a1, e1), direction_vector(a2, e2));
+      const CrossingAngles angles = map_point_angles(radiant, s.station2_east_km,
+                                                     s.station2_north_km, s.mean_height_km, x, y);
       // Cell c: characters 4c+1 .. 4c+3 counted from 1; 4c+4 stays blank.
       const std::size_t first = static_cast<std::size_t>(4 * c);
       grid[first] = angle_code(angles.to_first);

@@ -1,0 +1,78 @@
+// Drawing the example chart (examples/KIDO.ADF with the horizon of
+// KIDO.dat): reading the overlay, building the drawing, writing SVG, and
+// rendering PNG where cairo is built in; and mode 22's map.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "chart/map_chart.h"
+#include "chart/sky_catalogue.h"
+#include "chart/sky_data.h"
+#include "chart/star_chart.h"
+#include "chart/svg_writer.h"
+#include "chart/tracks.h"
+#include "qtv/overlay_reader.h"
+#ifdef QTV_HAVE_CAIRO
+#include "chart/cairo_writer.h"
+#endif
+
+namespace {
+
+std::string example_bytes() {
+  std::ifstream in(QTV_EXAMPLES_DIR "/KIDO.ADF", std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+chart::ChartOptions example_options() {
+  chart::ChartOptions options;
+  options.title = "KIDO.ADF";
+  options.site_time = chart::SiteTime{139.7, 35.7, 2026, 12, 20, 20.0, 15.0, 0.0};
+  return options;
+}
+
+chart::Drawing example_drawing(const std::string& bytes) {
+  const auto tracks = chart::collect_tracks(qtv::read_overlay(bytes, "KIDO.ADF"));
+  return chart::star_chart(tracks, example_options());
+}
+
+void BM_ExampleChartSvg(benchmark::State& state) {
+  const std::string bytes = example_bytes();
+  chart::sky_catalogue();  // read once, as in a run
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(chart::to_svg(example_drawing(bytes)));
+  }
+}
+BENCHMARK(BM_ExampleChartSvg)->Unit(benchmark::kMillisecond);
+
+#ifdef QTV_HAVE_CAIRO
+void BM_ExampleChartPng(benchmark::State& state) {
+  const std::string bytes = example_bytes();
+  chart::sky_catalogue();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(chart::to_png(example_drawing(bytes)));
+  }
+}
+BENCHMARK(BM_ExampleChartPng)->Unit(benchmark::kMillisecond);
+#endif
+
+void BM_SkyCatalogueParse(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        chart::parse_sky_catalogue(chart::kStarsData, chart::kConstellationsData));
+  }
+}
+BENCHMARK(BM_SkyCatalogueParse)->Unit(benchmark::kMillisecond);
+
+void BM_MapSvg(benchmark::State& state) {
+  const chart::MapInputs in{140, 35, 2000, 113, 32, 50, 0, 100, 1998, 12, 13, 3, 0, 0};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(chart::to_svg(chart::map_chart(in, true)));
+  }
+}
+BENCHMARK(BM_MapSvg)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,7 @@
+// qtv-chart: star charts of qtv's overlay and ephemeris files, and mode
+// 22's map as a picture.
+#include <iostream>
+
+#include "chart/cli.h"
+
+int main(int argc, char** argv) { return chart::run_chart(argc, argv, std::cout, std::cerr); }

@@ -1,0 +1,10 @@
+// The texts of data/sky/stars.txt and data/sky/constellations.txt, built
+// into the program (sky_data.cpp is generated from them by embed_text.cmake).
+#pragma once
+
+namespace chart {
+
+extern const char kStarsData[];
+extern const char kConstellationsData[];
+
+}  // namespace chart

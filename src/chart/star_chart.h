@@ -1,0 +1,36 @@
+// The star chart of an overlay or ephemeris file: stars, constellation
+// figures and a labelled grid of right ascension and declination behind
+// the tracks, the horizon and the cardinal points when the site and time
+// are known, and a side panel with the legend and the comment records.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "chart/drawing.h"
+#include "chart/horizon.h"
+#include "chart/projection.h"
+#include "chart/tracks.h"
+
+namespace chart {
+
+struct ChartOptions {
+  std::string title;                      // shown at the top: the file's name
+  std::optional<SkyPoint> centre;         // default: the middle of the tracks
+  std::optional<double> field_deg;        // default: all tracks with a margin
+  std::optional<double> magnitude_limit;  // default: by the field
+  std::optional<SiteTime> site_time;      // horizon and cardinal points
+  std::string site_time_source;           // where the site and time came from
+};
+
+// The chart's frame: the plot box and the whole picture.
+inline constexpr double kChartWidth = 1100.0;
+inline constexpr double kChartHeight = 840.0;
+inline constexpr Box kPlotBox{20.0, 60.0, 760.0, 760.0};
+
+// The projection the chart uses for these tracks and options.
+Stereographic chart_projection(const TrackSet& tracks, const ChartOptions& options);
+
+Drawing star_chart(const TrackSet& tracks, const ChartOptions& options);
+
+}  // namespace chart

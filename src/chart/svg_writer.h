@@ -1,0 +1,12 @@
+// A drawing as an SVG document (UTF-8).
+#pragma once
+
+#include <string>
+
+#include "chart/drawing.h"
+
+namespace chart {
+
+std::string to_svg(const Drawing& drawing);
+
+}  // namespace chart

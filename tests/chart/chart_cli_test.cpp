@@ -1,0 +1,210 @@
+// qtv-chart's command line, run in process in a temporary folder: exit
+// statuses, one-line messages, and that nothing is written on failure.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "chart/cli.h"
+#include "support/session_runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+// Runs qtv-chart with `args` in `folder` (relative names are the folder's).
+Outcome run(const qtv_test::TempFolder& folder, std::vector<std::string> args) {
+  const fs::path before = fs::current_path();
+  fs::current_path(folder.path());
+  args.insert(args.begin(), "qtv-chart");
+  std::vector<const char*> argv;
+  for (const auto& a : args) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  const int status = chart::run_chart(static_cast<int>(argv.size()), argv.data(), out, err);
+  fs::current_path(before);
+  return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> files_in(const qtv_test::TempFolder& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder.path()))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+const std::string kAdf = qtv_test::read_file(QTV_EXAMPLES_DIR "/KIDO.ADF");
+const std::string kDat = qtv_test::read_file(QTV_EXAMPLES_DIR "/KIDO.dat");
+
+const std::vector<std::string> kMapArgs = {
+    "map",      "--site", "140",    "35",   "--radiant", "113", "32",     "--station2", "50", "0",
+    "--height", "100",    "--date", "1998", "12",        "13",  "--time", "3",          "0",  "0"};
+
+TEST(ChartCommandLine, DrawsTheExampleInEveryFormat) {
+  qtv_test::TempFolder folder;
+  folder.write("KIDO.ADF", kAdf);
+  folder.write("KIDO.dat", kDat);
+  const Outcome svg = run(folder, {"KIDO.ADF"});
+  EXPECT_EQ(svg.status, 0) << svg.err;
+  EXPECT_EQ(svg.err, "");
+  const std::string picture = qtv_test::read_file(folder.path() / "KIDO.svg");
+  EXPECT_EQ(picture.substr(0, 5), "<?xml");
+  // KIDO.dat beside it gives the site and time, so the horizon is drawn.
+  EXPECT_NE(picture.find("id=\"horizon\""), std::string::npos);
+  EXPECT_NE(picture.find("from KIDO.dat beside it"), std::string::npos);
+#ifdef QTV_HAVE_CAIRO
+  EXPECT_EQ(run(folder, {"KIDO.ADF", "-o", "k.png"}).status, 0);
+  EXPECT_EQ(qtv_test::read_file(folder.path() / "k.png").substr(1, 3), "PNG");
+  EXPECT_EQ(run(folder, {"KIDO.ADF", "-o", "k.PDF", "--no-horizon"}).status, 0);
+  EXPECT_EQ(qtv_test::read_file(folder.path() / "k.PDF").substr(0, 5), "%PDF-");
+#else
+  const Outcome png = run(folder, {"KIDO.ADF", "-o", "k.png"});
+  EXPECT_EQ(png.status, 2);
+  EXPECT_NE(png.err.find("without cairo"), std::string::npos) << png.err;
+  EXPECT_FALSE(fs::exists(folder.path() / "k.png"));
+#endif
+  const Outcome map = run(folder, [] {
+    auto a = kMapArgs;
+    a.insert(a.end(), {"-o", "m.svg"});
+    return a;
+  }());
+  EXPECT_EQ(map.status, 0) << map.err;
+  EXPECT_NE(qtv_test::read_file(folder.path() / "m.svg").find("Crossing angle"), std::string::npos);
+}
+
+TEST(ChartCommandLine, HelpAndVersion) {
+  qtv_test::TempFolder folder;
+  const Outcome help = run(folder, {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--centre"), std::string::npos);
+  const Outcome map_help = run(folder, {"map", "--help"});
+  EXPECT_EQ(map_help.status, 0);
+  EXPECT_NE(map_help.out.find("--station2"), std::string::npos);
+  const Outcome version = run(folder, {"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.substr(0, 10), "qtv-chart ");
+  EXPECT_TRUE(files_in(folder).empty());
+}
+
+struct UsageCase {
+  const char* what;
+  std::vector<std::string> args;
+  const char* message_part;
+};
+
+TEST(ChartCommandLine, UsageErrorsExitTwoWithOneLineAndWriteNothing) {
+  auto map_without = [](const std::string& option, int values) {
+    auto a = kMapArgs;
+    const auto at = std::find(a.begin(), a.end(), option);
+    a.erase(at, at + 1 + values);
+    return a;
+  };
+  auto map_with = [](const std::vector<std::string>& more) {
+    auto a = kMapArgs;
+    a.insert(a.end(), more.begin(), more.end());
+    return a;
+  };
+  const UsageCase cases[] = {
+      {"no file", {}, "a file to draw is needed"},
+      {"unknown option", {"KIDO.ADF", "--colour", "red"}, "--colour"},
+      {"output of unknown kind", {"KIDO.ADF", "-o", "k.gif"}, ".svg, .png or .pdf"},
+      {"centre with one value", {"KIDO.ADF", "--centre", "10"}, "--centre"},
+      {"centre beyond the pole", {"KIDO.ADF", "--centre", "10", "95"}, "declination"},
+      {"field not a number", {"KIDO.ADF", "--field", "wide"}, "--field"},
+      {"field out of range", {"KIDO.ADF", "--field", "400"}, "--field"},
+      {"site without date and time", {"p.adf", "--site", "140", "35"}, "go together"},
+      {"month 13",
+       {"p.adf", "--site", "140", "35", "--date", "2026", "13", "1", "--time", "1", "0", "0"},
+       "--date"},
+      {"site not finite",
+       {"p.adf", "--site", "nan", "35", "--date", "2026", "1", "1", "--time", "1", "0", "0"},
+       "finite"},
+      {"map without radiant", map_without("--radiant", 2), "--radiant"},
+      {"map without height", map_without("--height", 1), "--height"},
+      {"map equinox 1975", map_with({"--equinox", "1975"}), "2000 or 1950"},
+      {"map with a file",
+       [&] {
+         auto a = kMapArgs;
+         a.insert(a.begin() + 1, "extra");
+         return a;
+       }(),
+       "extra"},
+  };
+  for (const UsageCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    qtv_test::TempFolder folder;
+    folder.write("KIDO.ADF", kAdf);
+    folder.write("p.adf", "line 8 5555\r\neqt 10.500 ,  34.57 mark 1\r\nend line\r\n\r\n");
+    const Outcome r = run(folder, c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.find("qtv-chart: "), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find(c.message_part), std::string::npos) << r.err;
+    EXPECT_EQ(files_in(folder), (std::vector<std::string>{"KIDO.ADF", "p.adf"}));
+  }
+}
+
+struct BadFileCase {
+  const char* what;
+  std::string adf;
+  const char* message;
+};
+
+TEST(ChartCommandLine, BadInputExitsOneNamingFileAndLineAndKeepsTheOldPicture) {
+  const BadFileCase cases[] = {
+      {"unknown record", "line 8 5555\r\neqt 10.500 ,  34.57 mark 1\r\nfoo bar\r\n",
+       "qtv-chart: t.adf line 3: unknown record \"foo bar\"\n"},
+      {"field that does not convert", "\r\n\r\ncom 22:51:30 AQ,HQ: 3a.8 36.1 OMAG:-4.37\r\n",
+       "qtv-chart: t.adf line 3: the azimuth \"3a.8\" is not a number\n"},
+  };
+  for (const BadFileCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    qtv_test::TempFolder folder;
+    folder.write("t.adf", c.adf);
+    folder.write("t.svg", "old picture");
+    const Outcome r = run(folder, {"t.adf"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.message);
+    EXPECT_EQ(qtv_test::read_file(folder.path() / "t.svg"), "old picture");
+    EXPECT_EQ(files_in(folder), (std::vector<std::string>{"t.adf", "t.svg"}));
+  }
+  qtv_test::TempFolder folder;
+  const Outcome missing = run(folder, {"none.adf"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "qtv-chart: none.adf cannot be opened for reading\n");
+  EXPECT_TRUE(files_in(folder).empty());
+
+  // A picture that cannot be written: its folder is missing.
+  folder.write("p.adf", "");
+  const Outcome unwritable = run(folder, {"p.adf", "-o", "missing/p.svg"});
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_EQ(unwritable.err, "qtv-chart: missing/p.svg cannot be written\n");
+
+  // A trajectory named on the command line that does not read.
+  folder.write("bad.dat", "    139.700000  35.700000\r\n    20x6 12 20\r\n");
+  const Outcome bad_dat = run(folder, {"p.adf", "--trajectory", "bad.dat"});
+  EXPECT_EQ(bad_dat.status, 1);
+  EXPECT_NE(bad_dat.err.find("bad.dat line 2"), std::string::npos) << bad_dat.err;
+  EXPECT_EQ(files_in(folder), (std::vector<std::string>{"bad.dat", "p.adf"}));
+}
+
+TEST(ChartCommandLine, EmptyOverlayGivesAChart) {
+  qtv_test::TempFolder folder;
+  folder.write("empty.adf", "");
+  const Outcome r = run(folder, {"empty.adf", "-o", "sky.svg", "--site", "140", "35", "--date",
+                                 "2026", "12", "20", "--time", "21", "0", "0"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string svg = qtv_test::read_file(folder.path() / "sky.svg");
+  EXPECT_NE(svg.find("class=\"star\""), std::string::npos);
+  EXPECT_NE(svg.find("id=\"horizon\""), std::string::npos);
+}
+
+}  // namespace

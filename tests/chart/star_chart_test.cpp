@@ -1,0 +1,278 @@
+// The star chart as a picture: where the tracks, a known star and the
+// horizon land, read back from the SVG, and from the pixels of a real SVG
+// renderer.
+#include "chart/star_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <variant>
+
+#include "chart/svg_probe.h"
+#include "chart/svg_writer.h"
+#include "chart/tracks.h"
+#include "qtv/overlay_reader.h"
+#include "support/session_runner.h"
+#ifdef QTV_HAVE_CAIRO
+#include <cairo.h>
+#endif
+
+namespace {
+
+using chart::SkyPoint;
+using chart_test::SvgElement;
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kRad = kPi / 180.0;
+
+// Where a sky point belongs on a stereographic chart, from the projection's
+// defining properties rather than its formulas: the distance from the
+// centre is 2 tan(c / 2) for an angular distance c, the direction is the
+// position angle (north up, east to the left), and half the plot's shorter
+// side spans half the field.
+chart::Point expected_position(SkyPoint centre, double field_deg, SkyPoint p) {
+  const double d0 = centre.dec_deg * kRad, d = p.dec_deg * kRad;
+  const double da = (p.ra_deg - centre.ra_deg) * kRad;
+  // Haversine distance, and the position angle from north through east.
+  const double h = std::sin((d - d0) / 2) * std::sin((d - d0) / 2) +
+                   std::cos(d0) * std::cos(d) * std::sin(da / 2) * std::sin(da / 2);
+  const double c = 2.0 * std::asin(std::sqrt(h));
+  const double pa =
+      std::atan2(std::sin(da) * std::cos(d),
+                 std::cos(d0) * std::sin(d) - std::sin(d0) * std::cos(d) * std::cos(da));
+  const chart::Box& b = chart::kPlotBox;
+  const double half = std::min(b.width, b.height) / 2.0;
+  const double r = half * std::tan(c / 2.0) / std::tan(field_deg / 4.0 * kRad);
+  return {b.x + b.width / 2.0 - r * std::sin(pa), b.y + b.height / 2.0 - r * std::cos(pa)};
+}
+
+// A small track through Lyra and Cygnus: three vertices, a label, a spur.
+const std::string kSmallOverlay =
+    "line 8 5555\r\n"
+    "eqt 18.500 ,  36.00 mark 1\r\n"
+    "eqt 19.250 ,  40.00 mark 5\r\n"
+    "eqt 20.100 ,  44.50 mark 5\r\n"
+    "end line\r\n"
+    "\r\n"
+    "eqt 18.500 ,  35.00 mark 0 21:00\r\n";
+
+const SkyPoint kVega{279.2347, 38.7837};  // J2000
+const SkyPoint kCentre{285.0, 40.0};
+constexpr double kField = 40.0;
+
+std::string small_chart_svg() {
+  const auto contents = qtv::read_overlay(kSmallOverlay, "small.adf");
+  chart::ChartOptions options;
+  options.title = "small.adf";
+  options.centre = kCentre;
+  options.field_deg = kField;
+  return chart::to_svg(chart::star_chart(chart::collect_tracks(contents), options));
+}
+
+void expect_at(const chart::Point& at, const chart::Point& expected, const char* what) {
+  EXPECT_NEAR(at.x, expected.x, 0.5) << what;
+  EXPECT_NEAR(at.y, expected.y, 0.5) << what;
+}
+
+chart::Point centre_of(const SvgElement& e) {
+  if (e.tag == "circle") return {e.number("cx"), e.number("cy")};
+  // A square or diamond path: the middle of its corners.
+  std::string d = e.attributes.at("d");
+  for (char& ch : d) {
+    if (ch == 'M' || ch == 'L' || ch == 'Z') ch = ' ';
+  }
+  std::istringstream in(d);
+  double x = 0, y = 0, sx = 0, sy = 0;
+  int n = 0;
+  while (in >> x >> y) {
+    sx += x;
+    sy += y;
+    ++n;
+  }
+  return {sx / n, sy / n};
+}
+
+TEST(StarChart, TrackPointsAndVegaStandAtTheirProjectedPlaces) {
+  const auto elements = chart_test::svg_elements(small_chart_svg());
+  const auto vertices = chart_test::svg_elements_of_class(elements, "vertex");
+  ASSERT_EQ(vertices.size(), 3u);
+  const SkyPoint places[] = {{18.5 * 15, 36.0}, {19.25 * 15, 40.0}, {20.1 * 15, 44.5}};
+  for (int i = 0; i < 3; ++i) {
+    expect_at(centre_of(vertices[i]), expected_position(kCentre, kField, places[i]), "vertex");
+  }
+  EXPECT_TRUE(vertices[0].has_class("mark1"));
+  EXPECT_TRUE(vertices[1].has_class("mark5"));
+
+  const auto vega = chart_test::svg_element_by_id(elements, "HR7001");
+  ASSERT_TRUE(vega.has_value());
+  expect_at(centre_of(*vega), expected_position(kCentre, kField, kVega), "Vega");
+  EXPECT_GT(vega->number("r"), 3.0) << "a magnitude-0 star is drawn large";
+
+  // The label's text stands where the record puts it.
+  bool label_found = false;
+  for (const SvgElement& e : chart_test::svg_elements_of_class(elements, "label")) {
+    if (e.text != "21:00") continue;
+    label_found = true;
+    const auto p = expected_position(kCentre, kField, {18.5 * 15, 35.0});
+    EXPECT_NEAR(e.number("x"), p.x, 0.5);
+    EXPECT_EQ(e.attributes.at("text-anchor"), "middle");
+    // The text hangs below its place: the baseline a letter's height down.
+    EXPECT_NEAR(e.number("y"), p.y + 11.0, 0.5);
+  }
+  EXPECT_TRUE(label_found);
+}
+
+TEST(StarChart, DefaultCentreAndFieldHoldTheWholeTrack) {
+  const auto contents = qtv::read_overlay(qtv_test::read_file(QTV_EXAMPLES_DIR "/KIDO.ADF"), "K");
+  const chart::TrackSet tracks = chart::collect_tracks(contents);
+  const chart::Stereographic projection = chart::chart_projection(tracks, {});
+  for (const SkyPoint& p : tracks.all_places()) {
+    const auto q = projection.project(p);
+    ASSERT_TRUE(q.has_value());
+    EXPECT_TRUE(projection.in_plot(*q, -10.0)) << p.ra_deg << " " << p.dec_deg;
+  }
+}
+
+TEST(StarChart, HorizonFromTheTrajectoryAgreesWithTheCommentRecords) {
+  // KIDO.dat's site and the time of its first point: qtv's comment records
+  // give each point's elevation, so the first point (20:15:00) must stand
+  // its elevation away from the chart's horizon, and the zenith 90 degrees
+  // minus it.
+  const auto contents = qtv::read_overlay(qtv_test::read_file(QTV_EXAMPLES_DIR "/KIDO.ADF"), "K");
+  const chart::SiteTime at{139.7, 35.7, 2026, 12, 20, 20.0, 15.0, 0.0};
+  const SkyPoint first{contents.lines[0].vertices[0].ra_deg, contents.lines[0].vertices[0].dec_deg};
+  const double elevation = *contents.comments[0].elevation_deg;  // 11.6
+  double nearest = 180.0;
+  for (const SkyPoint& h : chart::horizon_ring(at, 0.25)) {
+    nearest = std::min(nearest, chart::angular_distance_deg(h, first));
+  }
+  // The file's positions and elevations carry two and one decimals.
+  EXPECT_NEAR(nearest, elevation, 0.1);
+  const SkyPoint zenith = chart::place_of_direction(at, 0.0, 90.0);
+  EXPECT_NEAR(chart::angular_distance_deg(zenith, first), 90.0 - elevation, 0.1);
+  // North on the horizon stands the site's latitude below the pole (the
+  // pole of 2000.0: precession has moved the pole of 2026 by 0.14 degrees).
+  const SkyPoint north = chart::place_of_direction(at, 90.0, 0.0);
+  EXPECT_NEAR(chart::angular_distance_deg(north, {0.0, 90.0}), 35.7, 0.3);
+}
+
+TEST(StarChart, GroundLiesOnTheSideOfTheHorizonBelowIt) {
+  // With the site and time, a track across the whole sky is drawn round
+  // the zenith; the ground is outside the horizon ring. Centred on a place
+  // below the horizon instead, the ground holds the centre.
+  const auto contents = qtv::read_overlay(qtv_test::read_file(QTV_EXAMPLES_DIR "/KIDO.ADF"), "K");
+  const chart::TrackSet tracks = chart::collect_tracks(contents);
+  chart::ChartOptions options;
+  options.site_time = chart::SiteTime{139.7, 35.7, 2026, 12, 20, 20.0, 15.0, 0.0};
+  const SkyPoint zenith = chart::place_of_direction(*options.site_time, 0.0, 90.0);
+  const chart::Stereographic all_sky = chart::chart_projection(tracks, options);
+  EXPECT_LT(chart::angular_distance_deg(all_sky.centre(), zenith), 1e-9);
+  const SkyPoint nadir = chart::place_of_direction(*options.site_time, 0.0, -60.0);
+
+  struct Case {
+    const char* what;
+    std::optional<SkyPoint> centre;
+    bool centre_is_ground;
+  };
+  const Case cases[] = {{"zenith in the middle", std::nullopt, false},
+                        {"60 degrees below the horizon in the middle", nadir, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    options.centre = c.centre;
+    options.field_deg = c.centre ? std::optional<double>(120.0) : std::nullopt;
+    const chart::Drawing d = chart::star_chart(tracks, options);
+    const chart::Path* ground = nullptr;
+    for (const chart::Item& item : d.inside) {
+      if (const auto* p = std::get_if<chart::Path>(&item); p && p->css == "ground") ground = p;
+    }
+    ASSERT_NE(ground, nullptr);
+    // Even-odd with the frame's ring: the ground is outside the horizon.
+    EXPECT_EQ(ground->even_odd, !c.centre_is_ground);
+    EXPECT_EQ(ground->rings.size(), c.centre_is_ground ? 1u : 2u);
+  }
+}
+
+TEST(StarChart, JapaneseLabelReachesTheSvgAsUtf8) {
+  // "東京" in code page 932, as a trajectory file's time text can carry it.
+  const auto contents =
+      qtv::read_overlay("eqt 18.500 ,  35.00 mark 0 \x93\x8c\x8b\x9e<&>+3\r\n", "j.adf");
+  const std::string svg = chart::to_svg(chart::star_chart(chart::collect_tracks(contents), {}));
+  EXPECT_NE(svg.find(">東京&lt;&amp;&gt;+3</text>"), std::string::npos);
+  EXPECT_NE(svg.find("font-family=\"IPAPGothic, IPAGothic"), std::string::npos);
+}
+
+TEST(StarChart, EmptyOverlayGivesStarsOnly) {
+  const auto contents = qtv::read_overlay("", "empty.adf");
+  const auto elements = chart_test::svg_elements(
+      chart::to_svg(chart::star_chart(chart::collect_tracks(contents), {})));
+  EXPECT_GT(chart_test::svg_elements_of_class(elements, "star").size(), 500u);
+  EXPECT_TRUE(chart_test::svg_elements_of_class(elements, "vertex").empty());
+  EXPECT_TRUE(chart_test::svg_elements_of_class(elements, "track").empty());
+}
+
+TEST(StarChart, EphemerisOf1950IsPrecessedToTheChartsEquinox) {
+  // The same direction written for 1950.0 and for 2000.0 lands on one spot.
+  const auto e1950 = qtv_test::run_session("19\ne.txt\n140 35\n1950\n-29 31\n1998 12 5\n3 3\n\n");
+  const auto e2000 = qtv_test::run_session("19\ne.txt\n140 35\n2000\n-29 31\n1998 12 5\n3 3\n\n");
+  const auto t1950 = chart::collect_tracks(qtv::read_overlay(e1950.files.at("e.txt"), "e"));
+  const auto t2000 = chart::collect_tracks(qtv::read_overlay(e2000.files.at("e.txt"), "e"));
+  EXPECT_TRUE(t1950.precessed_from_1950);
+  ASSERT_EQ(t1950.tracks.size(), 1u);
+  ASSERT_EQ(t2000.tracks.size(), 1u);
+  for (std::size_t i = 0; i < t1950.tracks[0].vertices.size(); ++i) {
+    // Two decimals in the records: a hundredth of a degree.
+    EXPECT_LT(chart::angular_distance_deg(t1950.tracks[0].vertices[i].place,
+                                          t2000.tracks[0].vertices[i].place),
+              0.015);
+  }
+  ASSERT_TRUE(t1950.ephemeris_site_time.has_value());
+  EXPECT_EQ(t1950.ephemeris_site_time->hour, 3.0);
+}
+
+// The SVG through a real renderer: the track's colour is found at every
+// vertex and halfway along the line, and not at an empty place.
+TEST(StarChart, RendererDrawsTheTrackWhereTheSvgSaysIt) {
+#ifndef QTV_HAVE_CAIRO
+  GTEST_SKIP() << "built without cairo, which reads the rendered PNG back";
+#else
+  const std::string rsvg = QTV_RSVG_CONVERT;
+  if (rsvg.empty()) GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not installed";
+  qtv_test::TempFolder folder;
+  folder.write("chart.svg", small_chart_svg());
+  const std::string svg = (folder.path() / "chart.svg").string();
+  const std::string png = (folder.path() / "chart.png").string();
+  ASSERT_EQ(std::system((rsvg + " -o '" + png + "' '" + svg + "'").c_str()), 0);
+  cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());
+  ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+  cairo_surface_flush(image);
+  const unsigned char* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  auto pixel = [&](chart::Point p) {
+    const unsigned char* px = data + static_cast<int>(p.y) * stride + static_cast<int>(p.x) * 4;
+    return chart_test::Rgb{px[2], px[1], px[0]};  // ARGB32 in native byte order
+  };
+  auto is_track = [](chart_test::Rgb c) {
+    return std::abs(c.r - 255) < 20 && std::abs(c.g - 176) < 25 && std::abs(c.b - 32) < 40;
+  };
+  const SkyPoint places[] = {{19.25 * 15, 40.0}, {20.1 * 15, 44.5}};
+  for (const SkyPoint& p : places) {
+    const auto at = expected_position(kCentre, kField, p);
+    const auto c = pixel(at);
+    EXPECT_TRUE(is_track(c)) << at.x << "," << at.y << " is " << c.r << " " << c.g << " " << c.b;
+  }
+  // Halfway between the last two vertices on the great circle.
+  const auto half = chart::great_circle(places[0], places[1],
+                                        chart::angular_distance_deg(places[0], places[1]) / 2.0);
+  ASSERT_EQ(half.size(), 3u);
+  EXPECT_TRUE(is_track(pixel(expected_position(kCentre, kField, half[1]))));
+  // Far from the track, south of it: sky, not track.
+  EXPECT_FALSE(is_track(pixel(expected_position(kCentre, kField, {285.0, 25.0}))));
+  cairo_surface_destroy(image);
+#endif
+}
+
+}  // namespace
