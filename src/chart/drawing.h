@@ -76,6 +76,18 @@ struct Box {
   double x = 0.0, y = 0.0, width = 0.0, height = 0.0;
 };
 
+// The outline of `box` drawn with `stroke`.
+inline Path box_outline(const Box& box, const Stroke& stroke) {
+  Path frame;
+  frame.rings = {{{box.x, box.y},
+                  {box.x + box.width, box.y},
+                  {box.x + box.width, box.y + box.height},
+                  {box.x, box.y + box.height}}};
+  frame.closed = true;
+  frame.stroke = stroke;
+  return frame;
+}
+
 struct Drawing {
   double width = 0.0, height = 0.0;
   Colour background;

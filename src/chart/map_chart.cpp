@@ -229,12 +229,7 @@ class MapBuilder {
 
   void axes() {
     const Box& b = kMapBox;
-    Path frame;
-    frame.rings = {
-        {{b.x, b.y}, {b.x + b.width, b.y}, {b.x + b.width, b.y + b.height}, {b.x, b.y + b.height}}};
-    frame.closed = true;
-    frame.stroke = Stroke{kInk, 1.2, {}};
-    d_.outside.push_back(std::move(frame));
+    d_.outside.push_back(box_outline(b, Stroke{kInk, 1.2, {}}));
     Path ticks;
     ticks.stroke = Stroke{kInk, 1.0, {}};
     for (int km = -90; km <= 90; km += 10) {

@@ -397,12 +397,7 @@ class ChartBuilder {
 
   void frame_and_panel() {
     const Box& b = kPlotBox;
-    Path frame;
-    frame.rings = {
-        {{b.x, b.y}, {b.x + b.width, b.y}, {b.x + b.width, b.y + b.height}, {b.x, b.y + b.height}}};
-    frame.closed = true;
-    frame.stroke = Stroke{kFrameColour, 1.2, {}};
-    d_.outside.push_back(std::move(frame));
+    d_.outside.push_back(box_outline(b, Stroke{kFrameColour, 1.2, {}}));
 
     d_.outside.push_back(
         Text{{b.x, 38.0}, options_.title, 22.0, kTextColour, Anchor::start, true, {}, "title"});

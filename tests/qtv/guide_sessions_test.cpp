@@ -151,7 +151,7 @@ class GuideSessions : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(GuideSessions, AreThePrograms) {
   const fs::path guide = kRepository / GetParam();
-  if (!fs::exists(guide)) GTEST_SKIP() << GetParam() << " is not in this tree";
+  ASSERT_TRUE(fs::exists(guide)) << GetParam() << " is not in this tree";
   const std::vector<Block> blocks = marked_blocks(guide);
   ASSERT_FALSE(blocks.empty()) << "no marked sessions in " << GetParam();
   qtv_test::SessionResult last;
