@@ -29,9 +29,9 @@
 
 #include "fuzz_folder.h"
 #include "qtv/program.h"
-#include "qtv/texts.h"
 #include "records/code_page.h"
 #include "records/run_error.h"
+#include "support/programs_own_text.h"
 
 namespace {
 
@@ -62,19 +62,6 @@ void expect_finite_numbers_only(const std::string& utf8, const char* where) {
   if (lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos) {
     fail("a value that is not a finite number", std::string(where) + ":\n" + utf8);
   }
-}
-
-// The console without what may quote the typing: the report at the end and
-// the notices of refused number lines.
-std::string programs_own_text(const std::string& console) {
-  const std::size_t report = console.find("qtv: ");
-  std::string text = report == std::string::npos ? console : console.substr(0, report);
-  const std::string notice_start(qtv::texts::kUnreadableLeft);  // the session speaks UTF-8
-  for (std::size_t at = text.find(notice_start); at != std::string::npos;
-       at = text.find(notice_start, at)) {
-    text.erase(at, text.find("\r\n", at) - at);
-  }
-  return text;
 }
 
 std::string read_file(const fs::path& path) {
@@ -118,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t report = console.find("qtv: ");
   if (status != 0 && status != 1) fail("status other than 0 and 1", console);
   if ((status == 1) != (report != std::string::npos)) fail("status and report disagree", console);
-  expect_finite_numbers_only(programs_own_text(console), "console");
+  expect_finite_numbers_only(qtv_test::programs_own_text(console), "console");
 
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "qtv/texts.h"
 #include "records/code_page.h"
 #include "records/run_error.h"
+#include "support/programs_own_text.h"
 #include "support/session_runner.h"
 
 namespace {
@@ -134,22 +134,9 @@ std::string file_text(const std::string& bytes) {
   }
 }
 
-// The console without the lines that may quote what was typed: the report
-// and the notices of refused number lines.
-std::string console_without_report(const std::string& console) {
-  const std::size_t report = console.find("qtv: ");
-  std::string text = report == std::string::npos ? console : console.substr(0, report);
-  const std::string notice_start(qtv::texts::kUnreadableLeft);  // the sessions speak UTF-8
-  for (std::size_t at = text.find(notice_start); at != std::string::npos;
-       at = text.find(notice_start, at)) {
-    text.erase(at, text.find("\r\n", at) - at);
-  }
-  return text;
-}
-
 void expect_only_finite_numbers(const SessionResult& result) {
   for (const char* word : {"nan", "inf"}) {
-    EXPECT_EQ(lowercase(console_without_report(result.console)).find(word), std::string::npos)
+    EXPECT_EQ(lowercase(qtv_test::programs_own_text(result.console)).find(word), std::string::npos)
         << result.console;
     for (const auto& [name, bytes] : result.files) {
       if (name == "KIDO.dat") continue;  // input, as the test wrote it
