@@ -448,20 +448,22 @@ class ChartBuilder {
 
   void legend(double& y) {
     panel_text(y, "Legend", 15.0, kTextColour, true);
+    // The words of an entry, right of its sample, and the step to the next.
+    auto entry_text = [&](const std::string& text) {
+      d_.outside.push_back(
+          Text{{kPanelX + 34.0, y}, text, 13.0, kTextColour, Anchor::start, false, {}, "panel"});
+      y += 18.0;
+    };
     auto sample_line = [&](Colour colour, double width, const std::string& text) {
       Path p;
       p.rings = {{{kPanelX, y - 4.0}, {kPanelX + 26.0, y - 4.0}}};
       p.stroke = Stroke{colour, width, {}};
       d_.outside.push_back(std::move(p));
-      d_.outside.push_back(
-          Text{{kPanelX + 34.0, y}, text, 13.0, kTextColour, Anchor::start, false, {}, "panel"});
-      y += 18.0;
+      entry_text(text);
     };
     auto sample_mark = [&](int mark, Colour colour, const std::string& text) {
       d_.outside.push_back(mark_symbol({kPanelX + 13.0, y - 4.0}, mark, colour, kPageColour));
-      d_.outside.push_back(
-          Text{{kPanelX + 34.0, y}, text, 13.0, kTextColour, Anchor::start, false, {}, "panel"});
-      y += 18.0;
+      entry_text(text);
     };
     bool any_track = false, any_ephemeris = false;
     for (const Track& t : tracks_.tracks) (t.ephemeris ? any_ephemeris : any_track) = true;
@@ -471,15 +473,7 @@ class ChartBuilder {
     sample_mark(5, any_track || !any_ephemeris ? kTrackColour : kEphemerisColour, "mark 5: vertex");
     d_.outside.push_back(
         Text{{kPanelX + 13.0, y}, "12", 12.0, kLabelColour, Anchor::middle, false, {}, "panel"});
-    d_.outside.push_back(Text{{kPanelX + 34.0, y},
-                              "label (mark 0)",
-                              13.0,
-                              kTextColour,
-                              Anchor::start,
-                              false,
-                              {},
-                              "panel"});
-    y += 18.0;
+    entry_text("label (mark 0)");
     if (options_.site_time) {
       sample_line(kHorizonColour, 1.8, "horizon, N E S W");
       Path ground;
@@ -490,15 +484,7 @@ class ChartBuilder {
       ground.closed = true;
       ground.fill = Colour{kGroundColour.r, kGroundColour.g, kGroundColour.b, 1.0};
       d_.outside.push_back(std::move(ground));
-      d_.outside.push_back(Text{{kPanelX + 34.0, y},
-                                "below the horizon",
-                                13.0,
-                                kTextColour,
-                                Anchor::start,
-                                false,
-                                {},
-                                "panel"});
-      y += 18.0;
+      entry_text("below the horizon");
     }
     sample_line(kFigureColour, 0.9, "constellation figures");
     // Star sizes.
