@@ -346,15 +346,13 @@ class ChartBuilder {
         symbol);
     d_.inside.push_back(std::move(symbol));
     if (!v.label.empty()) {
-      d_.inside.push_back(Text{{p->x, p->y + 18.0},
-                               v.label,
-                               12.0,
-                               kLabelColour,
-                               Anchor::middle,
-                               false,
-                               kSkyColour,
-                               "label"});
+      d_.inside.push_back(label_text({p->x, p->y + 18.0}, v.label));
     }
+  }
+
+  // A label's text, centred on `at`, with a halo of the sky behind it.
+  static Text label_text(Point at, const std::string& text) {
+    return Text{at, text, 12.0, kLabelColour, Anchor::middle, false, kSkyColour, "label"};
   }
 
   void track(const Track& t, std::size_t index) {
@@ -378,14 +376,7 @@ class ChartBuilder {
       if (!p) continue;
       // The label's place is the middle of its text's top edge: the text
       // hangs below it, clear of the point a degree north.
-      d_.inside.push_back(Text{{p->x, p->y + 11.0},
-                               l.text,
-                               12.0,
-                               kLabelColour,
-                               Anchor::middle,
-                               false,
-                               kSkyColour,
-                               "label"});
+      d_.inside.push_back(label_text({p->x, p->y + 11.0}, l.text));
     }
   }
 
