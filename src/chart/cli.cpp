@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -108,7 +109,14 @@ struct Options {
   std::string trajectory;
   bool no_horizon = false;
   bool no_codes = false;
+  Theme theme = Theme::screen;
+  Language language = Language::ja;
 };
+
+// "from t.dat": where the site and time came from.
+std::string from_words(Language language, const std::string& file) {
+  return language == Language::ja ? file + " から" : "from " + file;
+}
 
 void check_date_time(const std::vector<double>& date, const std::vector<double>& time) {
   if (!date.empty() && (date[1] < 1 || date[1] > 12 || date[2] < 1 || date[2] > 31)) {
@@ -143,17 +151,20 @@ int draw_chart(const Options& o, std::ostream& err) {
   std::optional<SiteTime> at;
   if (!o.trajectory.empty()) {
     at = site_time_of_trajectory(o.trajectory);
-    options.site_time_source = "from " + fs::path(o.trajectory).filename().string();
+    options.site_time_source = from_words(o.language, fs::path(o.trajectory).filename().string());
   } else if (const auto beside = trajectory_beside(o.input)) {
     try {
       at = site_time_of_trajectory(*beside);
-      options.site_time_source = "from " + beside->filename().string() + " beside it";
+      options.site_time_source = o.language == Language::ja
+                                     ? "隣の " + beside->filename().string() + " から"
+                                     : "from " + beside->filename().string() + " beside it";
     } catch (const records::RunError& e) {
       err << "qtv-chart: warning: no horizon: " << e.what() << "\n";
     }
   } else if (tracks.ephemeris_site_time) {
     at = tracks.ephemeris_site_time;
-    options.site_time_source = "from the file's header, first record";
+    options.site_time_source = o.language == Language::ja ? "ファイルの見出しと最初の記録から"
+                                                          : "from the file's header, first record";
   }
   if (!o.site.empty() || !o.date.empty() || !o.time.empty()) {
     if (!at && (o.site.empty() || o.date.empty() || o.time.empty())) {
@@ -175,9 +186,12 @@ int draw_chart(const Options& o, std::ostream& err) {
       t.second = o.time[2];
     }
     at = t;
-    options.site_time_source = "given on the command line";
+    options.site_time_source =
+        o.language == Language::ja ? "コマンドラインで指定" : "given on the command line";
   }
   if (!o.no_horizon) options.site_time = at;
+  options.theme = o.theme;
+  options.language = o.language;
 
   const std::string bytes = render(star_chart(tracks, options), format);
   write_file_atomically(output, bytes);
@@ -190,6 +204,12 @@ int draw_map(const Options& o) {
   check_date_time(o.date, o.time);
   if (*o.equinox != 2000.0 && *o.equinox != 1950.0) {
     throw UsageError("--equinox must be 2000 or 1950");
+  }
+  // Meteors below the ground, or two stations at one place (no baseline,
+  // every crossing angle 0), give no map worth drawing.
+  if (*o.height < 0.0) throw UsageError("--height must be 0 km or more");
+  if (o.station2[0] == 0.0 && o.station2[1] == 0.0) {
+    throw UsageError("--station2 must differ from station 1 (0 0 puts both at one place)");
   }
   MapInputs in;
   in.longitude = o.site[0];
@@ -206,7 +226,11 @@ int draw_map(const Options& o) {
   in.hour = o.time[0];
   in.minute = o.time[1];
   in.second = o.time[2];
-  const std::string bytes = render(map_chart(in, !o.no_codes), format);
+  MapStyle style;
+  style.show_codes = !o.no_codes;
+  style.theme = o.theme;
+  style.language = o.language;
+  const std::string bytes = render(map_chart(in, style), format);
   write_file_atomically(output, bytes);
   return 0;
 }
@@ -244,6 +268,17 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
                  "Trajectory file giving the site, the date and the time (default: the .dat "
                  "beside a .ADF)");
   app.add_flag("--no-horizon", o.no_horizon, "Draw no horizon even where site and time are known");
+  const std::map<std::string, Theme> themes{{"screen", Theme::screen}, {"print", Theme::print}};
+  const std::map<std::string, Language> languages{{"ja", Language::ja}, {"en", Language::en}};
+  // Both options on the program and on each subcommand, before or after it.
+  auto style_options = [&](CLI::App* on) {
+    on->add_option("--theme", o.theme,
+                   "screen (light on dark, the default) or print (dark on white)")
+        ->transform(CLI::CheckedTransformer(themes));
+    on->add_option("--lang", o.language, "Language of the picture's words: ja (default) or en")
+        ->transform(CLI::CheckedTransformer(languages));
+  };
+  style_options(&app);
 
   CLI::App* map = app.add_subcommand(
       "map", "Mode 22's crossing-angle map over the 180 km square around station 1");
@@ -265,6 +300,7 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
   map->add_option("--date", o.date, "JST date: year month day")->expected(3)->required();
   map->add_option("--time", o.time, "JST time: hour minute second")->expected(3)->required();
   map->add_flag("--no-codes", o.no_codes, "Leave out mode 22's three-character codes");
+  style_options(map);
 
   try {
     app.parse(argc, argv);

@@ -74,7 +74,7 @@ void LabelPlacer::add_obstacle(Point centre, double radius) {
 bool LabelPlacer::is_free(const Text& text) const {
   const Box box = text_extent(text);
   for (const Box& other : taken_) {
-    if (boxes_overlap(box, other)) { if (std::getenv("QTV_DEBUG")) std::fprintf(stderr, "blocked %s by %.0f %.0f %.0f %.0f\n", text.text.c_str(), other.x, other.y, other.width, other.height); return false; }
+    if (boxes_overlap(box, other)) return false;
   }
   return true;
 }
