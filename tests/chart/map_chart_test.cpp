@@ -72,7 +72,7 @@ TEST(MapChart, GridCodesAreModeTwentyTwosCodes) {
 
 TEST(MapChart, PictureShowsRadiantCodesStationsAndWarning) {
   const chart::MapInputs above{140, 35, 2000, 113, 32, 50, 0, 100, 1998, 12, 13, 3, 0, 0};
-  const auto elements = chart_test::svg_elements(chart::to_svg(chart::map_chart(above, true)));
+  const auto elements = chart_test::svg_elements(chart::to_svg(chart::map_chart(above, {})));
   const auto radiant = chart_test::svg_elements_of_class(elements, "radiant");
   ASSERT_EQ(radiant.size(), 1u);
   // The worked example's radiant: azimuth about -174.0, elevation about 74.5.
@@ -92,7 +92,7 @@ TEST(MapChart, PictureShowsRadiantCodesStationsAndWarning) {
   EXPECT_EQ(compass, (std::vector<std::string>{"N", "S", "E", "W"}));
 
   const chart::MapInputs below{139.7, 35.7, 2000, 113, 32, -40, -30, 90, 1998, 12, 13, 15, 30, 0};
-  const auto warned = chart_test::svg_elements(chart::to_svg(chart::map_chart(below, false)));
+  const auto warned = chart_test::svg_elements(chart::to_svg(chart::map_chart(below, {false})));
   EXPECT_FALSE(chart_test::svg_elements_of_class(warned, "warning").empty());
   EXPECT_TRUE(chart_test::svg_elements_of_class(warned, "code").empty());
 }
