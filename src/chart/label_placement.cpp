@@ -3,12 +3,15 @@
 namespace chart {
 namespace {
 
-// Advance widths as a share of the font size. Latin letters, digits and
-// punctuation of IPA P Gothic average about 0.55 (capitals and 'm' up to
-// 0.8); the share here errs wide. Kana, kanji and full-width signs are
-// square. Greek letters and signs such as the degree sign lie between.
+// Advance widths as a share of the font size. Lower-case letters, digits
+// and punctuation of IPA P Gothic average about 0.55, capitals about 0.7,
+// 'M', 'W', 'm' and 'w' up to 0.9; the shares here err wide. Kana, kanji
+// and full-width signs are square. Greek letters and signs such as the
+// degree sign lie between.
 constexpr double kNarrowShare = 0.62;
-constexpr double kMiddleShare = 0.75;
+constexpr double kCapitalShare = 0.75;
+constexpr double kWidestShare = 0.95;
+constexpr double kMiddleShare = 0.85;
 constexpr double kWideShare = 1.0;
 // Above the baseline the letters reach about 0.88 of the size, below it
 // about 0.12 (descenders; kanji sit a little lower).
@@ -36,7 +39,11 @@ double width_in_sizes(const std::string& text) {
       code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
     }
     i += length;
-    if (code < 0x80) {
+    if (code == 'M' || code == 'W' || code == 'm' || code == 'w') {
+      width += kWidestShare;
+    } else if (code >= 'A' && code <= 'Z') {
+      width += kCapitalShare;
+    } else if (code < 0x80) {
       width += kNarrowShare;
     } else if (code < 0x2E80) {
       width += kMiddleShare;

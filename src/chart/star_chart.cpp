@@ -202,7 +202,7 @@ bool has_north_spur(const Track& t) {
 
 // How important a text is when texts compete for room: the lower, the
 // earlier it is placed.
-enum class Rank { cardinal, track_label, zenith, star_name, star_letter, figure_name };
+enum class Rank { grid_label, cardinal, track_label, zenith, star_name, star_letter, figure_name };
 
 // A text waiting for its place: candidate positions, best first.
 struct LabelRequest {
@@ -211,6 +211,7 @@ struct LabelRequest {
   std::vector<Text> candidates;
   bool forced = false;
   bool track_label = false;
+  bool outside = false;  // drawn over the frame, uncut
 };
 
 class ChartBuilder {
@@ -272,7 +273,8 @@ class ChartBuilder {
   }
 
   // Labels where a grid line leaves the plot, just inside the frame. They
-  // are placed first: the other texts keep clear of them.
+  // are placed first (where they cover no bright star): the other texts
+  // keep clear of them.
   void edge_labels(const std::vector<std::vector<Point>>& runs, const std::string& text) {
     const Box& b = kPlotBox;
     auto inside = [&](Point p) { return projection_.in_plot(p); };
@@ -305,7 +307,8 @@ class ChartBuilder {
         } else {
           label.at = {std::clamp(at.x, b.x + 20.0, b.x + b.width - 20.0), b.y + b.height - 5.0};
         }
-        if (auto placed = placer_.place({label})) d_.outside.push_back(std::move(*placed));
+        request(Rank::grid_label, 0.0, {label});
+        requests_.back().outside = true;
       }
     }
   }
@@ -583,7 +586,7 @@ class ChartBuilder {
       if (inside.empty()) inside = r.candidates;
       if (auto placed = placer_.place(inside, r.forced)) {
         if (r.track_label) shown_label_ = true;
-        d_.inside.push_back(std::move(*placed));
+        (r.outside ? d_.outside : d_.inside).push_back(std::move(*placed));
       }
     }
   }
