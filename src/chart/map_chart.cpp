@@ -186,7 +186,11 @@ class MapBuilder {
   }
 
   Drawing build() {
-    const MapGrid fine = compute_map_grid(in_, kFineStepKm, kShownHalfWidthKm + kFineStepKm);
+    // Half a step beyond the picture's edge, so that mode 22's points are
+    // points of this grid too: the code printed there stands on its own
+    // cell's colour.
+    const MapGrid fine =
+        compute_map_grid(in_, kFineStepKm, kShownHalfWidthKm + kFineStepKm / 2.0);
     colour_cells(fine);
     contours(fine);
     if (style_.show_codes) code_texts(compute_map_grid(in_, kCodeStepKm));
