@@ -79,7 +79,7 @@ constexpr Words kEnglish{"Crossing angle, ",
                          "colour: distance from 90°",
                          "90°",
                          "usable: %.0f° to %.0f°",
-                         "(inside the dashed line)",
+                         "(its limits)",
                          "mode 22's square",
                          {"Cells as in mode 22:", "to station 1, to station 2,",
                           "crossing angle (tens of °)"},
@@ -104,7 +104,7 @@ constexpr Words kJapanese{"交差角 ",
                           "色：90° からの隔たり",
                           "90°",
                           "使える角：%.0f°～%.0f°",
-                          "（破線の内側）",
+                          "（その境）",
                           "モード 22 の範囲",
                           {"記号はモード 22 と同じ：", "観測点 1 へ、観測点 2 へ、",
                            "交差角（10° 単位）"},
@@ -253,7 +253,8 @@ class MapBuilder {
   }
 
   // Thin lines at the code steps (5, 15, ..., 175 degrees); over them the
-  // limits of the usable angles, dashed, and the right angle.
+  // limits of the usable angles and the right angle, each in a colour of
+  // its own.
   void contours(const MapGrid& g) {
     Path steps;
     steps.stroke = Stroke{p_.contour, 0.8, {}};
@@ -265,7 +266,7 @@ class MapBuilder {
     d_.inside.push_back(std::move(steps));
 
     Path limits;
-    limits.stroke = Stroke{p_.usable_limit, 2.2, {7.0, 4.0}};
+    limits.stroke = Stroke{p_.usable_limit, 2.2, {}};
     limits.css = "usable-limit";
     for (const double level : {qtv::kUsableCrossingMinDeg, qtv::kUsableCrossingMaxDeg}) {
       auto more = contour(g, level);
@@ -447,7 +448,7 @@ class MapBuilder {
       entry(w_.right_angle);
     }
     if (shown_limits_) {
-      sample(Stroke{p_.usable_limit, 2.2, {7.0, 4.0}});
+      sample(Stroke{p_.usable_limit, 2.2, {}});
       entry(format2(w_.usable, qtv::kUsableCrossingMinDeg, qtv::kUsableCrossingMaxDeg));
       entry(w_.usable_2);
     }

@@ -212,6 +212,7 @@ struct LabelRequest {
   bool forced = false;
   bool track_label = false;
   bool outside = false;  // drawn over the frame, uncut
+  Point anchor;           // the place a track label belongs to
 };
 
 class ChartBuilder {
@@ -509,7 +510,7 @@ class ChartBuilder {
       left.anchor = Anchor::end;
       above.at = {p->x, p->y - 9.0};
       request(Rank::track_label, static_cast<double>(++label_count_), {below, right, left, above},
-              false, true);
+              false, true, *p);
     }
   }
 
@@ -556,13 +557,26 @@ class ChartBuilder {
         for (Text* t : {&right, &left, &above, &lower}) spots.push_back(*t);
       }
       request(Rank::track_label, static_cast<double>(++label_count_), std::move(spots), false,
-              true);
+              true, *p);
     }
   }
 
   void request(Rank rank, double order, std::vector<Text> candidates, bool forced = false,
-               bool track_label = false) {
-    requests_.push_back({rank, order, std::move(candidates), forced, track_label});
+               bool track_label = false, Point anchor = {}) {
+    requests_.push_back({rank, order, std::move(candidates), forced, track_label, false, anchor});
+  }
+
+  // A thin line from a place to the nearest edge of its label's box, where
+  // the label stands too far from it to be seen as its own.
+  void leader(Point from, const Box& box) {
+    const Point to{std::clamp(from.x, box.x, box.x + box.width),
+                   std::clamp(from.y, box.y, box.y + box.height)};
+    if (std::hypot(to.x - from.x, to.y - from.y) < 6.0) return;
+    Path p;
+    p.rings = {{from, to}};
+    p.stroke = Stroke{p_.label, 0.9, {}};
+    p.css = "leader";
+    d_.inside.push_back(std::move(p));
   }
 
   // Every waiting text in order of importance, each where it first fits
@@ -585,7 +599,14 @@ class ChartBuilder {
       }
       if (inside.empty()) inside = r.candidates;
       if (auto placed = placer_.place(inside, r.forced)) {
-        if (r.track_label) shown_label_ = true;
+        if (r.track_label) {
+          shown_label_ = true;
+          // A label moved off its own place points back to it.
+          if (placed->at.x != r.candidates.front().at.x ||
+              placed->at.y != r.candidates.front().at.y) {
+            leader(r.anchor, text_extent(*placed));
+          }
+        }
         (r.outside ? d_.outside : d_.inside).push_back(std::move(*placed));
       }
     }
