@@ -68,8 +68,7 @@ Box text_extent(const Text& t) {
 }
 
 bool boxes_overlap(const Box& a, const Box& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-         b.y < a.y + a.height;
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 void LabelPlacer::add_obstacle(const Box& box) { taken_.push_back(box); }

@@ -25,22 +25,22 @@ constexpr double kFineStepKm = 2.0;
 constexpr double kCodeStepKm = 10.0;
 
 constexpr Box kMapBox{80.0, 90.0, 700.0, 700.0};
-constexpr double kWidth = 1060.0;
+constexpr double kWidth = 1090.0;
 constexpr double kHeight = 850.0;
 
 struct Palette {
   Colour page, ink, dim, warning, halo, contour, square, right_angle, usable_limit;
 };
 
-constexpr Palette kScreen{{14, 18, 32},       {225, 230, 240},   {150, 160, 185},
-                          {255, 95, 85},      {14, 18, 32, 0.9}, {0, 0, 0, 0.45},
-                          {255, 255, 255, 0.7}, {230, 20, 120},   {255, 140, 0}};
-constexpr Palette kPrint{{255, 255, 255},    {30, 30, 40},        {90, 90, 105},
-                         {200, 20, 20},      {255, 255, 255, 0.9}, {0, 0, 0, 0.45},
-                         {255, 255, 255, 0.8}, {200, 0, 100},      {255, 130, 0}};
+constexpr Palette kScreen{{14, 18, 32},         {225, 230, 240},   {150, 160, 185},
+                          {255, 95, 85},        {14, 18, 32, 0.9}, {0, 0, 0, 0.45},
+                          {255, 255, 255, 0.7}, {230, 20, 120},    {255, 140, 0}};
+constexpr Palette kPrint{{255, 255, 255},      {30, 30, 40},         {90, 90, 105},
+                         {200, 20, 20},        {255, 255, 255, 0.9}, {0, 0, 0, 0.45},
+                         {255, 255, 255, 0.8}, {200, 0, 100},        {255, 130, 0}};
 
 struct Words {
-  const char* title;  // date and time follow
+  const char* title;    // date and time follow
   const char* radiant;  // %.1f elevation, %.1f azimuth
   const char* below_short;
   const char* below_long;
@@ -58,62 +58,62 @@ struct Words {
   const char* square;
   const char* codes[3];
   const char* inputs;
-  const char* site;       // %.2f E, %.2f N
+  const char* site;        // %.2f E, %.2f N
   const char* radiant_in;  // %.2f, %+.2f, equinox %.0f
   const char* station2;    // %.1f E, %.1f N
   const char* outside;
   const char* height;  // %.1f
 };
 
-constexpr Words kEnglish{"Crossing angle, ",
-                         "radiant: elevation %.1f°, azimuth %.1f° (from east toward north)",
-                         "radiant below the horizon",
-                         "The radiant is below the horizon",
-                         "km east of station 1",
-                         "km north",
-                         "N",
-                         "S",
-                         "E",
-                         "W",
-                         "Crossing angle",
-                         "colour: distance from 90°",
-                         "90°",
-                         "usable: %.0f° to %.0f°",
-                         "(its limits)",
-                         "mode 22's square",
-                         {"Cells as in mode 22:", "to station 1, to station 2,",
-                          "crossing angle (tens of °)"},
-                         "Inputs",
-                         "site %.2f° E, %.2f° N",
-                         "radiant %.2f°, %+.2f° (%.0f)",
-                         "station 2: %.1f km E, %.1f km N",
-                         "(outside the map)",
-                         "mean height %.1f km"};
+constexpr Words kEnglish{
+    "Crossing angle, ",
+    "radiant: elevation %.1f°, azimuth %.1f° (from east toward north)",
+    "radiant below the horizon",
+    "The radiant is below the horizon",
+    "km east of station 1",
+    "km north",
+    "N",
+    "S",
+    "E",
+    "W",
+    "Crossing angle",
+    "colour: distance from 90°",
+    "90°",
+    "usable: %.0f° to %.0f°",
+    "(its limits)",
+    "mode 22's square",
+    {"Cells as in mode 22:", "to station 1, to station 2,", "crossing angle (tens of °)"},
+    "Inputs",
+    "site %.2f° E, %.2f° N",
+    "radiant %.2f°, %+.2f° (%.0f)",
+    "station 2: %.1f km E, %.1f km N",
+    "(outside the map)",
+    "mean height %.1f km"};
 
-constexpr Words kJapanese{"交差角 ",
-                          "輻射点：高度 %.1f°、方位角 %.1f°（東から北回り）",
-                          "輻射点は地平線の下",
-                          "輻射点は地平線の下にあります",
-                          "観測点 1 から東へ (km)",
-                          "北へ (km)",
-                          "北",
-                          "南",
-                          "東",
-                          "西",
-                          "交差角",
-                          "色：90° からの隔たり",
-                          "90°",
-                          "使える角：%.0f°～%.0f°",
-                          "（その境）",
-                          "モード 22 の範囲",
-                          {"記号はモード 22 と同じ：", "観測点 1 へ、観測点 2 へ、",
-                           "交差角（10° 単位）"},
-                          "入力",
-                          "観測地 東経 %.2f°、北緯 %.2f°",
-                          "輻射点 %.2f°、%+.2f°（%.0f 分点）",
-                          "観測点 2：東へ %.1f km、北へ %.1f km",
-                          "（地図の外）",
-                          "平均高度 %.1f km"};
+constexpr Words kJapanese{
+    "交差角 ",
+    "輻射点：高度 %.1f°、方位角 %.1f°（東から北回り）",
+    "輻射点は地平線の下",
+    "輻射点は地平線の下にあります",
+    "観測点 1 から東へ (km)",
+    "北へ (km)",
+    "北",
+    "南",
+    "東",
+    "西",
+    "交差角",
+    "色：90° からの隔たり",
+    "90°",
+    "使える角：%.0f°～%.0f°",
+    "（その境）",
+    "モード 22 の範囲",
+    {"記号はモード 22 と同じ：", "観測点 1 へ、観測点 2 へ、", "交差角（10° 単位）"},
+    "入力",
+    "観測地 東経 %.2f°、北緯 %.2f°",
+    "輻射点 %.2f°、%+.2f°（%.0f 分点）",
+    "観測点 2：東へ %.1f km、北へ %.1f km",
+    "（地図の外）",
+    "平均高度 %.1f km"};
 
 std::string format(const char* f, double a) {
   char b[128];
@@ -189,8 +189,7 @@ class MapBuilder {
     // Half a step beyond the picture's edge, so that mode 22's points are
     // points of this grid too: the code printed there stands on its own
     // cell's colour.
-    const MapGrid fine =
-        compute_map_grid(in_, kFineStepKm, kShownHalfWidthKm + kFineStepKm / 2.0);
+    const MapGrid fine = compute_map_grid(in_, kFineStepKm, kShownHalfWidthKm + kFineStepKm / 2.0);
     colour_cells(fine);
     contours(fine);
     if (style_.show_codes) code_texts(compute_map_grid(in_, kCodeStepKm));
@@ -347,29 +346,29 @@ class MapBuilder {
       ticks.rings.push_back({left, {left.x - len, left.y}});
       if (km % 30 != 0) continue;
       const std::string label = km > 0 ? format("+%.0f", km) : format("%.0f", km);
-      d_.outside.push_back(
-          Text{{bottom.x, bottom.y + 21.0}, label, 12.0, p_.ink, Anchor::middle, false, {}, "axis"});
+      d_.outside.push_back(Text{
+          {bottom.x, bottom.y + 21.0}, label, 12.0, p_.ink, Anchor::middle, false, {}, "axis"});
       d_.outside.push_back(
           Text{{left.x - 10.0, left.y + 4.0}, label, 12.0, p_.ink, Anchor::end, false, {}, "axis"});
     }
     d_.outside.push_back(std::move(ticks));
     const double mx = b.x + b.width / 2.0, my = b.y + b.height / 2.0;
-    d_.outside.push_back(Text{{mx, b.y + b.height + 40.0},
-                              w_.km_east,
-                              13.0,
-                              p_.dim,
-                              Anchor::middle,
-                              false,
-                              {},
-                              "axis"});
-    d_.outside.push_back(
-        Text{{b.x - 48.0, b.y - 12.0}, w_.km_north, 13.0, p_.dim, Anchor::start, false, {}, "axis"});
+    d_.outside.push_back(Text{
+        {mx, b.y + b.height + 40.0}, w_.km_east, 13.0, p_.dim, Anchor::middle, false, {}, "axis"});
+    d_.outside.push_back(Text{
+        {b.x - 48.0, b.y - 12.0}, w_.km_north, 13.0, p_.dim, Anchor::start, false, {}, "axis"});
     d_.outside.push_back(
         Text{{mx, b.y - 8.0}, w_.north, 18.0, p_.ink, Anchor::middle, true, {}, "compass"});
     d_.outside.push_back(Text{
         {mx, b.y + b.height + 58.0}, w_.south, 18.0, p_.ink, Anchor::middle, true, {}, "compass"});
-    d_.outside.push_back(Text{
-        {b.x + b.width + 8.0, my + 6.0}, w_.east, 18.0, p_.ink, Anchor::start, true, {}, "compass"});
+    d_.outside.push_back(Text{{b.x + b.width + 8.0, my + 6.0},
+                              w_.east,
+                              18.0,
+                              p_.ink,
+                              Anchor::start,
+                              true,
+                              {},
+                              "compass"});
     d_.outside.push_back(
         Text{{b.x - 58.0, my + 6.0}, w_.west, 18.0, p_.ink, Anchor::end, true, {}, "compass"});
   }

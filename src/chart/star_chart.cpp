@@ -17,20 +17,20 @@ struct Palette {
       track, ephemeris, hour_mark, other_mark, label, text, dim_text;
 };
 
-constexpr Palette kScreen{
-    {10, 14, 28},         {14, 26, 54},         {120, 140, 180},      {70, 100, 150, 0.7},
-    {140, 165, 210},      {90, 125, 170, 0.6},  {110, 140, 190, 0.8}, {255, 255, 255},
-    {200, 212, 255},      {60, 42, 20, 0.6},    {120, 210, 120},      {255, 176, 32},
-    {64, 224, 255},       {255, 90, 80},        {255, 230, 110},      {255, 232, 160},
-    {225, 230, 240},      {150, 160, 185}};
+constexpr Palette kScreen{{10, 14, 28},         {14, 26, 54},    {120, 140, 180},
+                          {70, 100, 150, 0.7},  {140, 165, 210}, {90, 125, 170, 0.6},
+                          {110, 140, 190, 0.8}, {255, 255, 255}, {200, 212, 255},
+                          {60, 42, 20, 0.6},    {120, 210, 120}, {255, 176, 32},
+                          {64, 224, 255},       {255, 90, 80},   {255, 230, 110},
+                          {255, 232, 160},      {225, 230, 240}, {150, 160, 185}};
 
 // Ink on white: the stars black, lines and texts dark enough for a printer.
-constexpr Palette kPrint{
-    {255, 255, 255},      {255, 255, 255},      {60, 60, 70},         {150, 170, 200, 0.8},
-    {50, 70, 110},        {110, 140, 185, 0.8}, {80, 105, 150},       {0, 0, 0},
-    {20, 25, 60},         {205, 185, 150, 0.55}, {0, 120, 40},        {215, 100, 0},
-    {0, 120, 180},        {205, 20, 30},        {190, 140, 0},        {120, 55, 0},
-    {20, 20, 30},         {85, 90, 105}};
+constexpr Palette kPrint{{255, 255, 255},       {255, 255, 255}, {60, 60, 70},
+                         {150, 170, 200, 0.8},  {50, 70, 110},   {110, 140, 185, 0.8},
+                         {80, 105, 150},        {0, 0, 0},       {20, 25, 60},
+                         {205, 185, 150, 0.55}, {0, 120, 40},    {215, 100, 0},
+                         {0, 120, 180},         {205, 20, 30},   {190, 140, 0},
+                         {120, 55, 0},          {20, 20, 30},    {85, 90, 105}};
 
 const Palette& palette_of(Theme theme) { return theme == Theme::print ? kPrint : kScreen; }
 
@@ -121,9 +121,7 @@ constexpr Words kJapanese{"%s の星図",
                           "…ほか %.0f 件",
                           "方位角は東から北回り"};
 
-const Words& words_of(Language language) {
-  return language == Language::ja ? kJapanese : kEnglish;
-}
+const Words& words_of(Language language) { return language == Language::ja ? kJapanese : kEnglish; }
 
 // Wider fields than this are drawn round the zenith when it is known.
 constexpr double kAllSkyAboveDeg = 120.0;
@@ -192,7 +190,8 @@ double star_radius(double magnitude, double limit) {
 bool has_north_spur(const Track& t) {
   for (std::size_t i = 0; i + 2 < t.vertices.size(); ++i) {
     const TrackVertex &a = t.vertices[i], &b = t.vertices[i + 1], &c = t.vertices[i + 2];
-    if (a.mark == 1 && b.mark == 1 && c.mark == 1 && angular_distance_deg(a.place, c.place) < 1e-6 &&
+    if (a.mark == 1 && b.mark == 1 && c.mark == 1 &&
+        angular_distance_deg(a.place, c.place) < 1e-6 &&
         angular_distance_deg(a.place, b.place) > 1e-6) {
       return true;
     }
@@ -212,7 +211,7 @@ struct LabelRequest {
   bool forced = false;
   bool track_label = false;
   bool outside = false;  // drawn over the frame, uncut
-  Point anchor;           // the place a track label belongs to
+  Point anchor;          // the place a track label belongs to
 };
 
 class ChartBuilder {
@@ -376,8 +375,14 @@ class ChartBuilder {
                 format("  magnitude %.2f", s.magnitude);
       d_.inside.push_back(std::move(c));
       auto around = [&](const std::string& text, double size, const char* css) {
-        const Text right{{p->x + r + 3.0, p->y + 4.0}, text,   size,   p_.star_name,
-                         Anchor::start,                false,  p_.sky, css};
+        const Text right{{p->x + r + 3.0, p->y + 4.0},
+                         text,
+                         size,
+                         p_.star_name,
+                         Anchor::start,
+                         false,
+                         p_.sky,
+                         css};
         Text left = right, above = right, below = right;
         left.at = {p->x - r - 3.0, p->y + 4.0};
         left.anchor = Anchor::end;
@@ -471,8 +476,14 @@ class ChartBuilder {
       cross.css = "zenith";
       d_.inside.push_back(std::move(cross));
       placer_.add_obstacle(*z, 6.0);
-      const Text right{{z->x + 9.0, z->y - 7.0}, w_.zenith, 11.0, p_.horizon, Anchor::start,
-                       false,                    p_.sky,    "zenith"};
+      const Text right{{z->x + 9.0, z->y - 7.0},
+                       w_.zenith,
+                       11.0,
+                       p_.horizon,
+                       Anchor::start,
+                       false,
+                       p_.sky,
+                       "zenith"};
       Text left = right, below = right;
       left.at = {z->x - 9.0, z->y - 7.0};
       left.anchor = Anchor::end;
@@ -556,8 +567,8 @@ class ChartBuilder {
         lower.at = {p->x, p->y + 23.0 + out};
         for (Text* t : {&right, &left, &above, &lower}) spots.push_back(*t);
       }
-      request(Rank::track_label, static_cast<double>(++label_count_), std::move(spots), false,
-              true, *p);
+      request(Rank::track_label, static_cast<double>(++label_count_), std::move(spots), false, true,
+              *p);
     }
   }
 
@@ -635,14 +646,8 @@ class ChartBuilder {
     char centre[160];
     std::snprintf(centre, sizeof centre, w_.subtitle, hours, minutes, c.dec_deg,
                   projection_.field_deg());
-    d_.outside.push_back(Text{{b.x + b.width, 38.0},
-                              centre,
-                              13.0,
-                              p_.dim_text,
-                              Anchor::end,
-                              false,
-                              {},
-                              "subtitle"});
+    d_.outside.push_back(
+        Text{{b.x + b.width, 38.0}, centre, 13.0, p_.dim_text, Anchor::end, false, {}, "subtitle"});
 
     double y = b.y + 14.0;
     if (options_.site_time) {
@@ -704,8 +709,7 @@ class ChartBuilder {
       entry_text(w_.north_spur_2);
     }
     if (shown_mark5_) {
-      sample_mark(5, shown_mark5_ephemeris_ && !shown_track_ ? p_.ephemeris : p_.track,
-                  w_.vertex);
+      sample_mark(5, shown_mark5_ephemeris_ && !shown_track_ ? p_.ephemeris : p_.track, w_.vertex);
     }
     if (shown_other_mark_) sample_mark(2, p_.other_mark, w_.other_mark);
     if (shown_label_) {
@@ -810,8 +814,7 @@ class ChartBuilder {
   // What the chart shows, for the legend.
   bool shown_track_ = false, shown_ephemeris_ = false, shown_mark1_ = false, shown_spur_ = false,
        shown_mark5_ = false, shown_mark5_ephemeris_ = false, shown_other_mark_ = false,
-       shown_label_ = false, shown_horizon_ = false, shown_ground_ = false,
-       shown_figures_ = false;
+       shown_label_ = false, shown_horizon_ = false, shown_ground_ = false, shown_figures_ = false;
 };
 
 }  // namespace

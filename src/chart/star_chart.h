@@ -26,7 +26,7 @@ struct ChartOptions {
   std::optional<SiteTime> site_time;      // horizon and cardinal points
   std::string site_time_source;           // where the site and time came from
   Theme theme = Theme::screen;
-  Language language = Language::en;       // the chart's own words
+  Language language = Language::en;  // the chart's own words
 };
 
 // The chart's frame: the plot box and the whole picture.

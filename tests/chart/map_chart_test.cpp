@@ -100,7 +100,6 @@ TEST(MapChart, PictureShowsRadiantCodesStationsAndWarning) {
   EXPECT_TRUE(chart_test::svg_elements_of_class(warned, "code").empty());
 }
 
-
 TEST(CrossingAngleColour, AnAngleAndItsSupplementLookAlikeAndNinetyIsBrightest) {
   // 10 and 170 degrees are equally poor: one colour, far from 90's.
   for (const double angle : {0.0, 10.0, 20.0, 45.0, 70.0, 85.0}) {
@@ -118,9 +117,9 @@ TEST(CrossingAngleColour, AnAngleAndItsSupplementLookAlikeAndNinetyIsBrightest) 
     EXPECT_LT(l, previous) << off;
     previous = l;
   }
-  EXPECT_GT(chart::contrast_ratio(chart::crossing_angle_colour(90.0),
-                                  chart::crossing_angle_colour(10.0)),
-            7.0);
+  EXPECT_GT(
+      chart::contrast_ratio(chart::crossing_angle_colour(90.0), chart::crossing_angle_colour(10.0)),
+      7.0);
 }
 
 // The pictures' elements as drawn: cells, texts, paths.
@@ -184,9 +183,8 @@ TEST(MapChart, CodesReadableRightAngleAndUsableLimitsMarked) {
     // The usable limits and the key's words for them.
     EXPECT_EQ(items_of<chart::Path>(d.inside, "usable-limit").size(), 1u);
     const auto key = items_of<chart::Text>(d.outside, "key");
-    EXPECT_TRUE(std::any_of(key.begin(), key.end(), [](const chart::Text& t) {
-      return t.text == "usable: 20° to 160°";
-    }));
+    EXPECT_TRUE(std::any_of(key.begin(), key.end(),
+                            [](const chart::Text& t) { return t.text == "usable: 20° to 160°"; }));
     // Code pairs that share a colour share a row of the key.
     EXPECT_TRUE(std::any_of(key.begin(), key.end(), [](const chart::Text& t) {
       return t.text == "1, H:  5-15°,  165-175°";
@@ -198,7 +196,8 @@ TEST(MapChart, KeyNamesOnlyWhatTheMapShows) {
   const chart::MapInputs example{140, 35, 2000, 113, 32, 50, 0, 100, 1998, 12, 13, 3, 0, 0};
   auto key_has = [](const chart::Drawing& d, const std::string& text) {
     const auto key = items_of<chart::Text>(d.outside, "key");
-    return std::any_of(key.begin(), key.end(), [&](const chart::Text& t) { return t.text == text; });
+    return std::any_of(key.begin(), key.end(),
+                       [&](const chart::Text& t) { return t.text == text; });
   };
   chart::MapStyle without_codes;
   without_codes.show_codes = false;

@@ -7,18 +7,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
-#include <vector>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "chart/crossing_colour.h"
 #include "chart/label_placement.h"
 #include "chart/svg_probe.h"
 #include "chart/svg_writer.h"
+#ifdef QTV_HAVE_CAIRO
+#include "chart/cairo_writer.h"
+#endif
 #include "chart/tracks.h"
 #include "qtv/overlay_reader.h"
 #include "support/session_runner.h"
@@ -280,7 +283,6 @@ TEST(StarChart, RendererDrawsTheTrackWhereTheSvgSaysIt) {
 #endif
 }
 
-
 // KIDO.ADF with its site and time, as qtv-chart draws it from KIDO.dat.
 chart::Drawing kido_chart(chart::Theme theme = chart::Theme::screen,
                           chart::Language language = chart::Language::en) {
@@ -330,8 +332,8 @@ std::vector<chart::Box> marks_of(const chart::Drawing& d, double name_limit) {
       const bool bright = c->css == "star" && at != std::string::npos &&
                           std::stod(c->title.substr(at + 10)) <= name_limit;
       if (bright || c->css.rfind("vertex", 0) == 0) {
-        out.push_back({c->centre.x - c->radius, c->centre.y - c->radius, 2 * c->radius,
-                       2 * c->radius});
+        out.push_back(
+            {c->centre.x - c->radius, c->centre.y - c->radius, 2 * c->radius, 2 * c->radius});
       }
     }
   }
@@ -363,9 +365,9 @@ TEST(ChartLabels, NoTextCoversAnotherOrATrackPointOrANamedStar) {
   cairo_t* cr = cairo_create(surface);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::vector<chart::Text> texts = texts_of(
-        c.drawing.inside,
-        {"label", "star-name", "star-letter", "cardinal", "zenith", "figure-name"});
+    std::vector<chart::Text> texts =
+        texts_of(c.drawing.inside,
+                 {"label", "star-name", "star-letter", "cardinal", "zenith", "figure-name"});
     const auto grid = texts_of(c.drawing.outside, {"grid-label"});
     texts.insert(texts.end(), grid.begin(), grid.end());
     ASSERT_GT(texts.size(), 10u);
@@ -405,8 +407,8 @@ TEST(ChartLabels, EstimatedExtentHoldsTheDrawnLetters) {
 #else
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 10, 10);
   cairo_t* cr = cairo_create(surface);
-  const char* samples[] = {"20:15:00+1", "WWMM", "Betelgeuse", "北", "天頂", "東京  +3",
-                           "γ",          "-60°"};
+  const char* samples[] = {"20:15:00+1", "WWMM",     "Betelgeuse", "北",
+                           "天頂",       "東京  +3", "γ",          "-60°"};
   for (const chart::Anchor anchor :
        {chart::Anchor::start, chart::Anchor::middle, chart::Anchor::end}) {
     for (const char* text : samples) {
@@ -445,6 +447,57 @@ TEST(ChartThemes, EveryTextContrastsWithItsGroundInBothThemes) {
       }
     }
   }
+}
+
+// The rendered PNG of each theme: the page and an empty stretch of sky
+// are white for print and dark for the screen, and the track keeps a
+// colour that stands out from the sky.
+TEST(ChartThemes, RenderedPageSkyAndTrackOfEachTheme) {
+#ifndef QTV_HAVE_CAIRO
+  GTEST_SKIP() << "built without cairo, which renders the PNG";
+#else
+  for (const chart::Theme theme : {chart::Theme::screen, chart::Theme::print}) {
+    SCOPED_TRACE(theme == chart::Theme::print ? "print" : "screen");
+    const auto contents = qtv::read_overlay(kSmallOverlay, "small.adf");
+    chart::ChartOptions options;
+    options.centre = kCentre;
+    options.field_deg = kField;
+    options.theme = theme;
+    const std::string png =
+        chart::to_png(chart::star_chart(chart::collect_tracks(contents), options));
+    std::size_t offset = 0;
+    auto read = [](void* closure, unsigned char* data, unsigned int length) {
+      auto* state = static_cast<std::pair<const std::string*, std::size_t*>*>(closure);
+      if (*state->second + length > state->first->size()) return CAIRO_STATUS_READ_ERROR;
+      std::copy_n(state->first->data() + *state->second, length, data);
+      *state->second += length;
+      return CAIRO_STATUS_SUCCESS;
+    };
+    std::pair<const std::string*, std::size_t*> state{&png, &offset};
+    cairo_surface_t* image = cairo_image_surface_create_from_png_stream(read, &state);
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    cairo_surface_flush(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    auto pixel = [&](chart::Point p) {
+      const unsigned char* px = data + static_cast<int>(p.y) * stride + static_cast<int>(p.x) * 4;
+      return chart::Colour{px[2], px[1], px[0]};  // ARGB32 in native byte order
+    };
+    const double page = chart::relative_luminance(pixel({5.0, 830.0}));
+    // South of the track, between the stars: sky only.
+    const chart::Colour sky = pixel(expected_position(kCentre, kField, {282.0, 26.0}));
+    const chart::Colour track = pixel(expected_position(kCentre, kField, {19.25 * 15, 40.0}));
+    if (theme == chart::Theme::print) {
+      EXPECT_GT(page, 0.95);
+      EXPECT_GT(chart::relative_luminance(sky), 0.95);
+    } else {
+      EXPECT_LT(page, 0.02);
+      EXPECT_LT(chart::relative_luminance(sky), 0.03);
+    }
+    EXPECT_GE(chart::contrast_ratio(track, sky), 2.5);
+    cairo_surface_destroy(image);
+  }
+#endif
 }
 
 TEST(ChartLanguages, DirectionsLegendAndTitleInTheChosenLanguage) {
@@ -503,8 +556,7 @@ TEST(ChartLegend, NamesOnlyWhatTheChartShows) {
        mode32,
        false,
        {"track (line block)", "mark 1: full hour", "north spur: out to 0.15° north",
-        "of the target and back", "mark 5: vertex", "constellation figures",
-        "stars to mag 6.5"}},
+        "of the target and back", "mark 5: vertex", "constellation figures", "stars to mag 6.5"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
