@@ -513,7 +513,8 @@ class ChartBuilder {
     }
     if (!v.label.empty()) {
       // Below the point, or beside it, or above it.
-      const Text below = label_text({p->x, p->y + 18.0}, v.label);
+      Text below = label_text({p->x, p->y + 18.0}, v.label);
+      below.css = "label hour";
       Text right = below, left = below, above = below;
       right.at = {p->x + 9.0, p->y + 4.0};
       right.anchor = Anchor::start;
@@ -611,7 +612,8 @@ class ChartBuilder {
       if (inside.empty()) inside = r.candidates;
       if (auto placed = placer_.place(inside, r.forced)) {
         if (r.track_label) {
-          shown_label_ = true;
+          // Label records, not the full hours of an ephemeris.
+          if (placed->css == "label") shown_label_ = true;
           // A label moved off its own place points back to it.
           if (placed->at.x != r.candidates.front().at.x ||
               placed->at.y != r.candidates.front().at.y) {

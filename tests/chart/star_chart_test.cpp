@@ -365,9 +365,9 @@ TEST(ChartLabels, NoTextCoversAnotherOrATrackPointOrANamedStar) {
   cairo_t* cr = cairo_create(surface);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::vector<chart::Text> texts =
-        texts_of(c.drawing.inside,
-                 {"label", "star-name", "star-letter", "cardinal", "zenith", "figure-name"});
+    std::vector<chart::Text> texts = texts_of(
+        c.drawing.inside,
+        {"label", "label hour", "star-name", "star-letter", "cardinal", "zenith", "figure-name"});
     const auto grid = texts_of(c.drawing.outside, {"grid-label"});
     texts.insert(texts.end(), grid.begin(), grid.end());
     ASSERT_GT(texts.size(), 10u);
@@ -558,7 +558,20 @@ TEST(ChartLegend, NamesOnlyWhatTheChartShows) {
        {"track (line block)", "mark 1: full hour", "north spur: out to 0.15° north",
         "of the target and back", "mark 5: vertex", "constellation figures", "stars to mag 6.5"}},
   };
-  for (const Case& c : cases) {
+  // Mode 19's ephemeris: its full hours carry their times, which are not
+  // label records.
+  const auto ephemeris =
+      qtv_test::run_session("19\ne.txt\n140 35\n2000\n-29 31\n1998 12 5\n3 5\n\n");
+  const Case more[] = {
+      {"mode 19: an ephemeris with its full hours",
+       ephemeris.files.at("e.txt"),
+       false,
+       {"ephemeris (QTV records)", "mark 1: full hour", "mark 5: vertex", "constellation figures",
+        "stars to mag 6.5"}},
+  };
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  all.insert(all.end(), std::begin(more), std::end(more));
+  for (const Case& c : all) {
     SCOPED_TRACE(c.what);
     chart::ChartOptions options;
     if (c.site_time) options.site_time = chart::SiteTime{139.7, 35.7, 2026, 12, 20, 20, 15, 0};
