@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "chart/map_chart.h"
-#include "chart/output_file.h"
+#include "command_line/output_file.h"
 #include "chart/star_chart.h"
 #include "chart/svg_writer.h"
 #include "chart/tracks.h"
@@ -180,7 +180,7 @@ int draw_chart(const Options& o, std::ostream& err) {
   if (!o.no_horizon) options.site_time = at;
 
   const std::string bytes = render(star_chart(tracks, options), format);
-  write_file_atomically(output, bytes);
+  command_line::write_file_atomically(output, bytes);
   return 0;
 }
 
@@ -207,7 +207,7 @@ int draw_map(const Options& o) {
   in.minute = o.time[1];
   in.second = o.time[2];
   const std::string bytes = render(map_chart(in, !o.no_codes), format);
-  write_file_atomically(output, bytes);
+  command_line::write_file_atomically(output, bytes);
   return 0;
 }
 
