@@ -201,11 +201,13 @@ Message parse_error_message(const CLI::ParseError& error) {
   std::smatch m;
   const std::string name = std::regex_search(what, m, option_name) ? m.str() : std::string();
   const std::string kind = error.get_name();
-  if (kind == "RequiredError" && !name.empty()) {
-    return {name + " が必要です", name + " is required"};
-  }
   if (kind == "RequiredError") {
-    return {"サブコマンドが必要です (--help で一覧)", "a subcommand is required (see --help)"};
+    static const std::regex required(R"(^(\S+) is required$)");
+    std::smatch r;
+    if (what.starts_with("A subcommand") || !std::regex_match(what, r, required)) {
+      return {"サブコマンドが必要です (--help で一覧)", "a subcommand is required (see --help)"};
+    }
+    return {r.str(1) + " が必要です", r.str(1) + " is required"};
   }
   if (kind == "ArgumentMismatch" && !name.empty()) {
     return {name + " の値の数が違います", name + " has the wrong number of values"};

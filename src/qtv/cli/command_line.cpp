@@ -65,6 +65,22 @@ int run_command_line(const std::vector<std::string>& args, std::istream& /*in*/,
           command_line::one_of(args[i].substr(7), "--lang", {"ja", "en"});
         }
       }
+      // A first word that names no subcommand, said as such.
+      for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--lang") {
+          ++i;
+          continue;
+        }
+        if (args[i].starts_with("-")) break;
+        bool known = false;
+        for (const CLI::App* sub : app.get_subcommands({})) known = known || sub->check_name(args[i]);
+        if (!known) {
+          throw command_line::UsageError(
+              {"「" + args[i] + "」というサブコマンドはありません (qtv --help で一覧)",
+               "no subcommand \"" + args[i] + "\" (qtv --help lists them)"});
+        }
+        break;
+      }
       std::vector<std::string> reversed(args.rbegin(), args.rend());
       app.parse(reversed);
     } catch (const CLI::CallForHelp&) {

@@ -28,7 +28,7 @@ void add_instant_options(CLI::App& sub, const Context& context, TimeOptions& tim
 }
 
 void add_series_options(CLI::App& sub, const Context& context, TimeOptions& times) {
-  add(sub, context, OptionName::date, times.date)->expected(1);
+  add(sub, context, OptionName::date, times.date);
   add(sub, context, OptionName::hours, times.hours);
 }
 
