@@ -148,10 +148,9 @@ DateTime read_date_time(const Raw& at, const Raw& date, const Raw& time) {
       throw UsageError("--at gives the date and time: not with --date or --time");
     }
     const command_line::JstInstant i = command_line::iso_instant(at.at(0), "--at");
-    return {i.date,
-            std::array<double, 3>{static_cast<double>(i.clock.hour),
-                                  static_cast<double>(i.clock.minute),
-                                  static_cast<double>(i.clock.second)}};
+    return {i.date, std::array<double, 3>{static_cast<double>(i.clock.hour),
+                                          static_cast<double>(i.clock.minute),
+                                          static_cast<double>(i.clock.second)}};
   }
   DateTime dt;
   if (!date.empty()) dt.date = command_line::read_date(date);
@@ -291,8 +290,9 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
       ->description("Site for the horizon: east longitude, north latitude (degrees)");
   command_line::add_option(app, OptionName::at, o.at, kEnglish)
       ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
-      ->description("Time for the horizon: 2026-12-14T02:00[:SS][+09:00|Z], JST unless an "
-                    "offset is given");
+      ->description(
+          "Time for the horizon: 2026-12-14T02:00[:SS][+09:00|Z], JST unless an "
+          "offset is given");
   command_line::add_option(app, OptionName::date, o.date, kEnglish)
       ->type_name("YYYY-MM-DD|Y M D")
       ->description("JST date for the horizon (with --time; or --at)");
@@ -305,15 +305,15 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
   app.add_flag("--no-horizon", o.no_horizon, "Draw no horizon even where site and time are known");
 
   CLI::App* map = app.add_subcommand(
-      "map", "Mode 22's crossing-angle map over the 180 km square around station 1 (the "
-             "options of qtv qmap)");
+      "map",
+      "Mode 22's crossing-angle map over the 180 km square around station 1 (the "
+      "options of qtv qmap)");
   map->add_option("-o,--output", m.output,
                   "Picture to write: .svg, .png or .pdf (default: map.svg)");
   command_line::add_option(*map, OptionName::site, m.site, kEnglish)->required();
   command_line::add_option(*map, OptionName::equinox, m.equinox, kEnglish);
   command_line::add_option(*map, OptionName::radec, m.radec, kEnglish, "--radiant")->required();
-  command_line::add_option(*map, OptionName::offset, m.offset, kEnglish, "--station2")
-      ->required();
+  command_line::add_option(*map, OptionName::offset, m.offset, kEnglish, "--station2")->required();
   command_line::add_option(*map, OptionName::height, m.height, kEnglish)->required();
   command_line::add_option(*map, OptionName::at, m.at, kEnglish)
       ->multi_option_policy(CLI::MultiOptionPolicy::Throw)

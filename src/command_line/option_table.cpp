@@ -7,44 +7,123 @@ namespace {
 
 // One row per option: names, value names, how many values, help texts.
 const OptionForm kOptionForms[] = {
-    {OptionName::site, "--site", "LON LAT", 2, 2, false,
+    {OptionName::site,
+     "--site",
+     "LON LAT",
+     2,
+     2,
+     false,
      {"観測地: 東経 北緯 (度)", "Site: east longitude, north latitude (degrees)"}},
-    {OptionName::equinox, "--equinox", "2000|1950", 1, 1, false,
+    {OptionName::equinox,
+     "--equinox",
+     "2000|1950",
+     1,
+     1,
+     false,
      {"赤経赤緯の分点 (既定 2000)", "Equinox of the mean places (default 2000)"}},
-    {OptionName::radec, "--radec", "RA DEC", 2, 2, false,
+    {OptionName::radec,
+     "--radec",
+     "RA DEC",
+     2,
+     2,
+     false,
      {"平均位置: 赤経 (度、7h28m、7:28:00) 赤緯 (度)",
       "Mean place: right ascension (degrees, 7h28m or 7:28:00), declination (degrees)"}},
-    {OptionName::azel, "--azel", "AZ EL", 2, 2, false,
+    {OptionName::azel,
+     "--azel",
+     "AZ EL",
+     2,
+     2,
+     false,
      {"方向: 方位角 (東から北回り、度) 仰角 (度)",
       "Direction: azimuth (from east toward north, degrees), elevation (degrees)"}},
-    {OptionName::station1, "--station1", "AZ EL", 2, 2, false,
+    {OptionName::station1,
+     "--station1",
+     "AZ EL",
+     2,
+     2,
+     false,
      {"第１観測地の写野中心: 方位角 (東から北回り) 仰角",
       "Station 1's field centre: azimuth (from east toward north), elevation"}},
-    {OptionName::station2, "--station2", "AZ EL", 2, 2, false,
+    {OptionName::station2,
+     "--station2",
+     "AZ EL",
+     2,
+     2,
+     false,
      {"第２観測地の写野中心: 方位角 (東から北回り) 仰角",
       "Station 2's field centre: azimuth (from east toward north), elevation"}},
-    {OptionName::offset, "--offset", "EAST_KM NORTH_KM", 2, 2, false,
-     {"第１観測地から見た第２観測地: 東 km 北 km",
-      "Station 2 from station 1: km east, km north"}},
-    {OptionName::height, "--height", "KM", 1, 1, false,
+    {OptionName::offset,
+     "--offset",
+     "EAST_KM NORTH_KM",
+     2,
+     2,
+     false,
+     {"第１観測地から見た第２観測地: 東 km 北 km", "Station 2 from station 1: km east, km north"}},
+    {OptionName::height,
+     "--height",
+     "KM",
+     1,
+     1,
+     false,
      {"発光点と消滅点の中間高度 km", "Height midway between the meteor's beginning and end, km"}},
-    {OptionName::target, "--target", "LON LAT HEIGHT_KM", 3, 3, false,
+    {OptionName::target,
+     "--target",
+     "LON LAT HEIGHT_KM",
+     3,
+     3,
+     false,
      {"目標点: 東経 北緯 (度) 高度 km", "Target point: east longitude, north latitude, height km"}},
-    {OptionName::at, "--at", "TIME", 1, 1, true,
+    {OptionName::at,
+     "--at",
+     "TIME",
+     1,
+     1,
+     true,
      {"時刻 2026-12-14T02:00[:SS][+09:00|Z] (JST、繰り返し可)",
       "Instant 2026-12-14T02:00[:SS][+09:00|Z] (JST unless an offset is given; repeatable)"}},
-    {OptionName::date, "--date", "YYYY-MM-DD", 1, 3, false,
+    {OptionName::date,
+     "--date",
+     "YYYY-MM-DD",
+     1,
+     3,
+     false,
      {"JST の日付 (系列)", "JST date of the series"}},
-    {OptionName::hours, "--hours", "H1 H2", 2, 2, false,
+    {OptionName::hours,
+     "--hours",
+     "H1 H2",
+     2,
+     2,
+     false,
      {"系列の時間範囲 (JST、24 以上は翌朝)",
       "Hours of the series, JST (24 and more run on into the next morning)"}},
-    {OptionName::decimals, "--decimals", "N", 1, 1, false,
+    {OptionName::decimals,
+     "--decimals",
+     "N",
+     1,
+     1,
+     false,
      {"表の小数点以下桁数 0|1|2 (既定 2)", "Decimals of the table: 0, 1 or 2 (default 2)"}},
-    {OptionName::format, "--format", "records|csv|json", 1, 1, false,
+    {OptionName::format,
+     "--format",
+     "records|csv|json",
+     1,
+     1,
+     false,
      {"出力形式 (既定 records)", "Output format (default records)"}},
-    {OptionName::output, "-o,--output", "FILE", 1, 1, false,
+    {OptionName::output,
+     "-o,--output",
+     "FILE",
+     1,
+     1,
+     false,
      {"標準出力の代わりに書くファイル", "File to write instead of standard output"}},
-    {OptionName::lang, "--lang", "ja|en", 1, 1, false,
+    {OptionName::lang,
+     "--lang",
+     "ja|en",
+     1,
+     1,
+     false,
      {"メッセージの言語 (既定 ja)", "Language of messages (default ja)"}},
 };
 
@@ -107,8 +186,7 @@ SiteValue read_site(const std::vector<std::string>& raw, bool takes_height) {
 
 double read_equinox(const std::vector<std::string>& raw) {
   if (raw.empty()) return 2000.0;
-  return one_of(raw[0], flag_of(OptionName::equinox), {"2000", "1950"}) == "2000" ? 2000.0
-                                                                                 : 1950.0;
+  return one_of(raw[0], flag_of(OptionName::equinox), {"2000", "1950"}) == "2000" ? 2000.0 : 1950.0;
 }
 
 PlaceValue read_radec(const std::vector<std::string>& raw) {
@@ -148,7 +226,8 @@ TargetValue read_target(const std::vector<std::string>& raw) {
 
 std::vector<JstInstant> read_instants(const std::vector<std::string>& raw) {
   std::vector<JstInstant> instants;
-  for (const std::string& text : raw) instants.push_back(iso_instant(text, flag_of(OptionName::at)));
+  for (const std::string& text : raw)
+    instants.push_back(iso_instant(text, flag_of(OptionName::at)));
   return instants;
 }
 
@@ -181,7 +260,8 @@ Format read_format(const std::vector<std::string>& raw) {
 Language language_of(const std::vector<std::string>& args) {
   Language language = Language::ja;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--lang=en" || (args[i] == "--lang" && i + 1 < args.size() && args[i + 1] == "en")) {
+    if (args[i] == "--lang=en" ||
+        (args[i] == "--lang" && i + 1 < args.size() && args[i + 1] == "en")) {
       language = Language::en;
     } else if (args[i] == "--lang=ja" ||
                (args[i] == "--lang" && i + 1 < args.size() && args[i + 1] == "ja")) {

@@ -94,8 +94,9 @@ int whole_number_within(std::string_view text, std::string_view option, int low,
                         const Message& what) {
   const auto value = parsed_number(text);
   if (!value || *value < low || *value > high || *value != std::trunc(*value)) {
-    refuse(option, text,
-           {"整数の" + within(what, low, high).ja, "a whole number, " + within(what, low, high).en});
+    refuse(
+        option, text,
+        {"整数の" + within(what, low, high).ja, "a whole number, " + within(what, low, high).en});
   }
   return static_cast<int>(*value);
 }
@@ -107,7 +108,8 @@ double right_ascension_deg(std::string_view text, std::string_view option) {
     if (*degrees < 0.0 || *degrees > 360.0) refuse(option, text, wanted);
     return *degrees;
   }
-  static const std::regex letters(R"(^(\d{1,2})h(?:(\d{1,2}(?:\.\d+)?)m(?:(\d{1,2}(?:\.\d+)?)s)?)?$)");
+  static const std::regex letters(
+      R"(^(\d{1,2})h(?:(\d{1,2}(?:\.\d+)?)m(?:(\d{1,2}(?:\.\d+)?)s)?)?$)");
   static const std::regex colons(R"(^(\d{1,2}):(\d{1,2}(?:\.\d+)?)(?::(\d{1,2}(?:\.\d+)?))?$)");
   const std::string s(text);
   std::smatch m;
@@ -146,7 +148,8 @@ CalendarDate civil_from_days(long long days) {
   const long long day_of_era = z - era * 146097;
   const long long year_of_era =
       (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
-  const long long day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
+  const long long day_of_year =
+      day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
   const long long mp = (5 * day_of_year + 2) / 153;
   const long long d = day_of_year - (153 * mp + 2) / 5 + 1;
   const long long m = mp < 10 ? mp + 3 : mp - 9;

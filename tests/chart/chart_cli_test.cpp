@@ -131,19 +131,24 @@ TEST(ChartCommandLine, UsageErrorsExitTwoWithOneLineAndWriteNothing) {
        {"p.adf", "--site", "140", "35", "--date", "1e10", "1", "1", "--time", "1", "0", "0"},
        "--date"},
       {"time that is no time", {"p.adf", "--site", "140", "35", "--at", "2026-13-40"}, "--at"},
-      {"at with date", {"p.adf", "--site", "140", "35", "--at", "2026-12-14T02:00", "--date",
-       "2026-12-14"}, "--at"},
-      {"map year beyond any calendar", [] {
+      {"at with date",
+       {"p.adf", "--site", "140", "35", "--at", "2026-12-14T02:00", "--date", "2026-12-14"},
+       "--at"},
+      {"map year beyond any calendar",
+       [] {
          auto a = kMapArgs;
          *(std::find(a.begin(), a.end(), "--date") + 1) = "1e10";
          return a;
-       }(), "--date"},
-      {"map options belong to map", [] {
+       }(),
+       "--date"},
+      {"map options belong to map",
+       [] {
          auto a = kMapArgs;
          a.insert(a.begin(), {"--trajectory", "x.dat"});
          a.insert(a.end(), {"--field", "30"});
          return a;
-       }(), "--field"},
+       }(),
+       "--field"},
       {"map without radiant", map_without("--radiant", 2), "--radec"},
       {"map without height", map_without("--height", 1), "--height"},
       {"map equinox 1975", map_with({"--equinox", "1975"}), "2000|1950"},
@@ -219,9 +224,9 @@ TEST(ChartCommandLine, MapTakesTheQMapOptionsAndTheEarlierNames) {
   auto earlier = kMapArgs;
   earlier.insert(earlier.end(), {"-o", "earlier.svg"});
   ASSERT_EQ(run(folder, earlier).status, 0);
-  const Outcome shared = run(folder, {"map", "--site", "140", "35", "--radec", "7h32m", "32",
-                                      "--offset", "50", "0", "--height", "100", "--at",
-                                      "1998-12-12T18:00Z", "-o", "shared.svg"});
+  const Outcome shared =
+      run(folder, {"map", "--site", "140", "35", "--radec", "7h32m", "32", "--offset", "50", "0",
+                   "--height", "100", "--at", "1998-12-12T18:00Z", "-o", "shared.svg"});
   ASSERT_EQ(shared.status, 0) << shared.err;
   EXPECT_EQ(qtv_test::read_file(folder.path() / "shared.svg"),
             qtv_test::read_file(folder.path() / "earlier.svg"));

@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 using qtv_test::CliOutcome;
 using qtv_test::run_cli;
 
-const std::string kExampleTrajectory = qtv_test::read_file(fs::path(QTV_TESTS_DIR).parent_path() /
-                                                           "examples" / "KIDO.dat");
+const std::string kExampleTrajectory =
+    qtv_test::read_file(fs::path(QTV_TESTS_DIR).parent_path() / "examples" / "KIDO.dat");
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
@@ -118,8 +118,8 @@ class JsonRows {
     skip();
     if (i_ < t_.size() && t_[i_] == '"') return string();
     const std::size_t from = i_;
-    while (i_ < t_.size() && (std::isalnum(static_cast<unsigned char>(t_[i_])) ||
-                              t_[i_] == '-' || t_[i_] == '+' || t_[i_] == '.'))
+    while (i_ < t_.size() && (std::isalnum(static_cast<unsigned char>(t_[i_])) || t_[i_] == '-' ||
+                              t_[i_] == '+' || t_[i_] == '.'))
       ++i_;
     if (i_ == from) return std::nullopt;
     return t_.substr(from, i_ - from);
@@ -135,9 +135,17 @@ double number(const std::string& text) {
   return v;
 }
 
-const std::vector<std::string> kHorizontal = {
-    "horizontal", "--site", "139.7", "35.7", "--radec", "7h28m", "32",
-    "--at", "2026-12-14T02:00", "--at", "2026-12-13T20:30:15Z"};
+const std::vector<std::string> kHorizontal = {"horizontal",
+                                              "--site",
+                                              "139.7",
+                                              "35.7",
+                                              "--radec",
+                                              "7h28m",
+                                              "32",
+                                              "--at",
+                                              "2026-12-14T02:00",
+                                              "--at",
+                                              "2026-12-13T20:30:15Z"};
 
 TEST(ScriptFormats, CarryTheComputationsNumbersExactly) {
   qtv::observing::Frame frames[2] = {
@@ -152,7 +160,8 @@ TEST(ScriptFormats, CarryTheComputationsNumbersExactly) {
   EXPECT_EQ(rows[0].at("time"), "2026-12-14T02:00:00+09:00");
   EXPECT_EQ(rows[1].at("time"), "2026-12-14T05:30:15+09:00");
   for (int r = 0; r < 2; ++r) {
-    const qtv::Horizontal h = qtv::observing::horizontal_from_mean(frames[r], 2000.0, {112.0, 32.0});
+    const qtv::Horizontal h =
+        qtv::observing::horizontal_from_mean(frames[r], 2000.0, {112.0, 32.0});
     EXPECT_EQ(number(rows[r].at("az_from_east_deg")), h.azimuth);
     EXPECT_EQ(number(rows[r].at("el_deg")), h.elevation);
     EXPECT_EQ(number(rows[r].at("az_from_north_deg")),
@@ -213,12 +222,12 @@ TEST(ScriptFormats, EverySubcommandWritesItsColumns) {
         "--station2", "100", "45", "--at", "2026-12-14T02:00"},
        1,
        "crossing_angle_deg"},
-      {{"ephemeris", "--site", "140", "35", "--azel", "90", "45", "--date", "2026-12-14",
-        "--hours", "22", "25"},
+      {{"ephemeris", "--site", "140", "35", "--azel", "90", "45", "--date", "2026-12-14", "--hours",
+        "22", "25"},
        24,
        "dec_deg"},
-      {{"target", "--site", "139.7", "35.7", "40", "--target", "138.73", "35.36", "3.776",
-        "--date", "2026-12-14", "--hours", "20", "20"},
+      {{"target", "--site", "139.7", "35.7", "40", "--target", "138.73", "35.36", "3.776", "--date",
+        "2026-12-14", "--hours", "20", "20"},
        6,
        "range_km"},
       {{"reentry", "KIDO.dat"}, 0, "magnitude"},
@@ -239,9 +248,9 @@ TEST(ScriptFormats, EverySubcommandWritesItsColumns) {
 }
 
 TEST(ScriptFormats, SeriesTimesRunOnPastMidnight) {
-  const CliOutcome out = run_cli({"ephemeris", "--site", "140", "35", "--azel", "90", "45",
-                                  "--date", "2026-12-31", "--hours", "23", "24", "--format",
-                                  "csv"});
+  const CliOutcome out =
+      run_cli({"ephemeris", "--site", "140", "35", "--azel", "90", "45", "--date", "2026-12-31",
+               "--hours", "23", "24", "--format", "csv"});
   ASSERT_EQ(out.status, 0) << out.err;
   const auto rows = csv_rows(out.out);
   ASSERT_EQ(rows.size(), 12u);
@@ -301,8 +310,8 @@ TEST(Errors, UsageErrorsExit2WithOneLine) {
 }
 
 TEST(Errors, MessagesAreJapaneseUnlessEnglishIsAsked) {
-  const std::vector<std::string> args = {"horizontal", "--site", "140", "95", "--radec", "1", "2",
-                                         "--at", "2026-12-14T02:00"};
+  const std::vector<std::string> args = {
+      "horizontal", "--site", "140", "95", "--radec", "1", "2", "--at", "2026-12-14T02:00"};
   const CliOutcome ja = run_cli(args);
   EXPECT_EQ(ja.status, 2);
   EXPECT_NE(ja.err.find("緯度"), std::string::npos) << ja.err;
@@ -358,8 +367,9 @@ TEST(Errors, NoAnswerFromTheModelExits1) {
 
 TEST(Warnings, GoToStandardErrorAndLeaveTheResults) {
   // Noon in Tokyo with the radiant of the Geminids below the horizon, in 1850.
-  const std::vector<std::string> args = {"horizontal", "--site", "139.7", "35.7", "--radec",
-                                         "112", "32", "--at", "1850-12-14T12:00", "--lang", "en"};
+  const std::vector<std::string> args = {"horizontal",       "--site", "139.7", "35.7",
+                                         "--radec",          "112",    "32",    "--at",
+                                         "1850-12-14T12:00", "--lang", "en"};
   const CliOutcome out = run_cli(args);
   EXPECT_EQ(out.status, 0);
   const std::vector<std::string> warnings = lines_of(out.err);
@@ -376,8 +386,8 @@ TEST(Warnings, GoToStandardErrorAndLeaveTheResults) {
 }
 
 TEST(Help, EverySubcommandHasItsHelpAndTheVersionIsTheProjects) {
-  for (const char* sub : {"horizontal", "equatorial", "crossing", "qmap", "ephemeris", "target",
-                          "reentry"}) {
+  for (const char* sub :
+       {"horizontal", "equatorial", "crossing", "qmap", "ephemeris", "target", "reentry"}) {
     const CliOutcome help = run_cli({sub, "--help", "--lang", "en"});
     EXPECT_EQ(help.status, 0) << sub;
     EXPECT_NE(help.out.find(sub), std::string::npos) << help.out;

@@ -199,9 +199,8 @@ std::string trajectory_file(Answers& a) {
   double height = std::stod(a.number(60.0, 130.0));
   const double dlon = std::stod(a.number(-0.8, 0.8)), dlat = std::stod(a.number(-0.8, 0.8));
   for (int p = 0; p < points; ++p) {
-    std::snprintf(line, sizeof line, "%02d:%02d:%02d%8.2f%8.2f%8.1f%8.1f\r\n", hour,
-                  minute + p / 6, (p % 6) * 10, plon, plat, height,
-                  std::stod(a.number(-6.0, 3.0, 1)));
+    std::snprintf(line, sizeof line, "%02d:%02d:%02d%8.2f%8.2f%8.1f%8.1f\r\n", hour, minute + p / 6,
+                  (p % 6) * 10, plon, plat, height, std::stod(a.number(-6.0, 3.0, 1)));
     file += line;
     plon += dlon;
     plat += dlat;

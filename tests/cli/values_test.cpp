@@ -1,5 +1,7 @@
 // The value forms shared by qtv's and qtv-chart's command lines: what is
 // read, to which value, and what is refused.
+#include "command_line/values.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 
 #include "command_line/number_text.h"
 #include "command_line/option_table.h"
-#include "command_line/values.h"
 
 namespace {
 
@@ -21,9 +22,12 @@ TEST(Values, RightAscensionForms) {
     const char* text;
     double degrees;
   } cases[] = {
-      {"112.5", 112.5},     {"0", 0.0},           {"360", 360.0},        {"7h28m", 112.0},
-      {"7h28m30s", 112.125}, {"7h", 105.0},        {"7:28", 112.0},       {"7:28:30", 112.125},
-      {"7h28.5m", 112.125}, {"23:59:59.5", 359.997916666666667}, {"24h", 360.0},
+      {"112.5", 112.5},      {"0", 0.0},
+      {"360", 360.0},        {"7h28m", 112.0},
+      {"7h28m30s", 112.125}, {"7h", 105.0},
+      {"7:28", 112.0},       {"7:28:30", 112.125},
+      {"7h28.5m", 112.125},  {"23:59:59.5", 359.997916666666667},
+      {"24h", 360.0},
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(right_ascension_deg(c.text, "--radec"), c.degrees, 1e-12) << c.text;
@@ -74,11 +78,20 @@ TEST(Values, RefusedValues) {
     std::function<void()> read;
     const char* option;
   } cases[] = {
-      {[] { calendar_date({"1e10", "1", "1"}, "--date"); }, "--date"},
-      {[] { calendar_date({"2026", "2", "30"}, "--date"); }, "--date"},
+      {[] {
+         calendar_date({"1e10", "1", "1"}, "--date");
+       },
+       "--date"},
+      {[] {
+         calendar_date({"2026", "2", "30"}, "--date");
+       },
+       "--date"},
       {[] { calendar_date({"2026-13-40"}, "--date"); }, "--date"},
       {[] { calendar_date({"2026-1-4"}, "--date"); }, "--date"},
-      {[] { calendar_date({"2026", "1"}, "--date"); }, "--date"},
+      {[] {
+         calendar_date({"2026", "1"}, "--date");
+       },
+       "--date"},
       {[] { iso_instant("2026-13-40", "--at"); }, "--at"},
       {[] { iso_instant("2026-12-14", "--at"); }, "--at"},
       {[] { iso_instant("2026-12-14T24:00", "--at"); }, "--at"},
@@ -99,21 +112,57 @@ TEST(Values, RefusedValues) {
       {[] { finite_number(" 1", "--height"); }, "--height"},
       {[] { finite_number("1,5", "--height"); }, "--height"},
       {[] { finite_number("", "--height"); }, "--height"},
-      {[] { read_site({"140", "91"}); }, "--site"},
-      {[] { read_site({"400", "35"}); }, "--site"},
-      {[] { read_site({"140", "35", "10"}); }, "--site"},
-      {[] { read_site({"140", "35", "99999"}, true); }, "--site"},
+      {[] {
+         read_site({"140", "91"});
+       },
+       "--site"},
+      {[] {
+         read_site({"400", "35"});
+       },
+       "--site"},
+      {[] {
+         read_site({"140", "35", "10"});
+       },
+       "--site"},
+      {[] {
+         read_site({"140", "35", "99999"}, true);
+       },
+       "--site"},
       {[] { read_equinox({"2001"}); }, "--equinox"},
-      {[] { read_direction(OptionName::azel, {"0", "91"}); }, "--azel"},
-      {[] { read_direction(OptionName::station2, {"400", "10"}); }, "--station2"},
+      {[] {
+         read_direction(OptionName::azel, {"0", "91"});
+       },
+       "--azel"},
+      {[] {
+         read_direction(OptionName::station2, {"400", "10"});
+       },
+       "--station2"},
       {[] { read_height({"0"}); }, "--height"},
       {[] { read_height({"-5"}); }, "--height"},
-      {[] { read_offset({"2000", "0"}); }, "--offset"},
-      {[] { read_target({"140", "35", "-2"}); }, "--target"},
-      {[] { read_hours({"20", "19"}); }, "--hours"},
-      {[] { read_hours({"20.5", "22"}); }, "--hours"},
-      {[] { read_hours({"-1", "2"}); }, "--hours"},
-      {[] { read_hours({"20", "49"}); }, "--hours"},
+      {[] {
+         read_offset({"2000", "0"});
+       },
+       "--offset"},
+      {[] {
+         read_target({"140", "35", "-2"});
+       },
+       "--target"},
+      {[] {
+         read_hours({"20", "19"});
+       },
+       "--hours"},
+      {[] {
+         read_hours({"20.5", "22"});
+       },
+       "--hours"},
+      {[] {
+         read_hours({"-1", "2"});
+       },
+       "--hours"},
+      {[] {
+         read_hours({"20", "49"});
+       },
+       "--hours"},
       {[] { read_decimals({"3"}); }, "--decimals"},
       {[] { read_format({"xml"}); }, "--format"},
   };

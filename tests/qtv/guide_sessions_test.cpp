@@ -192,8 +192,9 @@ TEST_P(GuideSessions, AreThePrograms) {
           args[1] == "qtv" ? records::Encoding::cp932 : records::Encoding::utf8;
       std::istringstream no_input;
       std::ostringstream out, err;
-      last.status = qtv::cli::run_command_line(std::vector<std::string>(args.begin() + 2, args.end()),
-                                               no_input, out, err, encoding, folder.path());
+      last.status =
+          qtv::cli::run_command_line(std::vector<std::string>(args.begin() + 2, args.end()),
+                                     no_input, out, err, encoding, folder.path());
       EXPECT_EQ(last.status, 0) << block.lines[0] << "\n" << err.str();
       last.files.clear();
       for (const auto& entry : fs::directory_iterator(folder.path())) {
@@ -209,7 +210,8 @@ TEST_P(GuideSessions, AreThePrograms) {
       expect_shown_in(std::vector<std::string>(block.lines.begin() + 1, block.lines.end()), view,
                       "the command's output");
 #else
-      std::cout << "[  SKIPPED ] " << block.lines[0] << ": qtv was built without its command line\n";
+      std::cout << "[  SKIPPED ] " << block.lines[0]
+                << ": qtv was built without its command line\n";
 #endif
       continue;
     }

@@ -30,8 +30,8 @@ void write_help(const Context& context, const std::string& text) {
 
 }  // namespace
 
-int run_command_line(const std::vector<std::string>& args, std::istream& /*in*/,
-                     std::ostream& out, std::ostream& err, records::Encoding console_encoding,
+int run_command_line(const std::vector<std::string>& args, std::istream& /*in*/, std::ostream& out,
+                     std::ostream& err, records::Encoding console_encoding,
                      const std::filesystem::path& folder) {
   Context context{out, err, console_encoding, folder, command_line::language_of(args)};
   const bool ja = context.language == Language::ja;
@@ -73,7 +73,8 @@ int run_command_line(const std::vector<std::string>& args, std::istream& /*in*/,
         }
         if (args[i].starts_with("-")) break;
         bool known = false;
-        for (const CLI::App* sub : app.get_subcommands({})) known = known || sub->check_name(args[i]);
+        for (const CLI::App* sub : app.get_subcommands({}))
+          known = known || sub->check_name(args[i]);
         if (!known) {
           throw command_line::UsageError(
               {"「" + args[i] + "」というサブコマンドはありません (qtv --help で一覧)",

@@ -31,8 +31,8 @@ int run_ephemeris(const EphemerisOptions& options, Context& context) {
       command_line::read_direction(OptionName::azel, options.azel);
   const Series series = *read_times(options.times, false, true).series;
   Output output(context, options.output);
-  ResultTable table({"time", "equinox", "ra_deg", "dec_deg", "az_from_east_deg",
-                     "az_from_north_deg", "el_deg"});
+  ResultTable table(
+      {"time", "equinox", "ra_deg", "dec_deg", "az_from_east_deg", "az_from_north_deg", "el_deg"});
   Warnings warnings;
   warnings.date(series.date.year);
 

@@ -34,8 +34,8 @@ int run_equatorial(const EquatorialOptions& options, Context& context) {
   const int decimals = command_line::read_decimals(options.decimals);
   const Times times = read_times(options.times, true, true);
   Output output(context, options.output);
-  ResultTable table({"time", "equinox", "ra_deg", "dec_deg", "az_from_east_deg",
-                     "az_from_north_deg", "el_deg"});
+  ResultTable table(
+      {"time", "equinox", "ra_deg", "dec_deg", "az_from_east_deg", "az_from_north_deg", "el_deg"});
   Warnings warnings;
 
   const auto one = [&](const observing::Frame& frame, const std::string& time) {

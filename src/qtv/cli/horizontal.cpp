@@ -33,12 +33,13 @@ int run_horizontal(const HorizontalOptions& options, Context& context) {
   const int decimals = command_line::read_decimals(options.decimals);
   const Times times = read_times(options.times, true, true);
   Output output(context, options.output);
-  ResultTable table({"time", "equinox", "ra_deg", "dec_deg", "az_from_east_deg",
-                     "az_from_north_deg", "el_deg"});
+  ResultTable table(
+      {"time", "equinox", "ra_deg", "dec_deg", "az_from_east_deg", "az_from_north_deg", "el_deg"});
   Warnings warnings({"指定の位置", "the place"});
 
   const auto one = [&](const observing::Frame& frame, const std::string& time) {
-    const Horizontal h = observing::horizontal_from_mean(frame, equinox, {place.ra_deg, place.dec_deg});
+    const Horizontal h =
+        observing::horizontal_from_mean(frame, equinox, {place.ra_deg, place.dec_deg});
     table.add_row({time, equinox, place.ra_deg, place.dec_deg, h.azimuth,
                    observing::azimuth_from_north(h.azimuth), h.elevation});
     warnings.at(time, frame, h.elevation);
@@ -49,7 +50,8 @@ int run_horizontal(const HorizontalOptions& options, Context& context) {
     warnings.date(at.date.year);
     const observing::Frame frame =
         answer(observing::make_frame(site, jst_date(at.date), jst_clock(at.clock)));
-    const Horizontal h = one(frame, time_text(at.date, at.clock.hour, at.clock.minute, at.clock.second));
+    const Horizontal h =
+        one(frame, time_text(at.date, at.clock.hour, at.clock.minute, at.clock.second));
     reports::write_horizontal_result(output.records(), h);
   }
   if (times.series) {
@@ -67,16 +69,14 @@ int run_horizontal(const HorizontalOptions& options, Context& context) {
     header.decimals = decimals;
     records::OutputUnit& unit = output.records();
     reports::write_place_table_headers(unit, header);
-    observing::for_each_sample(series.hours, observing::kEveryFiveMinutes,
-                               [&](const observing::SeriesSample& sample) {
-                                 if (sample.starts_later_hour()) unit.blank();
-                                 const observing::Frame frame =
-                                     observing::frame_at(day, sample.clock());
-                                 const Horizontal h =
-                                     one(frame, time_text(series.date, sample.hour, sample.minute, 0));
-                                 reports::write_table_row(unit, decimals, sample.hour,
-                                                          sample.minute, h.azimuth, h.elevation);
-                               });
+    observing::for_each_sample(
+        series.hours, observing::kEveryFiveMinutes, [&](const observing::SeriesSample& sample) {
+          if (sample.starts_later_hour()) unit.blank();
+          const observing::Frame frame = observing::frame_at(day, sample.clock());
+          const Horizontal h = one(frame, time_text(series.date, sample.hour, sample.minute, 0));
+          reports::write_table_row(unit, decimals, sample.hour, sample.minute, h.azimuth,
+                                   h.elevation);
+        });
   }
   output.finish(&table);
   warnings.write(context);

@@ -53,8 +53,8 @@ int run_qmap(const QMapOptions& options, Context& context) {
     reports::write_q_grid_header(output.records());
     reports::write_q_grid_rows(output.records(), grid, grid_line);
     for (const observing::QGridPoint& p : grid.points) {
-      table.add_row({time, p.east_km, p.north_km, p.angles.to_first / RAD,
-                     p.angles.to_second / RAD, p.angles.crossing / RAD});
+      table.add_row({time, p.east_km, p.north_km, p.angles.to_first / RAD, p.angles.to_second / RAD,
+                     p.angles.crossing / RAD});
     }
     warnings.at(time, frame, grid.radiant.elevation);
   }

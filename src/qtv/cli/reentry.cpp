@@ -47,9 +47,10 @@ int run_reentry(const ReentryOptions& options, Context& context) {
     if (pass == 1) warnings.date(header.date.year);
     bool first = true;
     while (const auto p = trajectory.next_track_point()) {
-      const observing::ReentryPoint point{
-          {p->hour, p->minute, p->second}, {p->longitude, p->latitude}, p->height_km,
-          p->absolute_magnitude};
+      const observing::ReentryPoint point{{p->hour, p->minute, p->second},
+                                          {p->longitude, p->latitude},
+                                          p->height_km,
+                                          p->absolute_magnitude};
       const observing::ReentryView view = answer(views.view(point));
       reports::write_reentry_point(overlay, pass, first, p->time_text(), view);
       first = false;

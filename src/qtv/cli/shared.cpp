@@ -16,8 +16,7 @@ CLI::App* add_subcommand(CLI::App& app, const Context& context, const std::strin
   return sub;
 }
 
-CLI::Option* add(CLI::App& sub, const Context& context, OptionName name, Raw& raw,
-                 bool required) {
+CLI::Option* add(CLI::App& sub, const Context& context, OptionName name, Raw& raw, bool required) {
   CLI::Option* option = command_line::add_option(sub, name, raw, context.language);
   if (required) option->required();
   return option;
@@ -46,8 +45,7 @@ Times read_times(const TimeOptions& options, bool instants_allowed, bool series_
   }
   if (series) {
     if (options.date.empty() || options.hours.empty()) {
-      throw UsageError(
-          {"--date と --hours は一緒に指定します", "--date and --hours go together"});
+      throw UsageError({"--date と --hours は一緒に指定します", "--date and --hours go together"});
     }
     const command_line::HoursValue hours = command_line::read_hours(options.hours);
     return {{}, Series{command_line::read_date(options.date), {hours.first, hours.last}}};
@@ -76,8 +74,7 @@ std::string time_text(const command_line::CalendarDate& date, double hour, doubl
   const double total = std::round((hour * 60.0 + minute) * 60.0 + second);
   const double days = std::floor(total / 86400.0);
   const long long in_day = static_cast<long long>(total - days * 86400.0);
-  const command_line::CalendarDate day =
-      command_line::add_days(date, static_cast<long long>(days));
+  const command_line::CalendarDate day = command_line::add_days(date, static_cast<long long>(days));
   return command_line::iso_text(day, static_cast<int>(in_day / 3600),
                                 static_cast<int>(in_day / 60 % 60), static_cast<int>(in_day % 60));
 }
@@ -158,8 +155,7 @@ void Warnings::write(const Context& context) const {
   if (year_out_of_range_) {
     const std::string y = std::to_string(*year_out_of_range_);
     write_message(context, {"警告: " + y + " 年: 1900 年から 2100 年の外では計算の精度が落ちます",
-                            "warning: " + y +
-                                ": outside 1900 to 2100 the models lose accuracy"});
+                            "warning: " + y + ": outside 1900 to 2100 the models lose accuracy"});
   }
 }
 
