@@ -201,7 +201,8 @@ int draw_chart(const ChartArgs& o, const LookArgs& look, std::ostream& err) {
   std::optional<SiteTime> at;
   if (!o.trajectory.empty()) {
     at = site_time_of_trajectory(o.trajectory);
-    options.site_time_source = from_words(look.language, fs::path(o.trajectory).filename().string());
+    options.site_time_source =
+        from_words(look.language, fs::path(o.trajectory).filename().string());
   } else if (const auto beside = trajectory_beside(o.input)) {
     try {
       at = site_time_of_trajectory(*beside);
@@ -213,8 +214,9 @@ int draw_chart(const ChartArgs& o, const LookArgs& look, std::ostream& err) {
     }
   } else if (tracks.ephemeris_site_time) {
     at = tracks.ephemeris_site_time;
-    options.site_time_source = look.language == Language::ja ? "ファイルの見出しと最初の記録から"
-                                                          : "from the file's header, first record";
+    options.site_time_source = look.language == Language::ja
+                                   ? "ファイルの見出しと最初の記録から"
+                                   : "from the file's header, first record";
   }
   if (site || when.date || when.clock) {
     if (!at && (!site || !when.date || !when.clock)) {
