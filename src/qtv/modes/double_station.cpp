@@ -28,8 +28,7 @@ constexpr int kGridHalfWidthKm = 90;
 Vec3 radiant_direction(const DialogueState& s) {
   const Horizontal h = horizontal_now(s, {s.right_ascension, s.declination});
   if (!std::isfinite(h.azimuth) || !std::isfinite(h.elevation)) {
-    throw records::RunError(
-        "the radiant's azimuth and elevation at the typed date and time are not finite numbers");
+    throw records::RunError(std::string(texts::kRadiantNotFinite));
   }
   return direction_vector(h.azimuth * RAD, h.elevation * RAD);
 }

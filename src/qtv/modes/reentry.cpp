@@ -13,6 +13,7 @@
 #include "qtv/overlay.h"
 #include "qtv/sidereal.h"
 #include "qtv/sight_line.h"
+#include "qtv/texts.h"
 #include "qtv/trajectory.h"
 #include "records/fields_out.h"
 #include "records/files.h"
@@ -77,8 +78,9 @@ class TrackComputation {
     if (!std::isfinite(v.place.ra) || !std::isfinite(v.place.dec) ||
         !std::isfinite(v.sight.azimuth) || !std::isfinite(v.sight.elevation) ||
         !std::isfinite(v.magnitude)) {
-      throw records::RunError(std::string(kTrajectoryFileName) + " line " + std::to_string(p.line) +
-                              ": the point gives no finite direction or magnitude");
+      throw records::RunError(std::string(texts::kQuoteLeft) + std::string(kTrajectoryFileName) +
+                              std::string(texts::kLineLeft) + std::to_string(p.line) +
+                              std::string(texts::kTrackPointNoDirection));
     }
     return v;
   }
@@ -109,8 +111,8 @@ void run_reentry_track(Session& session) {
   const std::filesystem::path overlay_path = session.folder / kOverlayFileName;
   std::error_code ec;
   if (std::filesystem::equivalent(session.folder / kTrajectoryFileName, overlay_path, ec)) {
-    throw records::RunError(std::string(kOverlayFileName) + " is " +
-                            std::string(kTrajectoryFileName) + " itself: it is not replaced");
+    throw records::RunError(std::string(texts::kQuoteLeft) + std::string(kOverlayFileName) +
+                            std::string(texts::kOverlayIsTrajectory));
   }
   session.output_file =
       std::make_unique<records::OutputFile>(overlay_path, std::string(kOverlayFileName));

@@ -43,18 +43,18 @@ double sample_weight(std::int32_t minute) {
 bool target_point_setup(Session& session, TargetSpur& spur) {
   double site_lon = 0.0, site_lat = 0.0, site_height_m = 0.0;
   ask_reals(session, texts::kTargetSitePrompt, {&site_lon, &site_lat, &site_height_m},
-            "the site's longitude, latitude and height");
+            texts::kWhatTargetSite);
   const Vec3 s = geodetic_to_geocentric(site_lon, site_lat, site_height_m);
 
   double target_lon = 0.0, target_lat = 0.0, target_height_km = 0.0;
   ask_reals(session, texts::kTargetPointPrompt, {&target_lon, &target_lat, &target_height_km},
-            "the target's longitude, latitude and height");
+            texts::kWhatTargetPoint);
   const double target_height_m = target_height_km * 1000.0;
 
   const SightLine to_target =
       sight_line(s, geodetic_to_geocentric(target_lon, target_lat, target_height_m));
   if (!to_target.defined) {
-    throw records::RunError("the target point is at the site: no direction");
+    throw records::RunError(std::string(texts::kTargetAtSite));
   }
   // A spur point at the site keeps the fixed zenith direction of sight_line:
   // the target itself has a direction, and the spur only marks north.
