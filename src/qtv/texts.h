@@ -102,7 +102,7 @@ inline constexpr std::string_view kLineRight = "行目";
 inline constexpr std::string_view kMissingRecord =
     "がありません。1行目に観測地の経度・緯度、2行目に日付を書いてください";
 inline constexpr std::string_view kColumnsLeft = "、";
-inline constexpr std::string_view kColumnsMiddle = "〜";
+inline constexpr std::string_view kColumnsMiddle = "桁目から";
 inline constexpr std::string_view kColumnsRight = "桁目の「";
 inline constexpr std::string_view kFieldNotANumber = "」は数値として読めません。その行を直してください";
 inline constexpr std::string_view kFieldNotAnInteger = "」は整数として読めません。その行を直してください";

@@ -15,10 +15,14 @@ bool is_separator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '/'
 // its variable unchanged. Fewer than n when a slash ends the read.
 struct FreeItems {
   std::vector<std::optional<std::string>> items;
-  std::optional<std::string> refused;  // a repeat that is not a positive count
+  std::optional<std::string> refused;  // the first item that does not convert
 };
 
-FreeItems read_free_items(InputUnit& in, std::size_t n, std::string_view what) {
+// Reads the items; the first one that `converts` refuses (or a repeat that
+// is not a positive count) ends the read at once, before any later record
+// is taken, so the refused reply is all the read consumed.
+FreeItems read_free_items(InputUnit& in, std::size_t n, std::string_view what,
+                          bool (*converts)(std::string_view)) {
   FreeItems read;
   auto& items = read.items;
   bool at_start = true;        // a comma here is an empty value
@@ -48,6 +52,10 @@ FreeItems read_free_items(InputUnit& in, std::size_t n, std::string_view what) {
         comma_pending = false;
         const auto star = token.find('*');
         if (star == std::string_view::npos) {
+          if (!converts(token)) {
+            read.refused = std::string(token);
+            return read;
+          }
           items.emplace_back(std::string(token));
           continue;
         }
@@ -57,6 +65,10 @@ FreeItems read_free_items(InputUnit& in, std::size_t n, std::string_view what) {
           return read;
         }
         const std::string_view value = token.substr(star + 1);
+        if (!value.empty() && !converts(value)) {
+          read.refused = std::string(value);
+          return read;
+        }
         for (std::int32_t k = 0; k < *repeat && items.size() < n; ++k) {
           if (value.empty()) {
             items.emplace_back();
@@ -74,34 +86,23 @@ FreeItems read_free_items(InputUnit& in, std::size_t n, std::string_view what) {
 
 std::optional<std::string> read_free_reals(InputUnit& in, std::span<double* const> variables,
                                            std::string_view what) {
-  const FreeItems read = read_free_items(in, variables.size(), what);
+  const FreeItems read = read_free_items(in, variables.size(), what, [](std::string_view item) {
+    return read_real_field(item, 0).has_value();
+  });
   if (read.refused) return read.refused;
-  // Every item converts before any variable changes: a refused reply leaves
-  // all of them as they were.
-  std::vector<std::optional<double>> values;
-  for (const auto& item : read.items) {
-    if (!item) {
-      values.emplace_back();
-      continue;
-    }
-    const auto value = read_real_field(*item, 0);
-    if (!value) return *item;
-    values.push_back(value);
-  }
-  for (std::size_t k = 0; k < values.size(); ++k) {
-    if (values[k]) *variables[k] = *values[k];
+  for (std::size_t k = 0; k < read.items.size(); ++k) {
+    if (read.items[k]) *variables[k] = *read_real_field(*read.items[k], 0);
   }
   return std::nullopt;
 }
 
 std::optional<std::string> read_free_integer(InputUnit& in, std::int32_t& variable,
                                              std::string_view what) {
-  const FreeItems read = read_free_items(in, 1, what);
+  const FreeItems read = read_free_items(in, 1, what, [](std::string_view item) {
+    return read_integer_field(item).has_value();
+  });
   if (read.refused) return read.refused;
-  if (read.items.empty() || !read.items[0]) return std::nullopt;
-  const auto value = read_integer_field(*read.items[0]);
-  if (!value) return *read.items[0];
-  variable = *value;
+  if (!read.items.empty() && read.items[0]) variable = *read_integer_field(*read.items[0]);
   return std::nullopt;
 }
 
