@@ -66,7 +66,7 @@ TEST(TypedFileName, NameTheSystemRefusesIsAskedAgain) {
   std::string very_long;
   while (very_long.size() < 300) very_long += "geminids_";
   std::string very_long_japanese;
-  for (int k = 0; k < 100; ++k) very_long_japanese += "流星";
+  for (int k = 0; k < 150; ++k) very_long_japanese += "流星";  // 300 characters
   const std::string refused[] = {very_long, very_long_japanese + ".txt", "nofolder/out.txt"};
   for (const records::Encoding encoding : {records::Encoding::cp932, records::Encoding::utf8}) {
     for (const std::string& name : refused) {
