@@ -104,8 +104,7 @@ bool ask_output_file(Session& session) {
 
 bool ask_site_and_equinox(Session& session) {
   DialogueState& s = session.state;
-  ask_reals(session, texts::kSitePrompt, {&s.site.longitude, &s.site.latitude},
-            texts::kWhatSite);
+  ask_reals(session, texts::kSitePrompt, {&s.site.longitude, &s.site.latitude}, texts::kWhatSite);
   do {
     ask_reals(session, texts::kEquinoxPrompt, {&s.equinox}, texts::kWhatEquinox);
   } while (s.equinox != 2000.0 && s.equinox != 1950.0);
@@ -114,8 +113,7 @@ bool ask_site_and_equinox(Session& session) {
 
 bool ask_right_ascension_and_declination(Session& session) {
   DialogueState& s = session.state;
-  ask_reals(session, texts::kRaDecPrompt, {&s.right_ascension, &s.declination},
-            texts::kWhatRaDec);
+  ask_reals(session, texts::kRaDecPrompt, {&s.right_ascension, &s.declination}, texts::kWhatRaDec);
   return true;
 }
 

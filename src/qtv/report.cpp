@@ -93,7 +93,11 @@ void write_report(records::OutputUnit& out, const records::RunError& error) {
       r.text(texts::kQuoteLeft).bytes(d.subject).text(texts::kMissingFileRight);
       break;
     case Fault::missing_record:
-      r.text(texts::kQuoteLeft).bytes(d.subject).text(texts::kLineLeft).text(std::to_string(d.line)).text(texts::kLineRight);
+      r.text(texts::kQuoteLeft)
+          .bytes(d.subject)
+          .text(texts::kLineLeft)
+          .text(std::to_string(d.line))
+          .text(texts::kLineRight);
       r.text(texts::kMissingRecord);
       break;
     case Fault::field_not_a_number:
@@ -110,7 +114,7 @@ void write_report(records::OutputUnit& out, const records::RunError& error) {
           .text(texts::kColumnsRight)
           .bytes(file_text_for(out, d.item))
           .text(error.fault() == Fault::field_not_a_number ? texts::kFieldNotANumber
-                                                            : texts::kFieldNotAnInteger);
+                                                           : texts::kFieldNotAnInteger);
       break;
   }
   r.end();

@@ -53,7 +53,8 @@ inline constexpr std::string_view kCannotCreateMiddle = "」を作れません�
 inline constexpr std::string_view kCannotCreateRight = "）。別の名前を入力してください";
 // A typed name whose bytes are not text in the console's encoding (where
 // file names are characters, on Windows).
-inline constexpr std::string_view kNameNotText = "コンソールの文字コードで読めない文字が含まれています";
+inline constexpr std::string_view kNameNotText =
+    "コンソールの文字コードで読めない文字が含まれています";
 
 // What a read was waiting for, named in the end-of-input report.
 inline constexpr std::string_view kWhatMenu = "メニューの番号";
@@ -104,8 +105,10 @@ inline constexpr std::string_view kMissingRecord =
 inline constexpr std::string_view kColumnsLeft = "、";
 inline constexpr std::string_view kColumnsMiddle = "桁目から";
 inline constexpr std::string_view kColumnsRight = "桁目の「";
-inline constexpr std::string_view kFieldNotANumber = "」は数値として読めません。その行を直してください";
-inline constexpr std::string_view kFieldNotAnInteger = "」は整数として読めません。その行を直してください";
+inline constexpr std::string_view kFieldNotANumber =
+    "」は数値として読めません。その行を直してください";
+inline constexpr std::string_view kFieldNotAnInteger =
+    "」は整数として読めません。その行を直してください";
 inline constexpr std::string_view kInternalLeft = "プログラム内部の誤りです（";
 inline constexpr std::string_view kInternalRight =
     "）。このメッセージと入力した内容を開発者に知らせてください";

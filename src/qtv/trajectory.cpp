@@ -42,16 +42,17 @@ std::string_view columns_of(std::string_view padded, Columns c) {
 [[noreturn]] void missing_record(const std::string& file_name, long line, const char* which) {
   records::FaultDetail detail = records::naming(file_name);
   detail.line = line;
-  throw records::RunError(records::Fault::missing_record, detail,
-                          file_name + " line " + std::to_string(line) + ": the " + which +
-                              " record is missing");
+  throw records::RunError(
+      records::Fault::missing_record, detail,
+      file_name + " line " + std::to_string(line) + ": the " + which + " record is missing");
 }
 
 // Fw.d of columns c; the record's line number names it in a report.
 double real_field(const std::string& file_name, long line, std::string_view padded, Columns c,
                   int decimals) {
   const auto value = records::read_real_field(columns_of(padded, c), decimals);
-  if (!value) field_error(file_name, line, padded, c, records::Fault::field_not_a_number, "not a number");
+  if (!value)
+    field_error(file_name, line, padded, c, records::Fault::field_not_a_number, "not a number");
   return *value;
 }
 
@@ -59,8 +60,8 @@ double real_field(const std::string& file_name, long line, std::string_view padd
 std::int32_t integer_field(const std::string& file_name, long line, std::string_view padded,
                            Columns c) {
   const auto value = records::read_integer_field(columns_of(padded, c));
-  if (!value) field_error(file_name, line, padded, c, records::Fault::field_not_an_integer,
-                           "not an integer");
+  if (!value)
+    field_error(file_name, line, padded, c, records::Fault::field_not_an_integer, "not an integer");
   return *value;
 }
 

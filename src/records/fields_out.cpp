@@ -20,15 +20,17 @@ constexpr std::size_t kMagnitudeTextMax = 30 + 1 + kMaxDecimals + 1;
 
 void check_width(const char* layout, int w) {
   if (w < 1 || w > kMaxFieldWidth) {
-    throw RunError(Fault::internal, {}, std::string("the field ") + layout + std::to_string(w) +
-                   " is beyond the record writer's limits");
+    throw RunError(Fault::internal, {},
+                   std::string("the field ") + layout + std::to_string(w) +
+                       " is beyond the record writer's limits");
   }
 }
 
 void check_decimals(int w, int d) {
   if (d < 0 || d > kMaxDecimals) {
-    throw RunError(Fault::internal, {}, "the field F" + std::to_string(w) + "." + std::to_string(d) +
-                   " is beyond the record writer's limits");
+    throw RunError(Fault::internal, {},
+                   "the field F" + std::to_string(w) + "." + std::to_string(d) +
+                       " is beyond the record writer's limits");
   }
 }
 

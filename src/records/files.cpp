@@ -29,8 +29,7 @@ OutputFile::OutputFile(const std::filesystem::path& path, std::string display_na
   }
 }
 
-OutputFile::Opening OutputFile::open(const std::filesystem::path& path,
-                                     std::string display_name) {
+OutputFile::Opening OutputFile::open(const std::filesystem::path& path, std::string display_name) {
   std::unique_ptr<OutputFile> file(new OutputFile(std::move(display_name)));
   const std::error_code reason = file->open_stream(path);
   if (reason) return {nullptr, reason};

@@ -98,9 +98,8 @@ std::optional<std::string> read_free_reals(InputUnit& in, std::span<double* cons
 
 std::optional<std::string> read_free_integer(InputUnit& in, std::int32_t& variable,
                                              std::string_view what) {
-  const FreeItems read = read_free_items(in, 1, what, [](std::string_view item) {
-    return read_integer_field(item).has_value();
-  });
+  const FreeItems read = read_free_items(
+      in, 1, what, [](std::string_view item) { return read_integer_field(item).has_value(); });
   if (read.refused) return read.refused;
   if (!read.items.empty() && read.items[0]) variable = *read_integer_field(*read.items[0]);
   return std::nullopt;

@@ -210,7 +210,8 @@ TEST(BadInput, DerivedIntegerBeyond32BitsIsReportedWithItsValue) {
       {"1\n140 35\n2000\n336 -2\n1998 3e9 5\n", "qtv: 月の値 3000000000 は扱える範囲を"},
       {"1\n140 35\n2000\n336 -2\n1998 5 -2147483650\n", "qtv: 日の値 -2147483650 は"},
       {"5\n2147483648 5 5\n", "qtv: 年の値 2147483648 は"},
-      {"2\nout.txt\n140 35\n2000\n336 -2\n1\n1998 5 5\n3e9 4\n", "qtv: 開始の時刻の値 3000000000 は"},
+      {"2\nout.txt\n140 35\n2000\n336 -2\n1\n1998 5 5\n3e9 4\n",
+       "qtv: 開始の時刻の値 3000000000 は"},
       {"19\nout.txt\n140 35\n2000\n-29 31\n1998 5 5\n0 -2147483649\n",
        "qtv: 終了の時刻の値 -2147483649 は"},
       {"32\n140 35 0\n141 35 100\nout.adf\n1998 5 5\n1e20 1\n", "qtv: 開始の時刻の値 1e+20 は"},
@@ -313,8 +314,8 @@ TEST(BadInput, TrajectoryFileFieldsAndLines) {
         EXPECT_EQ(result.status, 1);
         // The report quotes the field as the file holds it, which need not
         // be text; it is looked for in the console's bytes.
-        const std::string report = records::utf8_to_cp932(
-            "qtv: 「KIDO.dat」の" + std::to_string(c.record + 1) + "行目");
+        const std::string report =
+            records::utf8_to_cp932("qtv: 「KIDO.dat」の" + std::to_string(c.record + 1) + "行目");
         EXPECT_NE(result.console.find(report), std::string::npos) << result.console;
         // What was written before the bad record stays: the line's vertices
         // of the points before it.

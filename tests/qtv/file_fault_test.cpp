@@ -100,8 +100,7 @@ TEST(FileFaults, ReportNamesTheFileAndOtherFilesStay) {
        "「full.txt」に書き込めませんでした"},
       // A kernel file opens for writing, even for root, but takes no bytes.
       {"table_on_a_file_that_takes_no_writes", mode2_into("proc.txt"),
-       [](const fs::path& f) { return link(f / "proc.txt", "/proc/version"); },
-       "「proc.txt」"},
+       [](const fs::path& f) { return link(f / "proc.txt", "/proc/version"); }, "「proc.txt」"},
       // A file that opens but cannot be read.
       {"trajectory_that_cannot_be_read", "33\n",
        [](const fs::path& f) {
@@ -162,8 +161,9 @@ TEST(FileFaults, OverlayThatIsTheTrajectoryFileItself) {
     }
     const RunResult result = run_in(folder, "33\n");
     EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.console.find("qtv: 「KIDO.ADF」は「KIDO.dat」と同じファイルなので書き換えません"),
-              std::string::npos)
+    EXPECT_NE(
+        result.console.find("qtv: 「KIDO.ADF」は「KIDO.dat」と同じファイルなので書き換えません"),
+        std::string::npos)
         << result.console;
     EXPECT_EQ(read_file(folder.path() / "KIDO.dat"), kTrajectory);
   }
@@ -186,8 +186,9 @@ TEST(FileFaults, ReadOnlyExistingFile) {
   } else {
     // Refused and asked again; the run has no other name to give.
     EXPECT_EQ(result.status, 1);
-    EXPECT_NE(qtv_test::readable(result.console).find("「out.txt」を作れません（権限がありません）"),
-              std::string::npos)
+    EXPECT_NE(
+        qtv_test::readable(result.console).find("「out.txt」を作れません（権限がありません）"),
+        std::string::npos)
         << qtv_test::readable(result.console);
     EXPECT_EQ(result.files.at("out.txt"), "old\r\n");
   }
@@ -252,7 +253,8 @@ TEST(ConsoleFaults, ReadErrorIsReportedAsSuch) {
   std::istream in(&typed);
   std::ostringstream out;
   EXPECT_EQ(qtv::run_program(in, out, records::Encoding::utf8, folder.path()), 1);
-  EXPECT_NE(out.str().find("\r\nqtv: 「コンソール」を読み込めませんでした"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("\r\nqtv: 「コンソール」を読み込めませんでした"), std::string::npos)
+      << out.str();
   // The one result record written before.
   const std::string file = read_file(folder.path() / "meteor.txt");
   EXPECT_EQ(file.find("\r\n"), file.size() - 2) << file;

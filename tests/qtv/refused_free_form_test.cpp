@@ -35,10 +35,12 @@ struct Prompt {
 
 const Prompt kPrompts[] = {
     {"site", qtv::texts::kSitePrompt, "1\n@\n2000\n336 -2\n1998 5 5\n4 0 0\n\n\n", "140 35", false},
-    {"equinox", qtv::texts::kEquinoxPrompt, "1\n140 35\n@\n336 -2\n1998 5 5\n4 0 0\n\n\n",
-     "2000", false},
-    {"ra_dec", qtv::texts::kRaDecPrompt, "1\n140 35\n2000\n@\n1998 5 5\n4 0 0\n\n\n", "336 -2", false},
-    {"az_el", qtv::texts::kAzElPrompt, "11\n140 35\n2000\n@\n1998 5 5\n4 0 0\n\n\n", "-29 31", false},
+    {"equinox", qtv::texts::kEquinoxPrompt, "1\n140 35\n@\n336 -2\n1998 5 5\n4 0 0\n\n\n", "2000",
+     false},
+    {"ra_dec", qtv::texts::kRaDecPrompt, "1\n140 35\n2000\n@\n1998 5 5\n4 0 0\n\n\n", "336 -2",
+     false},
+    {"az_el", qtv::texts::kAzElPrompt, "11\n140 35\n2000\n@\n1998 5 5\n4 0 0\n\n\n", "-29 31",
+     false},
     {"station1", qtv::texts::kStation1Prompt,
      "21\nout.txt\n140 35\n2000\n113 32\n@\n157 51\n1998 12 13\n3 0 0\n\n\n", "-173 55", false},
     {"station2", qtv::texts::kStation2Prompt,
@@ -51,14 +53,14 @@ const Prompt kPrompts[] = {
      "2\nout.txt\n140 35\n2000\n336 -2\n@\n1998 5 5\n3 3\n\n", "1", true},
     {"target_site", qtv::texts::kTargetSitePrompt, "32\n@\n141 35 100\nout.adf\n1998 5 5\n3 3\n\n",
      "140 35 0", false},
-    {"target_point", qtv::texts::kTargetPointPrompt,
-     "32\n140 35 0\n@\nout.adf\n1998 5 5\n3 3\n\n", "141 35 100", false},
+    {"target_point", qtv::texts::kTargetPointPrompt, "32\n140 35 0\n@\nout.adf\n1998 5 5\n3 3\n\n",
+     "141 35 100", false},
 };
 
 struct Refused {
   const char* typed;
-  const char* named;          // the item the notice names
-  bool needs_two = false;     // the bad item is a second value
+  const char* named;       // the item the notice names
+  bool needs_two = false;  // the bad item is a second value
 };
 
 const Refused kRefused[] = {
@@ -66,11 +68,11 @@ const Refused kRefused[] = {
     {"abc", "abc", false},
     {"7 35度 9", "35度", true},  // a good value before the bad one is not kept
     {"140:30,35", "140:30", false},
-    {"7\n8x 9", "8x", true},     // the first value came on a line of its own
-    {"0*5", "0*5", false},              // a repeat count that is not positive
-    {"1e999 5 5", "1e999", false},      // beyond any double
+    {"7\n8x 9", "8x", true},        // the first value came on a line of its own
+    {"0*5", "0*5", false},          // a repeat count that is not positive
+    {"1e999 5 5", "1e999", false},  // beyond any double
     {"nan 5 5", "nan", false},
-    {"１４０度", "140度", false},        // named as read: full-width digits as ASCII
+    {"１４０度", "140度", false},  // named as read: full-width digits as ASCII
 };
 
 std::string with_reply(const Prompt& p, const std::string& reply) {
@@ -79,10 +81,10 @@ std::string with_reply(const Prompt& p, const std::string& reply) {
 }
 
 std::string notice(const Prompt& p, const std::string& named, Encoding encoding) {
-  const std::string_view right = p.integer ? qtv::texts::kNotWholeRight
-                                           : qtv::texts::kUnreadableRight;
-  return records::encode_text(
-      std::string(qtv::texts::kUnreadableLeft) + named + std::string(right), encoding);
+  const std::string_view right =
+      p.integer ? qtv::texts::kNotWholeRight : qtv::texts::kUnreadableRight;
+  return records::encode_text(std::string(qtv::texts::kUnreadableLeft) + named + std::string(right),
+                              encoding);
 }
 
 TEST(RefusedFreeForm, NoticeThenSamePromptAndNothingTaken) {
@@ -106,7 +108,8 @@ TEST(RefusedFreeForm, NoticeThenSamePromptAndNothingTaken) {
         const SessionResult result =
             run_session(records::encode_text(typed, encoding), kNoFiles, encoding);
         std::string expected = twin.console;
-        expected.insert(at + prompt.size(), "\r\n" + notice(p, r.named, encoding) + "\r\n" + prompt);
+        expected.insert(at + prompt.size(),
+                        "\r\n" + notice(p, r.named, encoding) + "\r\n" + prompt);
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(result.console, expected);
         EXPECT_EQ(result.files, twin.files);
@@ -135,8 +138,8 @@ TEST(RefusedFreeForm, EndOfInputAtTheRepeatedPromptIsReported) {
     typed = typed.substr(0, typed.find('@')) + "abc\n";
     const SessionResult result = run_session(typed);
     EXPECT_EQ(result.status, 1);
-    const std::string tail = records::utf8_to_cp932(std::string(p.prompt) + "\r\nqtv: " +
-                                                    std::string(qtv::texts::kEndOfInputLeft));
+    const std::string tail = records::utf8_to_cp932(
+        std::string(p.prompt) + "\r\nqtv: " + std::string(qtv::texts::kEndOfInputLeft));
     EXPECT_NE(result.console.find(tail), std::string::npos) << qtv_test::readable(result.console);
   }
 }

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "support/session_runner.h"
 #include "qtv/texts.h"
 #include "records/code_page.h"
+#include "support/session_runner.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <type_traits>
 
-#include "support/session_runner.h"
 #include "qtv/texts.h"
 #include "records/code_page.h"
+#include "support/session_runner.h"
 
 namespace fs = std::filesystem;
 
@@ -70,14 +70,17 @@ TEST(TypedFileName, NameTheSystemRefusesIsAskedAgain) {
   const std::string refused[] = {very_long, very_long_japanese + ".txt", "nofolder/out.txt"};
   for (const records::Encoding encoding : {records::Encoding::cp932, records::Encoding::utf8}) {
     for (const std::string& name : refused) {
-      SCOPED_TRACE(name.substr(0, 20) + (encoding == records::Encoding::cp932 ? " (cp932)" : " (utf8)"));
+      SCOPED_TRACE(name.substr(0, 20) +
+                   (encoding == records::Encoding::cp932 ? " (cp932)" : " (utf8)"));
       qtv_test::TempFolder folder;
       const std::string typed = records::encode_text(name, encoding);
-      const auto result = qtv_test::run_session(mode2_into(typed + "\nout.txt\n"), folder, encoding);
+      const auto result =
+          qtv_test::run_session(mode2_into(typed + "\nout.txt\n"), folder, encoding);
       ASSERT_EQ(result.status, 0) << result.console;
-      const std::string notice = records::encode_text(
-          std::string(qtv::texts::kCannotCreateLeft) + name +
-              std::string(qtv::texts::kCannotCreateMiddle), encoding);
+      const std::string notice =
+          records::encode_text(std::string(qtv::texts::kCannotCreateLeft) + name +
+                                   std::string(qtv::texts::kCannotCreateMiddle),
+                               encoding);
       const std::size_t at = result.console.find(notice);
       ASSERT_NE(at, std::string::npos) << result.console;
       const std::string again =
@@ -99,10 +102,9 @@ TEST(TypedFileName, NameThatIsNotTextIsKeptAsBytesOrAskedAgain) {
   const auto result = qtv_test::run_session(mode2_into(half + "\nout.txt\n"), folder);
   EXPECT_EQ(result.status, 0) << result.console;
   if constexpr (kWideNames) {
-    const std::string notice = records::utf8_to_cp932(
-        std::string(qtv::texts::kCannotCreateMiddle) + std::string(qtv::texts::kNameNotText));
-    EXPECT_NE(result.console.find("\x81\x75" + half + notice), std::string::npos)
-        << result.console;
+    const std::string notice = records::utf8_to_cp932(std::string(qtv::texts::kCannotCreateMiddle) +
+                                                      std::string(qtv::texts::kNameNotText));
+    EXPECT_NE(result.console.find("\x81\x75" + half + notice), std::string::npos) << result.console;
     EXPECT_TRUE(result.files.count("out.txt"));
     EXPECT_EQ(result.files.size(), 1u);
   } else {

@@ -20,9 +20,9 @@ class IconvHandle {
  public:
   IconvHandle(const char* to, const char* from) : cd_(iconv_open(to, from)) {
     if (cd_ == kInvalid) {
-      throw RunError(Fault::internal, {},
-                     std::string("code page conversion ") + from + " to " + to +
-                     " is not available");
+      throw RunError(
+          Fault::internal, {},
+          std::string("code page conversion ") + from + " to " + to + " is not available");
     }
   }
   ~IconvHandle() { iconv_close(cd_); }
