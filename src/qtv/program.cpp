@@ -7,7 +7,7 @@
 #include "qtv/help.h"
 #include "qtv/modes/mode_table.h"
 #include "qtv/number_line.h"
-#include "qtv/report.h"
+#include "qtv/reports/fault_report.h"
 #include "qtv/texts.h"
 #include "records/code_page.h"
 #include "records/run_error.h"

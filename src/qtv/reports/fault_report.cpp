@@ -1,4 +1,4 @@
-#include "qtv/report.h"
+#include "qtv/reports/fault_report.h"
 
 #include <string>
 #include <string_view>
