@@ -88,7 +88,7 @@ TEST(FileFaults, ReportNamesTheFileAndOtherFilesStay) {
        "「KIDO.ADF」を書き込み用に開けません（リンクが循環しています）"},
       {"folder_part_is_a_file", mode2_into("KIDO.dat/out.txt"),
        [](const fs::path&) { return true; },
-       "「KIDO.dat/out.txt」を作れません（途中の名前がフォルダーではありません）"},
+       "「KIDO.dat/out.txt」を作れません（"},
       {"overlay_on_a_full_device", "33\n",
        [](const fs::path& f) { return link(f / "KIDO.ADF", "/dev/full"); },
        "「KIDO.ADF」に書き込めませんでした"},

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "qtv/texts.h"
 #include "records/code_page.h"
@@ -67,7 +68,12 @@ TEST(TypedFileName, NameTheSystemRefusesIsAskedAgain) {
   while (very_long.size() < 300) very_long += "geminids_";
   std::string very_long_japanese;
   for (int k = 0; k < 150; ++k) very_long_japanese += "流星";  // 300 characters
-  const std::string refused[] = {very_long, very_long_japanese + ".txt", "nofolder/out.txt"};
+  std::vector<std::string> refused = {very_long, "nofolder/out.txt"};
+  // Where names are bytes, 300 Japanese characters are far past the limit
+  // of a name's bytes. Where names are characters the limit is the file
+  // system's own (Wine takes this name), so only the ASCII name is sure to
+  // be refused there.
+  if constexpr (!kWideNames) refused.push_back(very_long_japanese + ".txt");
   for (const records::Encoding encoding : {records::Encoding::cp932, records::Encoding::utf8}) {
     for (const std::string& name : refused) {
       SCOPED_TRACE(name.substr(0, 20) +
