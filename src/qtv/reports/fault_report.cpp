@@ -1,5 +1,6 @@
 #include "qtv/reports/fault_report.h"
 
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -118,6 +119,16 @@ void write_report(records::OutputUnit& out, const records::RunError& error) {
       break;
   }
   r.end();
+}
+
+std::string fault_words(const records::RunError& error) {
+  std::ostringstream text;
+  records::OutputUnit unit(text, records::Encoding::utf8, {});
+  write_report(unit, error);
+  std::string words = text.str();
+  if (words.starts_with(texts::kReportPrefix)) words.erase(0, texts::kReportPrefix.size());
+  if (words.ends_with("\r\n")) words.resize(words.size() - 2);
+  return words;
 }
 
 }  // namespace qtv

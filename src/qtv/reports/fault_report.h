@@ -20,4 +20,9 @@ std::string reason_text(std::error_code reason);
 // open.
 void write_report(records::OutputUnit& out, const records::RunError& error);
 
+// The same report's words alone, in UTF-8 without "qtv: " and line end
+// (names as they stand), for front ends that write their own message lines
+// (the command line).
+std::string fault_words(const records::RunError& error);
+
 }  // namespace qtv
