@@ -103,6 +103,8 @@ TEST(ElementSetReader, EpochYearsAndAlphaFiveNumbers) {
                              with_columns(kIssLine2, 3, "T0002") + "\n");
   ASSERT_EQ(sets.size(), 1u);
   EXPECT_EQ(sets[0].catalogue_number, 270002);
+  EXPECT_EQ(pick_element_set(sets, "270002")->catalogue_number, 270002);
+  EXPECT_EQ(pick_element_set(sets, "t0002")->catalogue_number, 270002);
 }
 
 TEST(ElementSetReader, RefusalsNameTheLineAndTheField) {
@@ -163,6 +165,7 @@ TEST(ElementSetPick, ByNumberThenByNameIgnoringCase) {
   EXPECT_EQ(pick_element_set(sets, " molniya ")->catalogue_number, 13070);
   EXPECT_EQ(pick_element_set(sets, "1-5")->catalogue_number, 13070);
   EXPECT_FALSE(pick_element_set(sets, "99999"));
+  EXPECT_FALSE(pick_element_set(sets, "270002"));
   EXPECT_FALSE(pick_element_set(sets, "HUBBLE"));
   EXPECT_FALSE(pick_element_set(sets, "  "));
 }

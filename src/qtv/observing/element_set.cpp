@@ -342,7 +342,10 @@ std::optional<ElementSet> pick_element_set(const std::vector<ElementSet>& sets,
                                            std::string_view query) {
   const std::string_view q = trim(query);
   if (q.empty()) return std::nullopt;
-  if (const auto number = read_catalogue_number(q)) {
+  // A number as the line writes it (five columns, Alpha-5) or in plain digits.
+  auto number = read_catalogue_number(q);
+  if (!number && q.size() <= 9) number = read_whole(q, false);
+  if (number) {
     for (const ElementSet& s : sets) {
       if (s.catalogue_number == *number) return s;
     }

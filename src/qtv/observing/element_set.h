@@ -86,7 +86,7 @@ std::variant<std::vector<ElementSet>, ElementSetError> parse_element_sets(
     std::string_view text, Strictness strictness = Strictness::strict);
 
 // The first set whose catalogue number is `query` (when it reads as a
-// number, five-digit or Alpha-5), else the first whose name contains
+// number: digits, or the five columns in Alpha-5), else the first whose name contains
 // `query` ignoring ASCII case. No value when none matches or the query is
 // blank.
 std::optional<ElementSet> pick_element_set(const std::vector<ElementSet>& sets,
