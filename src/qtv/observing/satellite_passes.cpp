@@ -35,24 +35,27 @@ class ElevationProbe {
   Sgp4Error error_ = Sgp4Error::none;
 };
 
-// Bisection for the crossing of the limit between a (below or above) and b
-// (the other side).
+// Bisection for the crossing of the limit between a and b, one below it and
+// the other above (`rising`: a below). The point returned is the one above
+// the limit, within 1 ms of the crossing.
 std::optional<PassPoint> crossing(ElevationProbe& probe, double limit, double a, double b,
                                   bool rising) {
-  std::optional<Direction> at_b = probe.at(b);
-  if (!at_b) return std::nullopt;
-  while (b - a > kPrecision) {
-    const double m = 0.5 * (a + b);
+  double up = rising ? b : a;
+  double down = rising ? a : b;
+  std::optional<Direction> at_up = probe.at(up);
+  if (!at_up) return std::nullopt;
+  while (std::fabs(up - down) > kPrecision) {
+    const double m = 0.5 * (up + down);
     const auto d = probe.at(m);
     if (!d) return std::nullopt;
-    if ((d->el_deg >= limit) == rising) {
-      b = m;
-      at_b = d;
+    if (d->el_deg >= limit) {
+      up = m;
+      at_up = d;
     } else {
-      a = m;
+      down = m;
     }
   }
-  return PassPoint{b, *at_b};
+  return PassPoint{up, *at_up};
 }
 
 // Golden-section search for the highest point in [a, b].
