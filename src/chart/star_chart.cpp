@@ -366,7 +366,9 @@ class ChartBuilder {
       const auto piece = great_circle(t.vertices[i - 1].place, t.vertices[i].place, kCurveStepDeg);
       line.insert(line.end(), piece.begin() + 1, piece.end());
     }
-    add_line(line, Stroke{colour, 2.2, {}}, t.ephemeris ? "ephemeris" : "track",
+    // A satellite in the Earth's shadow: thinner and dashed.
+    const Stroke stroke = t.shadowed ? Stroke{colour, 1.4, {5.0, 4.0}} : Stroke{colour, 2.2, {}};
+    add_line(line, stroke, t.shadowed ? "shadowed" : (t.ephemeris ? "ephemeris" : "track"),
              "track" + std::to_string(index + 1));
   }
 
@@ -456,9 +458,19 @@ class ChartBuilder {
       d_.outside.push_back(mark_symbol({kPanelX + 13.0, y - 4.0}, mark, colour, kPageColour));
       entry_text(text);
     };
-    bool any_track = false, any_ephemeris = false;
-    for (const Track& t : tracks_.tracks) (t.ephemeris ? any_ephemeris : any_track) = true;
+    bool any_track = false, any_ephemeris = false, any_shadowed = false;
+    for (const Track& t : tracks_.tracks) {
+      (t.ephemeris ? any_ephemeris : any_track) = true;
+      any_shadowed = any_shadowed || t.shadowed;
+    }
     if (any_track) sample_line(kTrackColour, 2.2, "track (line block)");
+    if (any_shadowed) {
+      Path p;
+      p.rings = {{{kPanelX, y - 4.0}, {kPanelX + 26.0, y - 4.0}}};
+      p.stroke = Stroke{kTrackColour, 1.4, {5.0, 4.0}};
+      d_.outside.push_back(std::move(p));
+      entry_text("in the Earth's shadow");
+    }
     if (any_ephemeris) sample_line(kEphemerisColour, 2.2, "ephemeris (QTV records)");
     sample_mark(1, kHourMarkColour, "mark 1: full hour, north spur");
     sample_mark(5, any_track || !any_ephemeris ? kTrackColour : kEphemerisColour, "mark 5: vertex");

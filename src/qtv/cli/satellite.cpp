@@ -62,47 +62,12 @@ double read_number(const std::string& text, const std::string& option) {
   return v;
 }
 
-// 2026-12-14T02:00[:SS[.fff]][Z|+HH:MM|-HH:MM], JST without a zone: the UTC
-// Julian Date.
+// A time option's UTC Julian Date.
 double read_time(const std::string& text, const std::string& option) {
-  const UsageError bad({option + " の時刻は 2026-12-14T02:00[:SS][+09:00|Z] の形で: \"" + text +
-                            "\"",
-                        option + " takes a time as 2026-12-14T02:00[:SS][+09:00|Z]: \"" + text +
-                            "\""});
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, used = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d%n", &year, &month, &day, &hour, &minute,
-                  &used) != 5 ||
-      used != 16) {
-    throw bad;
-  }
-  std::string rest = text.substr(static_cast<std::size_t>(used));
-  double second = 0.0;
-  if (!rest.empty() && rest[0] == ':') {
-    std::size_t k = 1;
-    while (k < rest.size() && (std::isdigit(static_cast<unsigned char>(rest[k])) || rest[k] == '.')) {
-      ++k;
-    }
-    if (k != 3 && !(k > 4 && rest[3] == '.')) throw bad;
-    second = std::strtod(rest.substr(1, k - 1).c_str(), nullptr);
-    rest = rest.substr(k);
-  }
-  double offset_hours = kJstOffsetHours;
-  if (rest == "Z") {
-    offset_hours = 0.0;
-  } else if (!rest.empty()) {
-    int oh = 0, om = 0, n = 0;
-    if ((rest[0] != '+' && rest[0] != '-') ||
-        std::sscanf(rest.c_str() + 1, "%2d:%2d%n", &oh, &om, &n) != 2 || n != 5 ||
-        rest.size() != 6 || oh > 14 || om > 59) {
-      throw bad;
-    }
-    offset_hours = (rest[0] == '-' ? -1.0 : 1.0) * (oh + om / 60.0);
-  }
-  if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 ||
-      second >= 60.0) {
-    throw bad;
-  }
-  return julian_date(year, month, day, hour - offset_hours, minute, second);
+  if (const auto jd = read_time_text(text)) return *jd;
+  throw UsageError({option + " の時刻は 2026-12-14T02:00[:SS][+09:00|Z] の形で: \"" + text + "\"",
+                    option + " takes a time as 2026-12-14T02:00[:SS][+09:00|Z]: \"" + text +
+                        "\""});
 }
 
 // JST clock of a UTC Julian Date, to the whole second.

@@ -1,6 +1,9 @@
 #include "qtv/observing/civil_time.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace qtv::observing {
 
@@ -45,6 +48,50 @@ bunlib::ClockTime clock_of_julian_date(double jd) {
   const double minute = std::floor((milli - hour * 3600e3) / 60e3);
   const double second = (milli - hour * 3600e3 - minute * 60e3) / 1e3;
   return {year, month, day, hour, minute, second};
+}
+
+
+
+std::optional<double> read_time_text(std::string_view view) {
+  const std::string text(view);
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, used = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d%n", &year, &month, &day, &hour, &minute,
+                  &used) != 5 ||
+      used != 16) {
+    return std::nullopt;
+  }
+  std::string rest = text.substr(static_cast<std::size_t>(used));
+  double second = 0.0;
+  if (!rest.empty() && rest[0] == ':') {
+    // Two digits, then a fraction if any.
+    std::size_t k = 1;
+    while (k < rest.size() && ((rest[k] >= '0' && rest[k] <= '9') || rest[k] == '.')) ++k;
+    const std::string digits = rest.substr(1, k - 1);
+    if (digits.size() < 2 || digits[0] == '.' || digits[1] == '.' ||
+        (digits.size() > 2 && (digits[2] != '.' || digits.size() == 3 ||
+                               digits.find('.', 3) != std::string::npos))) {
+      return std::nullopt;
+    }
+    second = std::strtod(digits.c_str(), nullptr);
+    rest = rest.substr(k);
+  }
+  double offset_hours = kJstOffsetHours;
+  if (rest == "Z") {
+    offset_hours = 0.0;
+  } else if (!rest.empty()) {
+    int oh = 0, om = 0, n = 0;
+    if (rest.size() != 6 || (rest[0] != '+' && rest[0] != '-') ||
+        std::sscanf(rest.c_str() + 1, "%2d:%2d%n", &oh, &om, &n) != 2 || n != 5 || oh > 14 ||
+        om > 59) {
+      return std::nullopt;
+    }
+    offset_hours = (rest[0] == '-' ? -1.0 : 1.0) * (oh + om / 60.0);
+  }
+  if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 ||
+      minute < 0 || minute > 59 || second >= 60.0) {
+    return std::nullopt;
+  }
+  return julian_date(year, month, day, hour - offset_hours, minute, second);
 }
 
 }  // namespace qtv::observing

@@ -2,6 +2,9 @@
 // the satellite computations that take their instants as UTC Julian Dates.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "bunlib/common.h"
 
 namespace qtv::observing {
@@ -18,5 +21,10 @@ bunlib::ClockTime clock_of_julian_date(double jd);
 
 // Hours JST is ahead of UTC.
 inline constexpr double kJstOffsetHours = 9.0;
+
+// The UTC Julian Date of a time typed as 2026-12-14T02:00[:SS[.fff]] with
+// an optional zone: none is JST, Z is UTC, +HH:MM or -HH:MM an offset from
+// UTC. No value when the text has another form or a field out of range.
+std::optional<double> read_time_text(std::string_view text);
 
 }  // namespace qtv::observing
