@@ -119,7 +119,8 @@ BENCHMARK(BM_FindPasses)->Unit(benchmark::kMillisecond);
 void BM_PythonSgp4PerCall(benchmark::State& state) {
   const std::string command = std::string("/usr/bin/python3 -c \"") +
                               "import time, timeit; from sgp4.api import Satrec, WGS72; "
-                              "s = Satrec.twoline2rv('" + kIss1 + "', '" + kIss2 +
+                              "s = Satrec.twoline2rv('" +
+                              kIss1 + "', '" + kIss2 +
                               "', WGS72); n = 20000; "
                               "t = timeit.Timer(lambda: s.sgp4_tsince(100.0), "
                               "timer=time.process_time); "

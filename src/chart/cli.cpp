@@ -6,11 +6,11 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <variant>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "chart/map_chart.h"
@@ -229,7 +229,9 @@ int draw_satellite(const Options& o) {
   if (o.site.size() < 2 || o.site.size() > 3) {
     throw UsageError("--site takes an east longitude, a north latitude and a height in metres");
   }
-  if (o.site[1] < -90.0 || o.site[1] > 90.0) throw UsageError("--site's latitude must be -90 to 90");
+  if (o.site[1] < -90.0 || o.site[1] > 90.0) {
+    throw UsageError("--site's latitude must be -90 to 90");
+  }
   const auto from = obs::read_time_text(o.from);
   const auto to = obs::read_time_text(o.to);
   if (!from || !to) {
@@ -268,8 +270,8 @@ int draw_satellite(const Options& o) {
   SatelliteChartTracks sky = satellite_chart_tracks(track, request.site, label_every);
 
   ChartOptions options;
-  options.title = (set->name.empty() ? std::to_string(set->catalogue_number) : set->name) +
-                  " from " + o.from;
+  options.title =
+      (set->name.empty() ? std::to_string(set->catalogue_number) : set->name) + " from " + o.from;
   if (!o.centre.empty()) options.centre = SkyPoint{o.centre[0], o.centre[1]};
   options.field_deg = o.field;
   options.magnitude_limit = o.magnitude_limit;
@@ -339,8 +341,9 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
   map->add_flag("--no-codes", o.no_codes, "Leave out mode 22's three-character codes");
 
   CLI::App* satellite = app.add_subcommand(
-      "satellite", "A satellite's pass from its element set (TLE): the track with time labels, "
-                   "the horizon, the part in the Earth's shadow dashed");
+      "satellite",
+      "A satellite's pass from its element set (TLE): the track with time labels, "
+      "the horizon, the part in the Earth's shadow dashed");
   satellite->add_option("-o,--output", o.output,
                         "Picture to write: .svg, .png or .pdf (default: satellite.svg)");
   satellite->add_option("--tle", o.tle, "Element-set file (two- or three-line sets)")->required();
@@ -353,7 +356,8 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
       ->required();
   satellite->add_option("--to", o.to, "End, as --from (a day at most)")->required();
   satellite->add_option("--every", o.every, "Step of the track in seconds (default 10)");
-  satellite->add_option("--centre", o.centre, "Centre of the chart: right ascension and declination")
+  satellite
+      ->add_option("--centre", o.centre, "Centre of the chart: right ascension and declination")
       ->expected(2);
   satellite->add_option("--field", o.field, "Sky across the chart's shorter side, degrees")
       ->check(CLI::Range(1.0, 300.0));

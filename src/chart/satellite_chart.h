@@ -15,7 +15,7 @@ namespace chart {
 
 struct SatelliteChartTracks {
   TrackSet tracks;
-  SiteTime site_time;    // the site, and the moment the satellite stands highest
+  SiteTime site_time;     // the site, and the moment the satellite stands highest
   int samples_above = 0;  // samples above the horizon
 };
 

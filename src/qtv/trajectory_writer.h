@@ -22,8 +22,8 @@ struct TrackRecord {
 // Why a file cannot be written.
 enum class TrajectoryWriteError {
   none,
-  too_many_points,   // more than kMaxTrackPoints: mode 33 would not read the rest
-  field_too_wide,    // a value does not fit its columns
+  too_many_points,  // more than kMaxTrackPoints: mode 33 would not read the rest
+  field_too_wide,   // a value does not fit its columns
 };
 
 struct TrajectoryText {

@@ -24,7 +24,7 @@ struct Outcome {
 
 Outcome draw(const std::vector<std::string>& more) {
   std::vector<std::string> args = {"qtv-chart", "satellite", "--tle", kElements,
-                                   "--site", "139.74", "35.68", "40"};
+                                   "--site",    "139.74",    "35.68", "40"};
   args.insert(args.end(), more.begin(), more.end());
   if (std::find(args.begin(), args.end(), "--sat") == args.end()) {
     args.insert(args.end(), {"--sat", "ISS"});
@@ -47,8 +47,8 @@ TEST(SatelliteChart, APassWithTimesHorizonAndShadow) {
   const fs::path svg = folder.path() / "iss.svg";
   // 2018 January 22: the ISS climbs from the southwest nearly overhead and
   // enters the Earth's shadow at about 19:27 JST.
-  const Outcome o = draw({"--from", "2018-01-22T19:24", "--to", "2018-01-22T19:36", "-o",
-                          svg.string()});
+  const Outcome o =
+      draw({"--from", "2018-01-22T19:24", "--to", "2018-01-22T19:36", "-o", svg.string()});
   ASSERT_EQ(o.status, 0) << o.err;
   const std::string picture = qtv_test::read_file(svg);
   EXPECT_EQ(count(picture, "class=\"track\""), 1);
@@ -72,10 +72,10 @@ TEST(SatelliteChart, RefusalsAndAPassBelowTheHorizon) {
   for (const Case& c : {
            Case{{"--from", "2018-01-22 19:24", "--to", "2018-01-22T19:36"}, 2, "--from and --to"},
            Case{{"--from", "2018-01-22T19:24", "--to", "2018-01-24T19:36"}, 2, "within a day"},
-           Case{{"--from", "2018-01-22T19:24", "--to", "2018-01-22T19:36", "--sat", "HUBBLE"}, 1,
+           Case{{"--from", "2018-01-22T19:24", "--to", "2018-01-22T19:36", "--sat", "HUBBLE"},
+                1,
                 "no element set for \"HUBBLE\""},
-           Case{{"--from", "2018-01-22T12:00", "--to", "2018-01-22T12:05"}, 1,
-                "below the horizon"},
+           Case{{"--from", "2018-01-22T12:00", "--to", "2018-01-22T12:05"}, 1, "below the horizon"},
        }) {
     std::vector<std::string> more = c.more;
     more.insert(more.end(), {"-o", out});

@@ -120,12 +120,9 @@ TEST(ElementSetReader, RefusalsNameTheLineAndTheField) {
       {name + kIssLine1 + "\n" + bad_checksum + "\n", 3, "checksum"},
       {name + with_columns(kIssLine1, 21, "18O20.898088") + "\n" + kIssLine2, 2, "epoch day"},
       {name + with_columns(kIssLine1, 54, " 3855x-4") + "\n" + kIssLine2, 2, "drag term"},
-      {name + kIssLine1 + "\n" + with_columns(kIssLine2, 27, "00036 6") + "\n", 3,
-       "eccentricity"},
-      {name + kIssLine1 + "\n" + with_columns(kIssLine2, 9, " 51.64.4") + "\n", 3,
-       "inclination"},
-      {name + kIssLine1 + "\n" + with_columns(kIssLine2, 3, "25545") + "\n", 3,
-       "catalogue number"},
+      {name + kIssLine1 + "\n" + with_columns(kIssLine2, 27, "00036 6") + "\n", 3, "eccentricity"},
+      {name + kIssLine1 + "\n" + with_columns(kIssLine2, 9, " 51.64.4") + "\n", 3, "inclination"},
+      {name + kIssLine1 + "\n" + with_columns(kIssLine2, 3, "25545") + "\n", 3, "catalogue number"},
       {name + kIssLine1 + "\n" + with_columns(kIssLine2, 53, "00.00000000") + "\n", 3,
        "mean motion"},
       {name + kIssLine1 + "\n" + kIssLine2.substr(0, 68) + "\n", 3, "line 2"},
@@ -148,7 +145,8 @@ TEST(ElementSetReader, RefusalsNameTheLineAndTheField) {
 TEST(ElementSetReader, LenientReadingSkipsChecksumsAndExtraColumns) {
   std::string line2 = kIssLine2;
   line2[68] = '0';
-  const std::string text = "# a comment\n" + kIssLine1 + "\n" + line2 + "      0.0   1440.0   120.0\n";
+  const std::string text =
+      "# a comment\n" + kIssLine1 + "\n" + line2 + "      0.0   1440.0   120.0\n";
   EXPECT_TRUE(std::holds_alternative<ElementSetError>(parse_element_sets(text)));
   const auto lenient = parse_element_sets(text, qtv::observing::Strictness::lenient);
   ASSERT_TRUE(std::holds_alternative<std::vector<ElementSet>>(lenient));

@@ -1,8 +1,6 @@
 // qtv satellite passes and track as a user runs them: outputs, refusals
 // with their exit status, and the road from an element set through
 // KIDO.dat to mode 33's KIDO.ADF.
-#include "qtv/cli/satellite.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "qtv/cli/satellite.h"
 #include "qtv/observing/civil_time.h"
 #include "qtv/observing/element_set.h"
 #include "qtv/observing/satellite_view.h"
@@ -38,8 +37,14 @@ CommandRun run(const std::vector<std::string>& args, const qtv_test::TempFolder&
 }
 
 std::vector<std::string> iss_over_tokyo(const std::string& command) {
-  return {"satellite", command, "--tle", kElementFile, "--sat", "iss", "--site", "139.74", "35.68",
-          "40", "--from", "2018-01-21T17:00", "--to", "2018-01-22T00:00", "--std-mag", "-1.8"};
+  return {"satellite", command,
+          "--tle",     kElementFile,
+          "--sat",     "iss",
+          "--site",    "139.74",
+          "35.68",     "40",
+          "--from",    "2018-01-21T17:00",
+          "--to",      "2018-01-22T00:00",
+          "--std-mag", "-1.8"};
 }
 
 bool is_option(const std::string& a) { return a.size() > 1 && a[0] == '-' && !std::isdigit(a[1]); }
@@ -88,7 +93,8 @@ TEST(SatelliteCommand, PassesInThreeFormats) {
   EXPECT_EQ(count(json.out, "\"visible\": true, \"magnitude\": -"), 1);
   EXPECT_EQ(count(json.out, "\"visible\": false, \"magnitude\": null"), 3);
 
-  const CommandRun csv = run(with(iss_over_tokyo("passes"), {"--format", "csv", "--min-el", "10"}), folder);
+  const CommandRun csv =
+      run(with(iss_over_tokyo("passes"), {"--format", "csv", "--min-el", "10"}), folder);
   ASSERT_EQ(csv.status, 0);
   EXPECT_EQ(csv.out.substr(0, csv.out.find("\r\n")),
             "rise_time,rise_az_from_east_deg,rise_az_from_north_deg,rise_el_deg,culmination_time,"
@@ -99,10 +105,10 @@ TEST(SatelliteCommand, PassesInThreeFormats) {
 
 TEST(SatelliteCommand, TrackRowsAndFile) {
   qtv_test::TempFolder folder;
-  const CommandRun csv = run(with(iss_over_tokyo("track"),
-                           {"--from", "2018-01-21T18:42", "--to", "2018-01-21T18:45", "--every",
-                            "60", "--format", "csv", "-o", "track.csv"}),
-                      folder);
+  const CommandRun csv =
+      run(with(iss_over_tokyo("track"), {"--from", "2018-01-21T18:42", "--to", "2018-01-21T18:45",
+                                         "--every", "60", "--format", "csv", "-o", "track.csv"}),
+          folder);
   ASSERT_EQ(csv.status, 0) << csv.err;
   EXPECT_EQ(csv.out, "");
   const std::string file = qtv_test::read_file(folder.path() / "track.csv");
@@ -133,9 +139,13 @@ TEST(SatelliteCommand, RefusalsWithTheirStatusInBothLanguages) {
       {{"--site", "139", "95"}, 2, "緯度は -90〜90", "latitude -90 to 90"},
       {{"--every", "0.5"}, 2, "--every は", "--every is a whole number"},
       {{"--from", "2018-01-21T17:00", "--to", "2018-01-21T20:00", "-o", "KIDO.dat"},
-       2, "1000 点まで", "at most 1000 points"},
+       2,
+       "1000 点まで",
+       "at most 1000 points"},
       {{"--sat", "hubble"}, 1, "\"hubble\" の要素がありません", "no element set for \"hubble\""},
-      {{"--tle", "missing.tle"}, 1, "missing.tle: 要素ファイルを開けません",
+      {{"--tle", "missing.tle"},
+       1,
+       "missing.tle: 要素ファイルを開けません",
        "missing.tle: cannot open"},
       {{"--tle", "bad.tle"}, 1, "bad.tle 3 行目 (checksum)", "bad.tle line 3 (checksum)"},
   };
@@ -167,10 +177,10 @@ TEST(SatelliteCommand, RefusalsWithTheirStatusInBothLanguages) {
 // directions agree to 0.3 degree.
 TEST(SatelliteCommand, TheTrajectoryFileReadsInModeThirtyThree) {
   qtv_test::TempFolder folder;
-  const CommandRun made = run(with(iss_over_tokyo("track"), {"--from", "2018-01-21T18:42", "--to",
-                                                      "2018-01-21T18:50", "--every", "30", "-o",
-                                                      "KIDO.dat"}),
-                       folder);
+  const CommandRun made =
+      run(with(iss_over_tokyo("track"), {"--from", "2018-01-21T18:42", "--to", "2018-01-21T18:50",
+                                         "--every", "30", "-o", "KIDO.dat"}),
+          folder);
   ASSERT_EQ(made.status, 0) << made.err;
   const std::string dat = qtv_test::read_file(folder.path() / "KIDO.dat");
   EXPECT_EQ(dat.substr(0, dat.find("\r\n", dat.find("\r\n") + 2) + 2),
@@ -221,7 +231,8 @@ TEST(SatelliteCommand, TheTrajectoryFileReadsInModeThirtyThree) {
                        std::cos(view.dec_deg * bunlib::RAD);
     EXPECT_LT(std::fabs(dra), 0.3) << (*m)[0];
     EXPECT_LT(std::fabs(std::stod((*m)[2]) - view.dec_deg), 0.3) << (*m)[0];
-    worst = std::fmax(worst, std::fmax(std::fabs(dra), std::fabs(std::stod((*m)[2]) - view.dec_deg)));
+    worst =
+        std::fmax(worst, std::fmax(std::fabs(dra), std::fabs(std::stod((*m)[2]) - view.dec_deg)));
   }
   EXPECT_EQ(k, 17);
   RecordProperty("largest_difference_deg", std::to_string(worst));

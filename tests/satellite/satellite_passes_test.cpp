@@ -118,9 +118,9 @@ TEST(Passes, VisibleOnlyWithTheSatelliteLitInADarkSky) {
 }
 
 TEST(Passes, AGeostationarySatelliteNeverSets) {
-  const Sgp4Model himawari =
-      model_of("HIMAWARI-8", "1 40267U 14060A   18020.27705277 -.00000273  00000-0  00000+0 0  9990",
-               "2 40267   0.0073 350.1400 0001025 300.4867  69.3623  1.00271574 12087");
+  const Sgp4Model himawari = model_of(
+      "HIMAWARI-8", "1 40267U 14060A   18020.27705277 -.00000273  00000-0  00000+0 0  9990",
+      "2 40267   0.0073 350.1400 0001025 300.4867  69.3623  1.00271574 12087");
   PassRequest request;
   request.site = kTokyo;
   request.from_jd_utc = julian_date(2018, 1, 20, 12);

@@ -41,28 +41,28 @@ TEST(CivilTime, TypedTimesInJstOrWithAZone) {
     const char* text;
     double expected;
   };
-  for (const Case& c : {Case{"2026-12-14T02:00", jst_0200},
-                        Case{"2026-12-14T02:00:00", jst_0200},
-                        Case{"2026-12-14T02:00+09:00", jst_0200},
-                        Case{"2026-12-13T17:00Z", jst_0200},
-                        Case{"2026-12-13T12:00-05:00", jst_0200},
-                        Case{"2026-12-14T02:00:30.5", jst_0200 + 30.5 / 86400.0}}) {
+  for (const Case& c :
+       {Case{"2026-12-14T02:00", jst_0200}, Case{"2026-12-14T02:00:00", jst_0200},
+        Case{"2026-12-14T02:00+09:00", jst_0200}, Case{"2026-12-13T17:00Z", jst_0200},
+        Case{"2026-12-13T12:00-05:00", jst_0200},
+        Case{"2026-12-14T02:00:30.5", jst_0200 + 30.5 / 86400.0}}) {
     const auto jd = qtv::observing::read_time_text(c.text);
     ASSERT_TRUE(jd.has_value()) << c.text;
     EXPECT_NEAR(*jd, c.expected, 1e-9) << c.text;
   }
-  for (const char* bad : {"2026-12-14 02:00", "2026-12-14T2:00", "2026-13-14T02:00",
-                          "2026-12-14T24:00", "2026-12-14T02:60", "2026-12-14T02:00:60",
-                          "2026-12-14T02:00:5", "2026-12-14T02:00+9", "2026-12-14T02:00J",
-                          "2026-12-14T02:00:00.", ""}) {
+  for (const char* bad :
+       {"2026-12-14 02:00", "2026-12-14T2:00", "2026-13-14T02:00", "2026-12-14T24:00",
+        "2026-12-14T02:60", "2026-12-14T02:00:60", "2026-12-14T02:00:5", "2026-12-14T02:00+9",
+        "2026-12-14T02:00J", "2026-12-14T02:00:00.", ""}) {
     EXPECT_FALSE(qtv::observing::read_time_text(bad).has_value()) << bad;
   }
 }
 
 TEST(Wgs84, EarthFixedAndBack) {
-  for (const GeodeticPoint p : {GeodeticPoint{139.5, 35.7, 0.05}, GeodeticPoint{-70.4, -30.2, 2.7},
-                                GeodeticPoint{0.0, 89.99, 400.0}, GeodeticPoint{180.0, -90.0, 0.0},
-                                GeodeticPoint{-45.0, 0.0, 35786.0}, GeodeticPoint{10.0, 60.0, -0.4}}) {
+  for (const GeodeticPoint p :
+       {GeodeticPoint{139.5, 35.7, 0.05}, GeodeticPoint{-70.4, -30.2, 2.7},
+        GeodeticPoint{0.0, 89.99, 400.0}, GeodeticPoint{180.0, -90.0, 0.0},
+        GeodeticPoint{-45.0, 0.0, 35786.0}, GeodeticPoint{10.0, 60.0, -0.4}}) {
     const GeodeticPoint back =
         qtv::observing::earth_fixed_to_wgs84(qtv::observing::wgs84_to_earth_fixed(p));
     EXPECT_NEAR(back.lat_deg, p.lat_deg, 1e-10);
@@ -84,11 +84,11 @@ TEST(Directions, AzimuthConventionsAndElevation) {
     double az_east, az_north;
   };
   // Points 1 km above places a little north, east, south and west.
-  for (const Case& c : {Case{{135.0, 36.0, 0.0}, 90.0, 0.0}, Case{{136.0, 35.0, 0.0}, 0.0, 90.0},
-                        Case{{135.0, 34.0, 0.0}, -90.0, 180.0},
-                        Case{{134.0, 35.0, 0.0}, 180.0, 270.0}}) {
-    const auto d = qtv::observing::direction_from_site(
-        site, qtv::observing::wgs84_to_earth_fixed(c.target));
+  for (const Case& c :
+       {Case{{135.0, 36.0, 0.0}, 90.0, 0.0}, Case{{136.0, 35.0, 0.0}, 0.0, 90.0},
+        Case{{135.0, 34.0, 0.0}, -90.0, 180.0}, Case{{134.0, 35.0, 0.0}, 180.0, 270.0}}) {
+    const auto d =
+        qtv::observing::direction_from_site(site, qtv::observing::wgs84_to_earth_fixed(c.target));
     EXPECT_NEAR(std::remainder(d.az_from_east_deg - c.az_east, 360.0), 0.0, 0.5);
     EXPECT_NEAR(std::remainder(d.az_from_north_deg - c.az_north, 360.0), 0.0, 0.5);
     EXPECT_LT(d.el_deg, 0.0);  // below the horizon by the Earth's curve
@@ -107,15 +107,15 @@ TEST(Shadow, UmbraConeBehindTheEarth) {
     bool sunlit;
   };
   for (const Case& c : {
-           Case{{-6878.0, 0.0, 0.0}, false},   // 500 km up at local midnight
-           Case{{6878.0, 0.0, 0.0}, true},     // at noon
-           Case{{0.0, 6878.0, 0.0}, true},     // at the terminator
+           Case{{-6878.0, 0.0, 0.0}, false},     // 500 km up at local midnight
+           Case{{6878.0, 0.0, 0.0}, true},       // at noon
+           Case{{0.0, 6878.0, 0.0}, true},       // at the terminator
            Case{{-6878.0, 6300.0, 0.0}, false},  // inside the umbra, near its edge
            Case{{-6878.0, 6400.0, 0.0}, true},   // just outside it
-           Case{{-42164.0, 0.0, 0.0}, false},  // geostationary at the equinox eclipse
+           Case{{-42164.0, 0.0, 0.0}, false},    // geostationary at the equinox eclipse
            Case{{-42164.0, 0.0, 6100.0}, false},
            Case{{-42164.0, 0.0, 6250.0}, true},  // the cone is narrower there than the Earth
-           Case{{-2.0e6, 0.0, 0.0}, true},      // beyond the umbra's apex
+           Case{{-2.0e6, 0.0, 0.0}, true},       // beyond the umbra's apex
        }) {
     EXPECT_EQ(qtv::observing::is_sunlit(c.r, sun), c.sunlit)
         << c.r.x << " " << c.r.y << " " << c.r.z;
@@ -149,7 +149,8 @@ TEST(SunElevation, NoonAndMidnightAtTheEquinox) {
 // Dates over the years TLEs are used for.
 std::vector<double> erfa_dates() {
   std::vector<double> out;
-  for (int y = 1980; y <= 2040; y += 3) out.push_back(qtv::observing::julian_date(y, 1 + y % 12, 1 + y % 27, y % 24, y % 60, 7.25));
+  for (int y = 1980; y <= 2040; y += 3)
+    out.push_back(qtv::observing::julian_date(y, 1 + y % 12, 1 + y % 27, y % 24, y % 60, 7.25));
   return out;
 }
 #endif
@@ -170,7 +171,7 @@ TEST(FramesAgainstErfa, SiderealTimeGeodeticAndMeanPlace) {
     const Vec3 teme{std::cos(jd), std::sin(jd * 3.0), 0.3 * std::cos(jd * 7.0)};
     const double ee = eraEqeq94(jd, 0.0);
     double tod[3] = {std::cos(ee) * teme.x - std::sin(ee) * teme.y,
-                           std::sin(ee) * teme.x + std::cos(ee) * teme.y, teme.z};
+                     std::sin(ee) * teme.x + std::cos(ee) * teme.y, teme.z};
     double npb[3][3], j2000[3];
     eraPnm80(jd, 0.0, npb);
     eraTrxp(npb, tod, j2000);

@@ -24,8 +24,8 @@ using qtv::observing::Sgp4Error;
 using qtv::observing::Sgp4Model;
 using qtv::observing::Sgp4Result;
 
-constexpr double kPositionToleranceKm = 1e-6;    // 1 mm
-constexpr double kVelocityToleranceKmS = 1e-6;   // 1 mm/s
+constexpr double kPositionToleranceKm = 1e-6;   // 1 mm
+constexpr double kVelocityToleranceKmS = 1e-6;  // 1 mm/s
 
 double component(const bunlib::Vec3& v, int k) { return k == 0 ? v.x : (k == 1 ? v.y : v.z); }
 

@@ -37,9 +37,9 @@ inline std::vector<VerificationCase> read_verification_sets(const std::filesyste
   std::vector<VerificationCase> cases;
   for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
     if (lines[k].rfind("1 ", 0) != 0 || lines[k + 1].rfind("2 ", 0) != 0) continue;
-    auto parsed = qtv::observing::parse_element_lines(
-        lines[k], lines[k + 1].substr(0, 69), {}, static_cast<long>(k + 1),
-        qtv::observing::Strictness::lenient);
+    auto parsed = qtv::observing::parse_element_lines(lines[k], lines[k + 1].substr(0, 69), {},
+                                                      static_cast<long>(k + 1),
+                                                      qtv::observing::Strictness::lenient);
     if (!std::holds_alternative<qtv::observing::ElementSet>(parsed)) continue;
     VerificationCase c;
     c.set = std::get<qtv::observing::ElementSet>(parsed);

@@ -56,8 +56,8 @@ double read_number(const std::string& text, const std::string& option) {
   char* end = nullptr;
   const double v = std::strtod(begin, &end);
   if (text.empty() || end == begin || *end != '\0' || !std::isfinite(v)) {
-    throw UsageError({option + " は数で: \"" + text + "\"",
-                      option + " takes a number: \"" + text + "\""});
+    throw UsageError(
+        {option + " は数で: \"" + text + "\"", option + " takes a number: \"" + text + "\""});
   }
   return v;
 }
@@ -66,8 +66,7 @@ double read_number(const std::string& text, const std::string& option) {
 double read_time(const std::string& text, const std::string& option) {
   if (const auto jd = read_time_text(text)) return *jd;
   throw UsageError({option + " の時刻は 2026-12-14T02:00[:SS][+09:00|Z] の形で: \"" + text + "\"",
-                    option + " takes a time as 2026-12-14T02:00[:SS][+09:00|Z]: \"" + text +
-                        "\""});
+                    option + " takes a time as 2026-12-14T02:00[:SS][+09:00|Z]: \"" + text + "\""});
 }
 
 // JST clock of a UTC Julian Date, to the whole second.
@@ -81,10 +80,10 @@ bunlib::ClockTime jst_clock(double jd_utc) {
 std::string time_text(double jd_utc, bool iso) {
   const bunlib::ClockTime t = jst_clock(jd_utc);
   char text[64];
-  std::snprintf(text, sizeof text, iso ? "%04d-%02d-%02dT%02d:%02d:%02d+09:00" : "%04d-%02d-%02d %02d:%02d:%02d",
+  std::snprintf(text, sizeof text,
+                iso ? "%04d-%02d-%02dT%02d:%02d:%02d+09:00" : "%04d-%02d-%02d %02d:%02d:%02d",
                 static_cast<int>(t.year), static_cast<int>(t.month), static_cast<int>(t.day),
-                static_cast<int>(t.hour), static_cast<int>(t.minute),
-                static_cast<int>(t.second));
+                static_cast<int>(t.hour), static_cast<int>(t.minute), static_cast<int>(t.second));
   return text;
 }
 
@@ -155,7 +154,8 @@ Format read_format(const SatelliteOptions& o, bool trajectory_allowed) {
 std::string read_whole_file(const fs::path& path, const std::string& shown) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    throw FileError({shown + ": 要素ファイルを開けません", shown + ": cannot open the element file"});
+    throw FileError(
+        {shown + ": 要素ファイルを開けません", shown + ": cannot open the element file"});
   }
   std::ostringstream bytes;
   bytes << in.rdbuf();
@@ -185,7 +185,8 @@ Request read_request(const SatelliteOptions& o, const SatelliteContext& c,
     throw UsageError({"--to は --from より後に", "--to must come after --from"});
   }
   if (r.to - r.from > kMaxSpanDays) {
-    throw UsageError({"--from から --to までは 366 日まで", "--from to --to spans 366 days at most"});
+    throw UsageError(
+        {"--from から --to までは 366 日まで", "--from to --to spans 366 days at most"});
   }
   if (!o.std_mag.empty()) {
     r.std_mag = read_number(o.std_mag, "--std-mag");
@@ -200,10 +201,9 @@ Request read_request(const SatelliteOptions& o, const SatelliteContext& c,
   const std::string text = read_whole_file(tle, o.tle);
   const auto parsed = parse_element_sets(text);
   if (const auto* e = std::get_if<ElementSetError>(&parsed)) {
-    throw FileError({o.tle + " " + std::to_string(e->line) + " 行目 (" + e->field + "): " +
-                         e->message,
-                     o.tle + " line " + std::to_string(e->line) + " (" + e->field + "): " +
-                         e->message});
+    throw FileError(
+        {o.tle + " " + std::to_string(e->line) + " 行目 (" + e->field + "): " + e->message,
+         o.tle + " line " + std::to_string(e->line) + " (" + e->field + "): " + e->message});
   }
   const auto& sets = std::get<std::vector<ElementSet>>(parsed);
   const auto picked = pick_element_set(sets, o.sat);
@@ -234,9 +234,9 @@ Request read_request(const SatelliteOptions& o, const SatelliteContext& c,
 }
 
 void warn_stop(const SatelliteContext& c, Sgp4Error error, double jd) {
-  write_line(c, {"警告: " + time_text(jd, true) + " 以後は位置がありません (" + describe(error) + ")",
-                 "warning: no positions from " + time_text(jd, true) + " on (" + describe(error) +
-                     ")"});
+  write_line(
+      c, {"警告: " + time_text(jd, true) + " 以後は位置がありません (" + describe(error) + ")",
+          "warning: no positions from " + time_text(jd, true) + " on (" + describe(error) + ")"});
 }
 
 // Writes `bytes` to standard output or, whole or not at all, to the file.
@@ -255,24 +255,24 @@ void deliver(const Request& r, const SatelliteContext& c, const std::string& byt
     if (!out) {
       std::error_code ec;
       fs::remove(temporary, ec);
-      throw FileError({r.output->string() + ": 書き込めません",
-                       r.output->string() + ": cannot be written"});
+      throw FileError(
+          {r.output->string() + ": 書き込めません", r.output->string() + ": cannot be written"});
     }
   }
   std::error_code ec;
   fs::rename(temporary, path, ec);
   if (ec) {
     fs::remove(temporary, ec);
-    throw FileError({r.output->string() + ": 書き込めません",
-                     r.output->string() + ": cannot be written"});
+    throw FileError(
+        {r.output->string() + ": 書き込めません", r.output->string() + ": cannot be written"});
   }
 }
 
 std::string heading(const Request& r) {
   std::string name = r.set.name.empty() ? std::string("(no name)") : r.set.name;
   return "# " + name + "  " + std::to_string(r.set.catalogue_number) + "  elements of " +
-         time_text(r.model.epoch_jd_whole + r.model.epoch_jd_fraction, false) +
-         " JST  site " + fixed(r.site.lon_deg, 0, 4) + " " + fixed(r.site.lat_deg, 0, 4) + " " +
+         time_text(r.model.epoch_jd_whole + r.model.epoch_jd_fraction, false) + " JST  site " +
+         fixed(r.site.lon_deg, 0, 4) + " " + fixed(r.site.lat_deg, 0, 4) + " " +
          fixed(r.site.height_km * 1000.0, 0, 0) + " m\n";
 }
 
@@ -291,8 +291,9 @@ std::string passes_text(const Request& r, const std::vector<Pass>& passes) {
       for (std::size_t k = 0; k < passes.size(); ++k) {
         const Pass& p = passes[k];
         s += k == 0 ? "\r\n" : ",\r\n";
-        s += "  {\"rise\": " + point_json(p.rise) + ",\r\n   \"culmination\": " +
-             point_json(p.culmination) + ",\r\n   \"set\": " + point_json(p.set) +
+        s += "  {\"rise\": " + point_json(p.rise) +
+             ",\r\n   \"culmination\": " + point_json(p.culmination) +
+             ",\r\n   \"set\": " + point_json(p.set) +
              ",\r\n   \"visible\": " + (p.visible ? "true" : "false") +
              ", \"magnitude\": " + (p.magnitude ? number(*p.magnitude) : "null") + "}";
       }
@@ -339,25 +340,24 @@ std::string passes_text(const Request& r, const std::vector<Pass>& passes) {
 
 std::string track_text(const Request& r, const Track& track) {
   const std::vector<std::string> columns = {
-      "time",   "az_from_east_deg", "az_from_north_deg", "el_deg",    "ra_deg",
-      "dec_deg", "range_km",        "sunlit",            "lat_deg",   "lon_deg",
-      "height_km", "sun_el_deg",    "magnitude"};
+      "time",     "az_from_east_deg", "az_from_north_deg", "el_deg",  "ra_deg",    "dec_deg",
+      "range_km", "sunlit",           "lat_deg",           "lon_deg", "height_km", "sun_el_deg",
+      "magnitude"};
   std::string s;
   const auto values = [&](const SatelliteView& v) {
-    return std::vector<std::string>{
-        time_text(v.jd_utc, true),
-        number(v.direction.az_from_east_deg),
-        number(v.direction.az_from_north_deg),
-        number(v.direction.el_deg),
-        number(v.ra_deg),
-        number(v.dec_deg),
-        number(v.direction.range_km),
-        v.sunlit ? "true" : "false",
-        number(v.sub_point.lat_deg),
-        number(v.sub_point.lon_deg),
-        number(v.sub_point.height_km),
-        number(v.sun_el_deg),
-        v.magnitude ? number(*v.magnitude) : ""};
+    return std::vector<std::string>{time_text(v.jd_utc, true),
+                                    number(v.direction.az_from_east_deg),
+                                    number(v.direction.az_from_north_deg),
+                                    number(v.direction.el_deg),
+                                    number(v.ra_deg),
+                                    number(v.dec_deg),
+                                    number(v.direction.range_km),
+                                    v.sunlit ? "true" : "false",
+                                    number(v.sub_point.lat_deg),
+                                    number(v.sub_point.lon_deg),
+                                    number(v.sub_point.height_km),
+                                    number(v.sun_el_deg),
+                                    v.magnitude ? number(*v.magnitude) : ""};
   };
   switch (r.format) {
     case Format::json: {
@@ -439,9 +439,10 @@ std::string trajectory_text(const Request& r, const Track& track, const Satellit
   }
   const TrajectoryText text = format_trajectory_file(header, records);
   if (text.error != TrajectoryWriteError::none) {
-    throw UsageError({"軌跡ファイルに書けない値があります (99 時間を超える、または高さが 8 桁を超える)",
-                      "a value does not fit the trajectory file (more than 99 hours, or a "
-                      "height wider than 8 columns)"});
+    throw UsageError(
+        {"軌跡ファイルに書けない値があります (99 時間を超える、または高さが 8 桁を超える)",
+         "a value does not fit the trajectory file (more than 99 hours, or a "
+         "height wider than 8 columns)"});
   }
   return text.bytes;
 }
@@ -459,26 +460,30 @@ int guarded(const SatelliteContext& c, const std::function<int()>& run) {
 }
 
 void add_shared_options(CLI::App& sub, SatelliteOptions& o, bool english) {
-  sub.add_option("--tle", o.tle, english ? "Element-set file (two- or three-line sets)"
-                                         : "軌道要素 (TLE) のファイル")
+  sub.add_option(
+         "--tle", o.tle,
+         english ? "Element-set file (two- or three-line sets)" : "軌道要素 (TLE) のファイル")
       ->required();
-  sub.add_option("--sat", o.sat, english ? "Satellite: a part of its name, or its catalogue number"
-                                         : "衛星: 名前の一部またはカタログ番号")
+  sub.add_option("--sat", o.sat,
+                 english ? "Satellite: a part of its name, or its catalogue number"
+                         : "衛星: 名前の一部またはカタログ番号")
       ->required();
-  sub.add_option("--site", o.site, english ? "Site: east longitude, north latitude [height m]"
-                                           : "観測地: 東経 北緯 [高さ m]")
+  sub.add_option(
+         "--site", o.site,
+         english ? "Site: east longitude, north latitude [height m]" : "観測地: 東経 北緯 [高さ m]")
       ->required()
       ->expected(2, 3)
       ->allow_extra_args(false);
-  sub.add_option("--from", o.from, english ? "Start, 2026-12-14T02:00[:SS][+09:00|Z] (JST)"
-                                           : "開始 2026-12-14T02:00[:SS][+09:00|Z] (JST)")
+  sub.add_option("--from", o.from,
+                 english ? "Start, 2026-12-14T02:00[:SS][+09:00|Z] (JST)"
+                         : "開始 2026-12-14T02:00[:SS][+09:00|Z] (JST)")
       ->required();
   sub.add_option("--to", o.to, english ? "End, as --from" : "終了 (--from と同じ形)")->required();
-  sub.add_option("--std-mag", o.std_mag,
-                 english ? "Standard magnitude (at 1000 km, half lit)"
-                         : "標準等級 (1000 km、半月状)");
-  sub.add_option("--format", o.format, english ? "records (default), csv or json"
-                                               : "records (既定), csv, json");
+  sub.add_option(
+      "--std-mag", o.std_mag,
+      english ? "Standard magnitude (at 1000 km, half lit)" : "標準等級 (1000 km、半月状)");
+  sub.add_option("--format", o.format,
+                 english ? "records (default), csv or json" : "records (既定), csv, json");
   sub.add_option("-o,--output", o.output, english ? "Write to this file" : "このファイルに書く");
   // --lang belongs to the program; let it pass up.
   sub.fallthrough();
@@ -548,9 +553,9 @@ int run_satellite_track(const SatelliteOptions& o, SatelliteContext& c) {
 
 void add_satellite(CLI::App& app, SatelliteContext& context) {
   const bool en = context.english;
-  CLI::App* satellite = app.add_subcommand(
-      "satellite", en ? "Satellites from their two-line elements (SGP4/SDP4)"
-                      : "2 行軌道要素 (TLE) からの人工衛星 (SGP4/SDP4)");
+  CLI::App* satellite =
+      app.add_subcommand("satellite", en ? "Satellites from their two-line elements (SGP4/SDP4)"
+                                         : "2 行軌道要素 (TLE) からの人工衛星 (SGP4/SDP4)");
   satellite->require_subcommand(1);
   satellite->fallthrough();
   auto passes_options = std::make_shared<SatelliteOptions>();
@@ -558,11 +563,12 @@ void add_satellite(CLI::App& app, SatelliteContext& context) {
       "passes", en ? "Passes over a site: rise, highest point, set, visibility, magnitude"
                    : "観測地の上を通る時刻: 出・最高点・入り、見えるか、等級");
   add_shared_options(*passes, *passes_options, en);
-  passes->add_option("--min-el", passes_options->min_el,
-                     en ? "Lowest elevation of a pass, degrees (default 0)"
-                        : "通過とみなす最低仰角 (度、既定 0)");
-  passes->callback(
-      [passes_options, &context] { context.status = run_satellite_passes(*passes_options, context); });
+  passes->add_option(
+      "--min-el", passes_options->min_el,
+      en ? "Lowest elevation of a pass, degrees (default 0)" : "通過とみなす最低仰角 (度、既定 0)");
+  passes->callback([passes_options, &context] {
+    context.status = run_satellite_passes(*passes_options, context);
+  });
 
   auto track_options = std::make_shared<SatelliteOptions>();
   CLI::App* track = satellite->add_subcommand(

@@ -50,8 +50,6 @@ bunlib::ClockTime clock_of_julian_date(double jd) {
   return {year, month, day, hour, minute, second};
 }
 
-
-
 std::optional<double> read_time_text(std::string_view view) {
   const std::string text(view);
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, used = 0;
@@ -68,8 +66,8 @@ std::optional<double> read_time_text(std::string_view view) {
     while (k < rest.size() && ((rest[k] >= '0' && rest[k] <= '9') || rest[k] == '.')) ++k;
     const std::string digits = rest.substr(1, k - 1);
     if (digits.size() < 2 || digits[0] == '.' || digits[1] == '.' ||
-        (digits.size() > 2 && (digits[2] != '.' || digits.size() == 3 ||
-                               digits.find('.', 3) != std::string::npos))) {
+        (digits.size() > 2 &&
+         (digits[2] != '.' || digits.size() == 3 || digits.find('.', 3) != std::string::npos))) {
       return std::nullopt;
     }
     second = std::strtod(digits.c_str(), nullptr);

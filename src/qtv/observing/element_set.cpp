@@ -115,9 +115,7 @@ struct LineReader {
     if (!error) error = ElementSetError{line_number, std::move(field), std::move(message)};
   }
 
-  std::string cols(std::size_t first, std::size_t last) const {
-    return columns(line, first, last);
-  }
+  std::string cols(std::size_t first, std::size_t last) const { return columns(line, first, last); }
 
   double decimal(std::size_t first, std::size_t last, const char* field) {
     const std::string text = cols(first, last);
@@ -291,7 +289,7 @@ std::variant<ElementSet, ElementSetError> parse_element_lines(std::string_view l
 }
 
 std::variant<std::vector<ElementSet>, ElementSetError> parse_element_sets(std::string_view text,
-                                                                        Strictness strictness) {
+                                                                          Strictness strictness) {
   std::vector<std::string_view> lines;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
@@ -319,18 +317,18 @@ std::variant<std::vector<ElementSet>, ElementSetError> parse_element_sets(std::s
       if (name.size() >= 2 && name[0] == '0' && name[1] == ' ') name.remove_prefix(2);
       ++k;
       if (k >= lines.size() || !is_line(lines[k], '1')) {
-        return ElementSetError{static_cast<long>(k + 1), "line 1",
-                               k >= lines.size() ? "missing after the name line"
-                                                 : "expected after the name line"};
+        return ElementSetError{
+            static_cast<long>(k + 1), "line 1",
+            k >= lines.size() ? "missing after the name line" : "expected after the name line"};
       }
     }
     if (k + 1 >= lines.size() || !is_line(lines[k + 1], '2')) {
-      return ElementSetError{static_cast<long>(k + 2), "line 2",
-                             k + 1 >= lines.size() ? "missing after line 1"
-                                                   : "expected after line 1"};
+      return ElementSetError{
+          static_cast<long>(k + 2), "line 2",
+          k + 1 >= lines.size() ? "missing after line 1" : "expected after line 1"};
     }
-    auto one = parse_element_lines(lines[k], lines[k + 1], name, static_cast<long>(k + 1),
-                                   strictness);
+    auto one =
+        parse_element_lines(lines[k], lines[k + 1], name, static_cast<long>(k + 1), strictness);
     if (auto* error = std::get_if<ElementSetError>(&one)) return *error;
     sets.push_back(std::move(std::get<ElementSet>(one)));
     k += 2;

@@ -41,17 +41,17 @@
 namespace qtv::observing {
 
 struct ElementSet {
-  std::string name;              // from the name line, trimmed; empty for two-line sets
-  long catalogue_number = 0;     // Alpha-5 decoded
-  char classification = ' ';     // 'U', 'C', 'S' or blank
-  std::string designator;        // international designator, trimmed
-  int epoch_year = 0;            // four digits
-  double epoch_day = 0.0;        // day of the year, from 1.0
-  double epoch_jd_whole = 0.0;   // Julian Date of the epoch (UTC): a whole day ...
-  double epoch_jd_fraction = 0;  // ... plus this fraction, kept apart for precision
-  double mean_motion_dot = 0.0;  // rev/day^2, as written (half the derivative)
-  double mean_motion_ddot = 0.0; // rev/day^3, as written (a sixth of it)
-  double bstar = 0.0;            // drag term, 1/earth radii
+  std::string name;               // from the name line, trimmed; empty for two-line sets
+  long catalogue_number = 0;      // Alpha-5 decoded
+  char classification = ' ';      // 'U', 'C', 'S' or blank
+  std::string designator;         // international designator, trimmed
+  int epoch_year = 0;             // four digits
+  double epoch_day = 0.0;         // day of the year, from 1.0
+  double epoch_jd_whole = 0.0;    // Julian Date of the epoch (UTC): a whole day ...
+  double epoch_jd_fraction = 0;   // ... plus this fraction, kept apart for precision
+  double mean_motion_dot = 0.0;   // rev/day^2, as written (half the derivative)
+  double mean_motion_ddot = 0.0;  // rev/day^3, as written (a sixth of it)
+  double bstar = 0.0;             // drag term, 1/earth radii
   int ephemeris_type = 0;
   int element_number = 0;
   double inclination_deg = 0.0;
@@ -78,8 +78,8 @@ enum class Strictness { strict, lenient };
 // One set from its two lines (without line ends). `name` is stored trimmed;
 // `first_line` numbers line 1 in errors (line 2 is first_line + 1).
 std::variant<ElementSet, ElementSetError> parse_element_lines(
-    std::string_view line1, std::string_view line2, std::string_view name = {},
-    long first_line = 1, Strictness strictness = Strictness::strict);
+    std::string_view line1, std::string_view line2, std::string_view name = {}, long first_line = 1,
+    Strictness strictness = Strictness::strict);
 
 // Every set of a text, in order, or the first error.
 std::variant<std::vector<ElementSet>, ElementSetError> parse_element_sets(

@@ -145,8 +145,8 @@ PassSearch find_passes(const Sgp4Model& model, const PassRequest& request) {
   };
 
   for (long k = 1;; ++k) {
-    const double t1 = std::min(request.from_jd_utc + static_cast<double>(k) * step,
-                               request.to_jd_utc);
+    const double t1 =
+        std::min(request.from_jd_utc + static_cast<double>(k) * step, request.to_jd_utc);
     const auto d1 = probe.at(t1);
     if (!d1) return stop(t1);
     const bool up0 = d0->el_deg >= limit;
@@ -210,10 +210,8 @@ Track sample_track(const Sgp4Model& model, const TrackRequest& request) {
   const long n = track_sample_count(request);
   ResonanceState resonance;
   for (long k = 0; k < n; ++k) {
-    const double jd =
-        request.from_jd_utc + static_cast<double>(k) * request.step_seconds * kSecond;
-    const auto v =
-        view_satellite(model, request.site, jd, request.standard_magnitude, &resonance);
+    const double jd = request.from_jd_utc + static_cast<double>(k) * request.step_seconds * kSecond;
+    const auto v = view_satellite(model, request.site, jd, request.standard_magnitude, &resonance);
     if (const auto* e = std::get_if<Sgp4Error>(&v)) {
       track.error = *e;
       track.error_jd_utc = jd;

@@ -151,8 +151,7 @@ std::optional<double> satellite_magnitude(double standard_magnitude, double rang
 }
 
 std::variant<Direction, Sgp4Error> direction_of_satellite(const Sgp4Model& model,
-                                                          const GeodeticPoint& site,
-                                                          double jd_utc,
+                                                          const GeodeticPoint& site, double jd_utc,
                                                           ResonanceState* resonance) {
   ResonanceState fresh;
   const Sgp4Result r =

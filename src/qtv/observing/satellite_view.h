@@ -78,12 +78,12 @@ bunlib::RaDec teme_to_j2000(Vec3 teme, double jd_utc);
 struct SatelliteView {
   double jd_utc = 0.0;
   Direction direction;
-  double range_rate_km_s = 0.0;  // positive receding
+  double range_rate_km_s = 0.0;        // positive receding
   double ra_deg = 0.0, dec_deg = 0.0;  // J2000.0, topocentric
-  GeodeticPoint sub_point;        // the satellite's own place and height
+  GeodeticPoint sub_point;             // the satellite's own place and height
   bool sunlit = false;
-  double sun_el_deg = 0.0;        // the Sun's elevation at the site
-  double phase_angle_deg = 0.0;   // at the satellite, Sun to site
+  double sun_el_deg = 0.0;          // the Sun's elevation at the site
+  double phase_angle_deg = 0.0;     // at the satellite, Sun to site
   std::optional<double> magnitude;  // with a standard magnitude, while sunlit
 };
 
@@ -96,8 +96,7 @@ std::variant<SatelliteView, Sgp4Error> view_satellite(const Sgp4Model& model,
 
 // Only the direction (for searches), or the model's error.
 std::variant<Direction, Sgp4Error> direction_of_satellite(const Sgp4Model& model,
-                                                          const GeodeticPoint& site,
-                                                          double jd_utc,
+                                                          const GeodeticPoint& site, double jd_utc,
                                                           ResonanceState* resonance = nullptr);
 
 // Magnitude from the standard magnitude, the range and the phase angle

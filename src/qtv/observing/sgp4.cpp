@@ -139,19 +139,19 @@ std::variant<Sgp4Model, Sgp4Error> make_sgp4_model(const ElementSet& set) {
     const double psisq = std::fabs(1.0 - etasq);
     const double coef = qzms24 * std::pow(tsi, 4.0);
     const double coef1 = coef / std::pow(psisq, 3.5);
-    const double cc2 =
-        coef1 * m.no_unkozai *
-        (it.ao * (1.0 + 1.5 * etasq + eeta * (4.0 + etasq)) +
-         0.375 * j2 * tsi / psisq * it.con41 * (8.0 + 3.0 * etasq * (8.0 + etasq)));
+    const double cc2 = coef1 * m.no_unkozai *
+                       (it.ao * (1.0 + 1.5 * etasq + eeta * (4.0 + etasq)) +
+                        0.375 * j2 * tsi / psisq * it.con41 * (8.0 + 3.0 * etasq * (8.0 + etasq)));
     m.cc1 = m.bstar * cc2;
     double cc3 = 0.0;
     if (m.ecco > 1.0e-4) cc3 = -2.0 * coef * tsi * j3oj2 * m.no_unkozai * it.sinio / m.ecco;
     m.x1mth2 = 1.0 - it.cosio2;
-    m.cc4 = 2.0 * m.no_unkozai * coef1 * it.ao * it.omeosq *
-            (m.eta * (2.0 + 0.5 * etasq) + m.ecco * (0.5 + 2.0 * etasq) -
-             j2 * tsi / (it.ao * psisq) *
-                 (-3.0 * it.con41 * (1.0 - 2.0 * eeta + etasq * (1.5 - 0.5 * eeta)) +
-                  0.75 * m.x1mth2 * (2.0 * etasq - eeta * (1.0 + etasq)) * std::cos(2.0 * m.argpo)));
+    m.cc4 =
+        2.0 * m.no_unkozai * coef1 * it.ao * it.omeosq *
+        (m.eta * (2.0 + 0.5 * etasq) + m.ecco * (0.5 + 2.0 * etasq) -
+         j2 * tsi / (it.ao * psisq) *
+             (-3.0 * it.con41 * (1.0 - 2.0 * eeta + etasq * (1.5 - 0.5 * eeta)) +
+              0.75 * m.x1mth2 * (2.0 * etasq - eeta * (1.0 + etasq)) * std::cos(2.0 * m.argpo)));
     m.cc5 = 2.0 * coef1 * it.ao * it.omeosq * (1.0 + 2.75 * (etasq + eeta) + eeta * etasq);
     const double cosio4 = it.cosio2 * it.cosio2;
     const double temp1 = 1.5 * j2 * pinvsq * m.no_unkozai;
@@ -163,9 +163,9 @@ std::variant<Sgp4Model, Sgp4Error> make_sgp4_model(const ElementSet& set) {
                 0.0625 * temp2 * (7.0 - 114.0 * it.cosio2 + 395.0 * cosio4) +
                 temp3 * (3.0 - 36.0 * it.cosio2 + 49.0 * cosio4);
     const double xhdot1 = -temp1 * it.cosio;
-    m.nodedot = xhdot1 + (0.5 * temp2 * (4.0 - 19.0 * it.cosio2) +
-                          2.0 * temp3 * (3.0 - 7.0 * it.cosio2)) *
-                             it.cosio;
+    m.nodedot =
+        xhdot1 +
+        (0.5 * temp2 * (4.0 - 19.0 * it.cosio2) + 2.0 * temp3 * (3.0 - 7.0 * it.cosio2)) * it.cosio;
     const double xpidot = m.argpdot + m.nodedot;
     m.omgcof = m.bstar * cc3 * std::cos(m.argpo);
     m.xmcof = 0.0;

@@ -31,11 +31,11 @@ namespace qtv::observing {
 // Why the model gives no position.
 enum class Sgp4Error {
   none = 0,
-  mean_elements,          // mean eccentricity >= 1 or < -0.001
-  mean_motion,            // mean motion below zero
-  perturbed_eccentricity, // eccentricity with the periodics outside 0..1
-  semi_latus_rectum,      // below zero
-  decayed,                // the orbit is inside the Earth
+  mean_elements,           // mean eccentricity >= 1 or < -0.001
+  mean_motion,             // mean motion below zero
+  perturbed_eccentricity,  // eccentricity with the periodics outside 0..1
+  semi_latus_rectum,       // below zero
+  decayed,                 // the orbit is inside the Earth
 };
 
 // Short English words for an error.
@@ -44,8 +44,8 @@ const char* describe(Sgp4Error error);
 // The lunar-solar and resonance terms of a deep-space orbit, set once.
 struct DeepSpaceTerms {
   int resonance = 0;  // 0 none, 1 one day (synchronous), 2 half a day
-  double e3, ee2, peo, pgho, pho, pinco, plo, se2, se3, sgh2, sgh3, sgh4, sh2, sh3, si2, si3,
-      sl2, sl3, sl4, xgh2, xgh3, xgh4, xh2, xh3, xi2, xi3, xl2, xl3, xl4, zmol, zmos;
+  double e3, ee2, peo, pgho, pho, pinco, plo, se2, se3, sgh2, sgh3, sgh4, sh2, sh3, si2, si3, sl2,
+      sl3, sl4, xgh2, xgh3, xgh4, xh2, xh3, xi2, xi3, xl2, xl3, xl4, zmol, zmos;
   double d2201, d2211, d3210, d3222, d4410, d4422, d5220, d5232, d5421, d5433;
   double dedt, didt, dmdt, dnodt, domdt, del1, del2, del3, xfact, xlamo;
 };
@@ -101,8 +101,8 @@ double sgp4_sidereal_time(double jd_ut1);
 
 // WGS-72 as the model uses it.
 namespace wgs72 {
-inline constexpr double kMu = 398600.8;                   // km^3/s^2
-inline constexpr double kRadiusKm = 6378.135;             // km
+inline constexpr double kMu = 398600.8;        // km^3/s^2
+inline constexpr double kRadiusKm = 6378.135;  // km
 inline constexpr double kJ2 = 0.001082616;
 inline constexpr double kJ3 = -0.00000253881;
 inline constexpr double kJ4 = -0.00000165597;

@@ -177,8 +177,7 @@ DeepSpaceCommon deep_space_common(double epoch, double ep, double argpp, double 
   return c;
 }
 
-void deep_space_periodics(const DeepSpaceTerms& d, double t, bool at_epoch,
-                          PeriodicElements& el) {
+void deep_space_periodics(const DeepSpaceTerms& d, double t, bool at_epoch, PeriodicElements& el) {
   double zm = at_epoch ? d.zmos : d.zmos + zns * t;
   double zf = zm + 2.0 * zes * std::sin(zm);
   double sinzf = std::sin(zf);
@@ -354,9 +353,9 @@ void deep_space_init(const DeepSpaceCommon& c, double t, double tc, double xpido
     const double f322 = -1.875 * sinim * (1.0 + 2.0 * cosim - 3.0 * cosisq);
     const double f441 = 35.0 * sini2 * f220;
     const double f442 = 39.3750 * sini2 * sini2;
-    const double f522 =
-        9.84375 * sinim *
-        (sini2 * (1.0 - 2.0 * cosim - 5.0 * cosisq) + 0.33333333 * (-2.0 + 4.0 * cosim + 6.0 * cosisq));
+    const double f522 = 9.84375 * sinim *
+                        (sini2 * (1.0 - 2.0 * cosim - 5.0 * cosisq) +
+                         0.33333333 * (-2.0 + 4.0 * cosim + 6.0 * cosisq));
     const double f523 = sinim * (4.92187512 * sini2 * (-2.0 - 4.0 * cosim + 10.0 * cosisq) +
                                  6.56250012 * (1.0 + 2.0 * cosim - 3.0 * cosisq));
     const double f542 =
@@ -458,20 +457,17 @@ void deep_space_secular(const Sgp4Model& m, double t, ResonanceState& state, Dee
       const double x2li = state.xli + state.xli;
       xndt = d.d2201 * std::sin(x2omi + state.xli - g22) + d.d2211 * std::sin(state.xli - g22) +
              d.d3210 * std::sin(xomi + state.xli - g32) +
-             d.d3222 * std::sin(-xomi + state.xli - g32) +
-             d.d4410 * std::sin(x2omi + x2li - g44) + d.d4422 * std::sin(x2li - g44) +
-             d.d5220 * std::sin(xomi + state.xli - g52) +
-             d.d5232 * std::sin(-xomi + state.xli - g52) +
-             d.d5421 * std::sin(xomi + x2li - g54) + d.d5433 * std::sin(-xomi + x2li - g54);
+             d.d3222 * std::sin(-xomi + state.xli - g32) + d.d4410 * std::sin(x2omi + x2li - g44) +
+             d.d4422 * std::sin(x2li - g44) + d.d5220 * std::sin(xomi + state.xli - g52) +
+             d.d5232 * std::sin(-xomi + state.xli - g52) + d.d5421 * std::sin(xomi + x2li - g54) +
+             d.d5433 * std::sin(-xomi + x2li - g54);
       xldot = state.xni + d.xfact;
-      xnddt = d.d2201 * std::cos(x2omi + state.xli - g22) + d.d2211 * std::cos(state.xli - g22) +
-              d.d3210 * std::cos(xomi + state.xli - g32) +
-              d.d3222 * std::cos(-xomi + state.xli - g32) +
-              d.d5220 * std::cos(xomi + state.xli - g52) +
-              d.d5232 * std::cos(-xomi + state.xli - g52) +
-              2.0 * (d.d4410 * std::cos(x2omi + x2li - g44) + d.d4422 * std::cos(x2li - g44) +
-                     d.d5421 * std::cos(xomi + x2li - g54) +
-                     d.d5433 * std::cos(-xomi + x2li - g54));
+      xnddt =
+          d.d2201 * std::cos(x2omi + state.xli - g22) + d.d2211 * std::cos(state.xli - g22) +
+          d.d3210 * std::cos(xomi + state.xli - g32) + d.d3222 * std::cos(-xomi + state.xli - g32) +
+          d.d5220 * std::cos(xomi + state.xli - g52) + d.d5232 * std::cos(-xomi + state.xli - g52) +
+          2.0 * (d.d4410 * std::cos(x2omi + x2li - g44) + d.d4422 * std::cos(x2li - g44) +
+                 d.d5421 * std::cos(xomi + x2li - g54) + d.d5433 * std::cos(-xomi + x2li - g54));
       xnddt = xnddt * xldot;
     }
     if (std::fabs(t - state.atime) < stepp) {
