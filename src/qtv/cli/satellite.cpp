@@ -551,7 +551,12 @@ int run_satellite_track(const SatelliteOptions& o, SatelliteContext& c) {
   });
 }
 
-void add_satellite(CLI::App& app, SatelliteContext& context) {
+namespace {
+
+// The subcommands on `app`; each run's status goes to `done`.
+void register_satellite(CLI::App& app, const std::shared_ptr<SatelliteContext>& shared,
+                        const std::function<void(int)>& done) {
+  SatelliteContext& context = *shared;
   const bool en = context.english;
   CLI::App* satellite =
       app.add_subcommand("satellite", en ? "Satellites from their two-line elements (SGP4/SDP4)"
@@ -566,9 +571,8 @@ void add_satellite(CLI::App& app, SatelliteContext& context) {
   passes->add_option(
       "--min-el", passes_options->min_el,
       en ? "Lowest elevation of a pass, degrees (default 0)" : "通過とみなす最低仰角 (度、既定 0)");
-  passes->callback([passes_options, &context] {
-    context.status = run_satellite_passes(*passes_options, context);
-  });
+  passes->callback(
+      [passes_options, shared, done] { done(run_satellite_passes(*passes_options, *shared)); });
 
   auto track_options = std::make_shared<SatelliteOptions>();
   CLI::App* track = satellite->add_subcommand(
@@ -578,7 +582,22 @@ void add_satellite(CLI::App& app, SatelliteContext& context) {
   track->add_option("--every", track_options->every,
                     en ? "Step in seconds (default 10)" : "間隔 (秒、既定 10)");
   track->callback(
-      [track_options, &context] { context.status = run_satellite_track(*track_options, context); });
+      [track_options, shared, done] { done(run_satellite_track(*track_options, *shared)); });
+}
+
+}  // namespace
+
+void add_satellite(CLI::App& app, SatelliteContext& context) {
+  // The caller keeps `context` alive while the App runs.
+  std::shared_ptr<SatelliteContext> shared(&context, [](SatelliteContext*) {});
+  register_satellite(app, shared, [&context](int status) { context.status = status; });
+}
+
+void add_satellite(CLI::App& app, Context& context) {
+  auto shared = std::make_shared<SatelliteContext>(
+      SatelliteContext{context.out, context.err, context.encoding, context.folder,
+                       context.language == Language::en});
+  register_satellite(app, shared, [&context](int status) { context.status = status; });
 }
 
 int run_satellite_command_line(int argc, const char* const* argv, SatelliteContext& context) {

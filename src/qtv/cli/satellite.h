@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "qtv/cli/context.h"
 #include "records/code_page.h"
 
 namespace qtv::cli {
@@ -42,7 +43,9 @@ struct SatelliteOptions {
 };
 
 // Adds `satellite` with `passes` and `track` to `app`; their callbacks run
-// them and set context.status.
+// them and set context.status. The first is the registration of qtv's
+// table of subcommands.
+void add_satellite(CLI::App& app, Context& context);
 void add_satellite(CLI::App& app, SatelliteContext& context);
 
 int run_satellite_passes(const SatelliteOptions& options, SatelliteContext& context);
