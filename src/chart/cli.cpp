@@ -6,18 +6,25 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "chart/map_chart.h"
+#include "chart/satellite_chart.h"
 #include "chart/star_chart.h"
 #include "chart/svg_writer.h"
 #include "chart/tracks.h"
 #include "command_line/option_table.h"
 #include "command_line/output_file.h"
+#include "qtv/observing/civil_time.h"
+#include "qtv/observing/element_set.h"
+#include "qtv/observing/satellite_passes.h"
 #include "qtv/overlay_reader.h"
 #include "qtv/trajectory.h"
 #include "records/run_error.h"
@@ -136,6 +143,16 @@ struct LookArgs {
 std::string from_words(Language language, const std::string& file) {
   return language == Language::ja ? file + " から" : "from " + file;
 }
+
+
+// A satellite's pass from its element set.
+struct SatelliteArgs {
+  std::string output, tle, sat, from, to;
+  Raw site;
+  std::vector<double> centre;
+  std::optional<double> every, field, magnitude_limit;
+  bool no_horizon = false;
+};
 
 // --time H M S: an hour of 0 or more, minutes and seconds 0 to 59.
 std::optional<std::array<double, 3>> read_time(const Raw& raw) {
@@ -287,6 +304,76 @@ int draw_map(const MapArgs& o, const LookArgs& look) {
   return 0;
 }
 
+// A pass straight from an element set: the track sampled from --from to
+// --to, on the star chart with the horizon at the highest sample.
+int draw_satellite(const SatelliteArgs& o, const LookArgs& look) {
+  namespace obs = qtv::observing;
+  const fs::path output = o.output.empty() ? fs::path("satellite.svg") : fs::path(o.output);
+  const Format format = format_of(output);
+  if (o.site.size() < 2 || o.site.size() > 3) {
+    throw UsageError("--site takes an east longitude, a north latitude and a height in metres");
+  }
+  std::vector<double> site;
+  for (const std::string& text : o.site)
+    site.push_back(command_line::finite_number(text, "--site"));
+  if (site[1] < -90.0 || site[1] > 90.0) {
+    throw UsageError("--site's latitude must be -90 to 90");
+  }
+  const auto from = obs::read_time_text(o.from);
+  const auto to = obs::read_time_text(o.to);
+  if (!from || !to) {
+    throw UsageError("--from and --to take times as 2026-12-14T02:00[:SS][+09:00|Z]");
+  }
+  if (!(*to > *from) || *to - *from > 1.0) {
+    throw UsageError("--to must come after --from, within a day");
+  }
+  const double every = o.every.value_or(10.0);
+  if (!(every >= 1.0 && every <= 600.0)) throw UsageError("--every must be 1 to 600 seconds");
+
+  std::ifstream in(o.tle, std::ios::binary);
+  if (!in) throw records::RunError(o.tle + ": cannot open the element file");
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  const auto parsed = obs::parse_element_sets(bytes.str());
+  if (const auto* e = std::get_if<obs::ElementSetError>(&parsed)) {
+    throw records::RunError(o.tle + " line " + std::to_string(e->line) + " (" + e->field +
+                            "): " + e->message);
+  }
+  const auto set = obs::pick_element_set(std::get<std::vector<obs::ElementSet>>(parsed), o.sat);
+  if (!set) throw records::RunError(o.tle + " holds no element set for \"" + o.sat + "\"");
+  const auto model = obs::make_sgp4_model(*set);
+  if (const auto* e = std::get_if<obs::Sgp4Error>(&model)) {
+    throw records::RunError(o.tle + ": the elements give no position: " + obs::describe(*e));
+  }
+
+  obs::TrackRequest request;
+  request.site = {site[0], site[1], site.size() == 3 ? site[2] / 1000.0 : 0.0};
+  request.from_jd_utc = *from;
+  request.to_jd_utc = *to;
+  request.step_seconds = every;
+  const obs::Track track = obs::sample_track(std::get<obs::Sgp4Model>(model), request);
+  // A time label about every minute.
+  const int label_every = std::max(1, static_cast<int>(std::lround(60.0 / every)));
+  SatelliteChartTracks sky = satellite_chart_tracks(track, request.site, label_every);
+
+  ChartOptions options;
+  options.title =
+      (set->name.empty() ? std::to_string(set->catalogue_number) : set->name) + " from " + o.from;
+  if (!o.centre.empty()) options.centre = SkyPoint{o.centre[0], o.centre[1]};
+  options.field_deg = o.field;
+  options.magnitude_limit = o.magnitude_limit;
+  options.site_time_source = "the site given, at the highest point";
+  if (!o.no_horizon) options.site_time = sky.site_time;
+  options.theme = look.theme;
+  options.language = look.language;
+  if (sky.samples_above == 0) {
+    throw records::RunError("the satellite stays below the horizon from --from to --to");
+  }
+  const std::string picture = render(star_chart(sky.tracks, options), format);
+  command_line::write_file_atomically(output, picture);
+  return 0;
+}
+
 std::string one_line(std::string text) {
   std::replace(text.begin(), text.end(), '\n', ' ');
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -368,6 +455,32 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
   map->add_flag("--no-codes", m.no_codes, "Leave out mode 22's three-character codes");
   style_options(map);
 
+  SatelliteArgs sa;
+  CLI::App* satellite = app.add_subcommand(
+      "satellite",
+      "A satellite's pass from its element set (TLE): the track with time labels, "
+      "the horizon, the part in the Earth's shadow dashed");
+  satellite->add_option("-o,--output", sa.output,
+                        "Picture to write: .svg, .png or .pdf (default: satellite.svg)");
+  satellite->add_option("--tle", sa.tle, "Element-set file (two- or three-line sets)")->required();
+  satellite->add_option("--sat", sa.sat, "Satellite: a part of its name, or its catalogue number")
+      ->required();
+  satellite->add_option("--site", sa.site, "Site: east longitude, north latitude [height m]")
+      ->expected(2, 3)
+      ->required();
+  satellite->add_option("--from", sa.from, "Start, 2026-12-14T02:00[:SS][+09:00|Z] (JST)")
+      ->required();
+  satellite->add_option("--to", sa.to, "End, as --from (a day at most)")->required();
+  satellite->add_option("--every", sa.every, "Step of the track in seconds (default 10)");
+  satellite
+      ->add_option("--centre", sa.centre, "Centre of the chart: right ascension and declination")
+      ->expected(2);
+  satellite->add_option("--field", sa.field, "Sky across the chart's shorter side, degrees")
+      ->check(CLI::Range(1.0, 300.0));
+  satellite->add_option("--mag-limit", sa.magnitude_limit, "Faintest stars drawn (magnitude)")
+      ->check(CLI::Range(-2.0, 8.0));
+  satellite->add_flag("--no-horizon", sa.no_horizon, "Draw no horizon");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {
@@ -380,6 +493,7 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
 
   try {
     if (map->parsed()) return draw_map(m, look);
+    if (satellite->parsed()) return draw_satellite(sa, look);
     if (o.input.empty()) throw UsageError("a file to draw is needed (or the map subcommand)");
     return draw_chart(o, look, err);
   } catch (const UsageError& e) {

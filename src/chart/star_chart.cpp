@@ -47,6 +47,7 @@ struct Words {
   const char* no_site_time;
   const char* legend;
   const char* track;
+  const char* shadowed;
   const char* ephemeris;
   const char* full_hour;
   const char* north_spur;
@@ -76,6 +77,7 @@ constexpr Words kEnglish{"%s",
                          "No site and time: no horizon",
                          "Legend",
                          "track (line block)",
+                         "in the Earth's shadow",
                          "ephemeris (QTV records)",
                          "mark 1: full hour",
                          "north spur: out to 0.15° north",
@@ -104,6 +106,7 @@ constexpr Words kJapanese{"%s の星図",
                           "観測地と時刻なし：地平線なし",
                           "凡例",
                           "経路（線ブロック）",
+                          "地球の影の中",
                           "位置推算（QTV 記録）",
                           "mark 1：正時",
                           "北の枝：目標の 0.15° 北へ",
@@ -542,9 +545,12 @@ class ChartBuilder {
       const auto piece = great_circle(t.vertices[i - 1].place, t.vertices[i].place, kCurveStepDeg);
       line.insert(line.end(), piece.begin() + 1, piece.end());
     }
-    if (add_line(line, Stroke{colour, 2.2, {}}, t.ephemeris ? "ephemeris" : "track",
+    // A satellite in the Earth's shadow: thinner and dashed.
+    const Stroke stroke = t.shadowed ? Stroke{colour, 1.4, {5.0, 4.0}} : Stroke{colour, 2.2, {}};
+    if (add_line(line, stroke, t.shadowed ? "shadowed" : (t.ephemeris ? "ephemeris" : "track"),
                  "track" + std::to_string(index + 1))) {
       (t.ephemeris ? shown_ephemeris_ : shown_track_) = true;
+      if (t.shadowed) shown_shadowed_ = true;
       if (!t.ephemeris && has_north_spur(t)) shown_spur_ = true;
     }
   }
@@ -697,6 +703,13 @@ class ChartBuilder {
       entry_text(text);
     };
     if (shown_track_) sample_line(p_.track, 2.2, w_.track);
+    if (shown_shadowed_) {
+      Path p;
+      p.rings = {{{kPanelX, y - 4.0}, {kPanelX + 26.0, y - 4.0}}};
+      p.stroke = Stroke{p_.track, 1.4, {5.0, 4.0}};
+      d_.outside.push_back(std::move(p));
+      entry_text(w_.shadowed);
+    }
     if (shown_ephemeris_) sample_line(p_.ephemeris, 2.2, w_.ephemeris);
     if (shown_mark1_) sample_mark(1, p_.hour_mark, w_.full_hour);
     if (shown_spur_) {
@@ -814,7 +827,7 @@ class ChartBuilder {
   std::vector<LabelRequest> requests_;
   int label_count_ = 0;
   // What the chart shows, for the legend.
-  bool shown_track_ = false, shown_ephemeris_ = false, shown_mark1_ = false, shown_spur_ = false,
+  bool shown_track_ = false, shown_shadowed_ = false, shown_ephemeris_ = false, shown_mark1_ = false, shown_spur_ = false,
        shown_mark5_ = false, shown_mark5_ephemeris_ = false, shown_other_mark_ = false,
        shown_label_ = false, shown_horizon_ = false, shown_ground_ = false, shown_figures_ = false;
 };
