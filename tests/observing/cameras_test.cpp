@@ -12,6 +12,7 @@
 
 #include "qtv/observing/camera.h"
 #include "qtv/observing/camera_overlap.h"
+#include "qtv/observing/camera_suggest.h"
 #include "qtv/observing/footprint.h"
 #include "qtv/observing/layer_plane.h"
 #include "qtv/observing/wgs84.h"
@@ -381,6 +382,69 @@ TEST(CameraFaults, NonsenseCamerasAreRefused) {
   bad_radiant.second = good;
   bad_radiant.radiant = Vec3{nan, 0.0, 1.0};
   EXPECT_EQ(plan_cameras(bad_radiant).fault.fault, CameraFault::not_finite);
+}
+
+}  // namespace
+
+namespace {
+
+// Camera 1 looks straight up with a narrow field; the second site is 50 km
+// east. The largest overlap at 100 km is had by looking at the spot 100 km
+// above camera 1: due west (azimuth 180), about atan(100 / 50) up less the
+// layer's bend.
+TEST(Suggest, FindsThePointingOntoTheOtherField) {
+  SuggestRequest request;
+  request.plan.first = {{139.0, 35.0, 0.0}, 90.0, 90.0, 0.0, 20.0, 20.0};
+  request.plan.second = {{139.0 + 50.0 / 91.3, 35.0, 0.0}, 0.0, 45.0, 0.0, 20.0, 20.0};
+  request.plan.heights_km = {100.0};
+  request.keep = 3;
+  const SuggestOutcome out = suggest_second_pointing(request);
+  ASSERT_FALSE(out.fault);
+  ASSERT_FALSE(out.best.empty());
+  const Suggestion& best = out.best.front();
+  EXPECT_NEAR(std::fabs(best.az_deg), 180.0, 2.0);
+  EXPECT_NEAR(best.el_deg, 63.0, 2.5);
+  EXPECT_DOUBLE_EQ(best.score, best.overlap_area_km2);
+  for (std::size_t i = 1; i < out.best.size(); ++i) {
+    EXPECT_LE(out.best[i].score, best.score);
+  }
+  // No pointing on a coarse check does better than the search's best.
+  PlanRequest plan = request.plan;
+  for (double az : {170.0, -170.0, 180.0}) {
+    for (double el : {55.0, 63.0, 70.0}) {
+      plan.second.az_deg = az;
+      plan.second.el_deg = el;
+      EXPECT_LE(plan_cameras(plan).plan->layers[0].overlap.area_km2, best.overlap_area_km2 * 1.001)
+          << az << " " << el;
+    }
+  }
+}
+
+TEST(Suggest, WeightsByCrossingQualityAndPassesFaultsOn) {
+  SuggestRequest request;
+  request.plan.first = west_camera();
+  request.plan.second = east_camera();
+  request.plan.radiant = direction_at({139.2, 35.8, 0.0}, 100.0, 40.0);
+  request.keep = 2;
+  const SuggestOutcome out = suggest_second_pointing(request);
+  ASSERT_FALSE(out.fault);
+  ASSERT_EQ(out.best.size(), 2u);
+  for (const Suggestion& s : out.best) {
+    ASSERT_TRUE(s.usable_fraction);
+    EXPECT_NEAR(s.score, s.overlap_area_km2 * *s.usable_fraction, 1e-9 * s.score);
+    EXPECT_GE(s.el_deg, 20.0);
+    EXPECT_DOUBLE_EQ(s.height_km, 100.0);
+  }
+  // At least as good as the pointing the user gave.
+  const PlanOutcome given = plan_cameras(request.plan);
+  const LayerPlan& middle = given.plan->layers[1];
+  EXPECT_GE(out.best[0].score * 1.01, middle.overlap.area_km2 * middle.crossing->usable_fraction);
+
+  request.plan.second.fov_w_deg = 190.0;
+  const SuggestOutcome bad = suggest_second_pointing(request);
+  ASSERT_TRUE(bad.fault);
+  EXPECT_EQ(bad.fault->fault, CameraFault::field_too_wide);
+  EXPECT_TRUE(bad.best.empty());
 }
 
 }  // namespace
