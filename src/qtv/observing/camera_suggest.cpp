@@ -105,24 +105,30 @@ SuggestOutcome suggest_second_pointing(const SuggestRequest& request) {
     refined.push_back(at);
   }
 
-  // The figures again with full outlines and samples, then the best few
-  // that are not the same pointing reached twice.
-  for (Suggestion& s : refined) {
-    if (const auto f = fine(s.az_deg, s.el_deg)) {
-      s = *f;
-    }
-  }
+  // Starts often climb to one optimum: the grid's own points stand in as
+  // alternatives after the refined ones. The figures again with full
+  // outlines and samples, then the best few at least 5 degrees apart.
   std::sort(refined.begin(), refined.end(),
             [](const Suggestion& a, const Suggestion& b) { return a.score > b.score; });
+  refined.insert(refined.end(), grid.begin(), grid.end());
   for (const Suggestion& s : refined) {
-    const bool seen = std::any_of(outcome.best.begin(), outcome.best.end(), [&](const Suggestion& b) {
-      return azimuth_gap(s.az_deg, b.az_deg) * std::cos(s.el_deg * bunlib::RAD) < 3.0 &&
-             std::fabs(s.el_deg - b.el_deg) < 3.0;
+    if (static_cast<int>(outcome.best.size()) >= request.keep) {
+      break;
+    }
+    const bool near = std::any_of(outcome.best.begin(), outcome.best.end(), [&](const Suggestion& b) {
+      return azimuth_gap(s.az_deg, b.az_deg) * std::cos(s.el_deg * bunlib::RAD) < 5.0 &&
+             std::fabs(s.el_deg - b.el_deg) < 5.0;
     });
-    if (!seen && static_cast<int>(outcome.best.size()) < request.keep) {
-      outcome.best.push_back(s);
+    if (near) {
+      continue;
+    }
+    const auto f = fine(s.az_deg, s.el_deg);
+    if (f && f->score > 0.0) {
+      outcome.best.push_back(*f);
     }
   }
+  std::stable_sort(outcome.best.begin(), outcome.best.end(),
+                   [](const Suggestion& a, const Suggestion& b) { return a.score > b.score; });
   return outcome;
 }
 

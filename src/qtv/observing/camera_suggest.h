@@ -33,7 +33,7 @@ struct Suggestion {
 };
 
 struct SuggestOutcome {
-  std::vector<Suggestion> best;  // best first, pointings at least 3 degrees apart
+  std::vector<Suggestion> best;  // best first, pointings at least 5 degrees apart
   std::optional<PlanFault> fault;
 };
 
