@@ -11,6 +11,11 @@
 #include <vector>
 
 #include "chart/map_chart.h"
+#ifdef QTV_CHART_CAMERAS
+#include "chart/camera_chart.h"
+#include "qtv/cli/camera_options.h"
+#include "qtv/observing/camera_overlap.h"
+#endif
 #include "chart/output_file.h"
 #include "chart/star_chart.h"
 #include "chart/svg_writer.h"
@@ -211,6 +216,27 @@ int draw_map(const Options& o) {
   return 0;
 }
 
+#ifdef QTV_CHART_CAMERAS
+// The two-camera plan as a map; the cameras' own faults are usage errors.
+int draw_cameras(const std::string& output_name, const qtv::cli::CameraOptions& options) {
+  const fs::path output = output_name.empty() ? fs::path("cameras.svg") : fs::path(output_name);
+  const Format format = format_of(output);
+  qtv::cli::CameraInput input;
+  try {
+    input = qtv::cli::read_camera_input(options);
+  } catch (const qtv::cli::CameraUsageError& e) {
+    throw UsageError(e.words().en);
+  }
+  input.request.cell_outlines = true;
+  const qtv::observing::PlanOutcome outcome = qtv::observing::plan_cameras(input.request);
+  if (!outcome.plan) throw UsageError(qtv::cli::fault_words(outcome.fault).en);
+  const qtv::formats::CameraPlanReport report{input.request.first, input.request.second,
+                                              *outcome.plan, input.radiant};
+  write_file_atomically(output, render(camera_chart(report), format));
+  return 0;
+}
+#endif
+
 std::string one_line(std::string text) {
   std::replace(text.begin(), text.end(), '\n', ' ');
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -266,6 +292,15 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
   map->add_option("--time", o.time, "JST time: hour minute second")->expected(3)->required();
   map->add_flag("--no-codes", o.no_codes, "Leave out mode 22's three-character codes");
 
+#ifdef QTV_CHART_CAMERAS
+  CLI::App* cameras = app.add_subcommand(
+      "cameras", "Two cameras: footprints at meteor height, their overlap and crossing angles");
+  cameras->add_option("-o,--output", o.output,
+                      "Picture to write: .svg, .png or .pdf (default: cameras.svg)");
+  qtv::cli::CameraOptions camera_options;
+  qtv::cli::add_camera_options(*cameras, camera_options, false);
+#endif
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {
@@ -285,6 +320,9 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
       if (*value && !std::isfinite(**value)) throw UsageError("every number must be finite");
     }
     if (map->parsed()) return draw_map(o);
+#ifdef QTV_CHART_CAMERAS
+    if (cameras->parsed()) return draw_cameras(o.output, camera_options);
+#endif
     if (o.input.empty()) throw UsageError("a file to draw is needed (or the map subcommand)");
     return draw_chart(o, err);
   } catch (const UsageError& e) {

@@ -52,6 +52,43 @@ Geodetic midpoint_of(const Geodetic& a, const Geodetic& b) {
   return wgs84_from_geocentric({(p.x + q.x) / 2.0, (p.y + q.y) / 2.0, (p.z + q.z) / 2.0});
 }
 
+// The part inside `polygon` of the square cell of side `side` around
+// `centre`, as layer places; empty when the whole cell lies inside or the
+// cell lies wholly outside.
+std::vector<Geodetic> edge_cell(const LayerPlane& plane, const BgPolygon& polygon,
+                                PlanePoint centre, double side) {
+  const double h = side / 2.0;
+  const std::vector<PlanePoint> corners{{centre.x - h, centre.y - h},
+                                        {centre.x + h, centre.y - h},
+                                        {centre.x + h, centre.y + h},
+                                        {centre.x - h, centre.y + h}};
+  bool inside = true;
+  for (const PlanePoint& c : corners) {
+    inside = inside && bg::covered_by(BgPoint(c.x, c.y), polygon);
+  }
+  std::vector<Geodetic> places;
+  if (inside) {
+    return places;
+  }
+  BgMulti parts;
+  bg::intersection(to_polygon(corners), polygon, parts);
+  const BgPolygon* largest = nullptr;
+  for (const BgPolygon& part : parts) {
+    if (!largest || bg::area(part) > bg::area(*largest)) {
+      largest = &part;
+    }
+  }
+  if (largest) {
+    const auto& ring = largest->outer();
+    for (std::size_t i = 0; i + 1 < ring.size(); ++i) {
+      if (const auto at = plane.to_layer({ring[i].x(), ring[i].y()})) {
+        places.push_back(wgs84_from_geocentric(*at));
+      }
+    }
+  }
+  return places;
+}
+
 }  // namespace
 
 double plane_area_km2(const std::vector<PlanePoint>& outline) {
@@ -188,15 +225,26 @@ PlanOutcome plan_cameras(const PlanRequest& request) {
         for (int j = 0; j < ny; ++j) {
           for (int i = 0; i < nx; ++i) {
             const PlanePoint xy{x0 + (i + 0.5) * spacing, y0 + (j + 0.5) * spacing};
-            if (!bg::covered_by(BgPoint(xy.x, xy.y), polygon)) {
+            const bool inside = bg::covered_by(BgPoint(xy.x, xy.y), polygon);
+            if (!inside && !request.cell_outlines) {
               continue;
             }
             const auto at = plane.to_layer(xy);
             if (!at) {
               continue;
             }
+            std::vector<Geodetic> cell;
+            if (request.cell_outlines) {
+              cell = edge_cell(plane, polygon, xy, spacing);
+            }
             const double angle = crossing_at(*at, s1, s2, *radiant);
-            layer.samples.push_back({xy, wgs84_from_geocentric(*at), angle});
+            if (!inside) {
+              if (!cell.empty()) {
+                layer.fringe.push_back({xy, wgs84_from_geocentric(*at), angle, std::move(cell)});
+              }
+              continue;
+            }
+            layer.samples.push_back({xy, wgs84_from_geocentric(*at), angle, std::move(cell)});
             sum += angle;
             lo = std::min(lo, angle);
             hi = std::max(hi, angle);

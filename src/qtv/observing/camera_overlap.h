@@ -45,11 +45,15 @@ double plane_area_km2(const std::vector<PlanePoint>& outline);
 Overlap overlap_of_footprints(const LayerPlane& plane, const Footprint& first,
                               const Footprint& second);
 
-// A point of the overlap with its crossing angle.
+// A point of the overlap with its crossing angle. It stands for the square
+// cell of the sample grid around it. With cell outlines asked for, a cell
+// that reaches beyond the overlap's edge carries the part of it inside as
+// edge_cell (layer places); else that is empty.
 struct CrossingSample {
   PlanePoint plane;
   Geodetic place;
   double crossing_deg;
+  std::vector<Geodetic> edge_cell;
 };
 
 struct CrossingSummary {
@@ -67,6 +71,11 @@ struct LayerPlan {
   double sample_spacing_km = 0.0;
   std::vector<CrossingSample> samples;
   std::optional<CrossingSummary> crossing;
+  // With cell outlines asked for: the cells whose centre lies just outside
+  // the overlap but which reach into it (their inside part as edge_cell,
+  // the angle at their centre), so that a picture fills the overlap to its
+  // edge. Not counted in the summary.
+  std::vector<CrossingSample> fringe;
 };
 
 struct PlanRequest {
@@ -77,6 +86,7 @@ struct PlanRequest {
   std::optional<Vec3> radiant;
   int points_per_side = 48;
   int target_samples = 1500;  // about this many crossing samples per overlap
+  bool cell_outlines = false;  // edge cells and the fringe, for pictures
 };
 
 struct Plan {
