@@ -7,6 +7,7 @@
 
 #include "chart/coastline.h"
 #include "chart/crossing_colour.h"
+#include "qtv/observing/conversion.h"
 #include "qtv/observing/footprint.h"
 #include "qtv/observing/layer_plane.h"
 #include "qtv/observing/wgs84.h"
@@ -310,7 +311,7 @@ class CameraChartBuilder {
       text(format("%.4f° E, ", c.site.lon_deg) + format("%.4f° N, ", c.site.lat_deg) +
                format("%.0f m", c.site.height_km * 1000.0),
            12.0, kInk);
-      text("az " + format("%.1f°", qtv::formats::azimuth_from_north(c.az_deg)) +
+      text("az " + format("%.1f°", qtv::observing::azimuth_from_north(c.az_deg)) +
                " from north, el " + format("%.1f°", c.el_deg) + ", roll " +
                format("%.1f°", c.roll_deg),
            12.0, kInk);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -254,31 +255,34 @@ TEST(CamerasCli, RefusalsAreOneClearLine) {
   EXPECT_NE(ja.err.find("180 度未満"), std::string::npos) << ja.err;
 }
 
-TEST(CamerasCli, InstantsReadWithTheirOffset) {
+TEST(CamerasCli, InstantsReadAsJstWithTheirOffset) {
   struct Case {
     const char* text;
-    double jd;  // 0: refused
+    double minutes;  // JST minutes from 0h of 2026-12-14 (or the day given); NAN: refused
   };
   const Case cases[] = {
-      {"2026-12-14T02:00", 2461388.5 - 7.0 / 24.0},
-      {"2026-12-14T02:00:30+09:00", 2461388.5 - 7.0 / 24.0 + 30.0 / 86400.0},
-      {"2026-12-13T17:00Z", 2461388.5 - 7.0 / 24.0},
-      {"2026-12-13T12:00-05:00", 2461388.5 - 7.0 / 24.0},
-      {"2024-02-29T00:00Z", 2460369.5},
-      {"2026-02-29T00:00Z", 0},
-      {"2026-12-14", 0},
-      {"2026-12-14T24:00", 0},
-      {"2026-12-14T02:00+9", 0},
-      {"2026-12-14T02:00:00+09:00x", 0},
+      {"2026-12-14T02:00", 120.0},
+      {"2026-12-14T02:00:30+09:00", 120.5},
+      {"2026-12-13T17:00Z", 120.0},  // 26:00 JST on the 13th
+      {"2026-12-13T12:00-05:00", 120.0},
+      {"2024-02-29T00:00Z", 540.0},
+      {"2026-02-29T00:00Z", NAN},
+      {"2026-12-14", NAN},
+      {"2026-12-14T24:00", NAN},
+      {"2026-12-14T02:00+9", NAN},
+      {"2026-12-14T02:00:00+09:00x", NAN},
   };
   for (const Case& c : cases) {
     const auto at = qtv::cli::read_instant(c.text);
-    if (c.jd == 0) {
+    if (std::isnan(c.minutes)) {
       EXPECT_FALSE(at) << c.text;
-    } else {
-      ASSERT_TRUE(at) << c.text;
-      EXPECT_NEAR(at->jd_utc, c.jd, 1e-8) << c.text;
+      continue;
     }
+    ASSERT_TRUE(at) << c.text;
+    // Minutes after 0h JST of the typed date, seconds included.
+    const double minutes = at->clock.hour * 60.0 + at->clock.minute + at->clock.second / 60.0;
+    const double day_shift = (at->date.day == 13.0) ? 24 * 60.0 : 0.0;
+    EXPECT_NEAR(minutes - day_shift, c.minutes, 1e-9) << c.text;
   }
 }
 

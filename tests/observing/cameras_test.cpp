@@ -13,7 +13,6 @@
 #include "qtv/observing/camera.h"
 #include "qtv/observing/camera_overlap.h"
 #include "qtv/observing/camera_suggest.h"
-#include "qtv/observing/earth_fixed_direction.h"
 #include "qtv/observing/footprint.h"
 #include "qtv/observing/layer_plane.h"
 #include "qtv/observing/wgs84.h"
@@ -446,44 +445,6 @@ TEST(Suggest, WeightsByCrossingQualityAndPassesFaultsOn) {
   ASSERT_TRUE(bad.fault);
   EXPECT_EQ(bad.fault->fault, CameraFault::field_too_wide);
   EXPECT_TRUE(bad.best.empty());
-}
-
-}  // namespace
-
-namespace {
-
-TEST(EarthFixedDirection, JulianDateOfKnownDates) {
-  EXPECT_DOUBLE_EQ(julian_date_utc(2000, 1, 1, 12, 0, 0), 2451545.0);
-  EXPECT_DOUBLE_EQ(julian_date_utc(2026, 12, 13, 17, 0, 0), 2461388.0 + 5.0 / 24.0);
-  EXPECT_DOUBLE_EQ(julian_date_utc(1999, 12, 31, 0, 0, 0), 2451543.5);
-}
-
-// Against ERFA's IAU 2006 sidereal time and precession-nutation matrix: the
-// direction (nutation and aberration left out) within 0.01 degree.
-TEST(EarthFixedDirection, AgreesWithErfa) {
-#ifndef QTV_HAVE_ERFA
-  GTEST_SKIP() << "ERFA not found: the sidereal time cross-check needs liberfa-dev";
-#else
-  for (double jd : {2451545.0, 2455197.75, 2461388.2083333, 2469807.5}) {
-    const double gmst = eraGmst06(jd, 0.0, jd, 0.0);
-    EXPECT_NEAR(greenwich_mean_sidereal_time(jd), gmst, 1e-9) << jd;
-    for (const auto& [ra, dec] : {std::pair{112.3, 32.5}, std::pair{0.0, -60.0}, std::pair{270.0, 89.0}}) {
-      double p[3];
-      eraS2c(ra * RAD, dec * RAD, p);
-      double npb[3][3];
-      eraPnm06a(jd, 0.0, npb);
-      double q[3];
-      eraRxp(npb, p, q);
-      // Rotate by the apparent sidereal time's place: mean time plus the
-      // equation of the equinoxes is what the true-of-date vector needs.
-      const double gst = eraGst06a(jd, 0.0, jd, 0.0);
-      const Vec3 want{std::cos(gst) * q[0] + std::sin(gst) * q[1],
-                      -std::sin(gst) * q[0] + std::cos(gst) * q[1], q[2]};
-      const Vec3 got = earth_fixed_direction(ra, dec, 2000.0, jd);
-      EXPECT_LT(std::acos(std::min(1.0, dot(got, want))) / RAD, 0.01) << jd << " " << ra;
-    }
-  }
-#endif
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "qtv/observing/earth_fixed_direction.h"
+#include "qtv/observing/conversion.h"
 #include "qtv/observing/wgs84.h"
 #include "qtv/vectors.h"
 
@@ -161,12 +161,15 @@ std::optional<Instant> read_instant(const std::string& s) {
       offset_minutes > 14 * 60 || offset_minutes < -14 * 60) {
     return std::nullopt;
   }
-  const double jd = observing::julian_date_utc(year, month, day, hour, minute - offset_minutes, second);
+  // JST is UTC + 9 h: a time typed with another offset moves the clock.
+  const double jst_minute = minute + (9 * 60 - offset_minutes);
   char text[96];
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", year, month, day,
                 hour, minute, second, offset_minutes < 0 ? '-' : '+', std::abs(offset_minutes) / 60,
                 std::abs(offset_minutes) % 60);
-  return Instant{jd, text};
+  return Instant{{static_cast<double>(year), static_cast<double>(month), static_cast<double>(day)},
+                 {static_cast<double>(hour), jst_minute, static_cast<double>(second)},
+                 text};
 }
 
 void add_camera_options(CLI::App& app, CameraOptions& o, bool ja) {
@@ -229,8 +232,8 @@ CameraInput read_camera_input(const CameraOptions& o) {
       throw CameraUsageError({"--radec の赤経は 0〜360 度、赤緯は -90〜90 度です",
                               "--radec: right ascension 0..360, declination -90..90 degrees"});
     }
-    if (equinox < 1800.0 || equinox > 2200.0) {
-      throw CameraUsageError({"--equinox は 1800〜2200 年です", "--equinox: a year 1800..2200"});
+    if (equinox != observing::kEquinox2000 && equinox != observing::kEquinox1950) {
+      throw CameraUsageError({"--equinox は 2000 か 1950 です", "--equinox takes 2000 or 1950"});
     }
     const std::optional<Instant> at = read_instant(o.at);
     if (!at) {
@@ -238,14 +241,17 @@ CameraInput read_camera_input(const CameraOptions& o) {
           {"--at の時刻 \"" + o.at + "\" が読めません (例 2026-12-14T02:00+09:00)",
            "--at: \"" + o.at + "\" is not a time like 2026-12-14T02:00+09:00"});
     }
-    const Vec3 r = observing::earth_fixed_direction(ra, dec, equinox, at->jd_utc);
-    input.request.radiant = r;
     const auto& site = input.request.first.site;
-    const Vec3 local = observing::geocentric_to_local(
-        observing::local_frame(site.lon_deg, site.lat_deg), r);
-    input.radiant = formats::PlanRadiant{
-        ra, dec, "", at->text, std::atan2(local.y, local.x) / bunlib::RAD,
-        std::asin(std::fmax(-1.0, std::fmin(1.0, local.z))) / bunlib::RAD};
+    const auto frame = observing::make_frame({site.lon_deg, site.lat_deg}, at->date, at->clock);
+    const observing::Horizontal h =
+        frame.ok() ? observing::horizontal_from_mean(frame.value(), equinox, {ra, dec})
+                   : observing::Horizontal{NAN, NAN};
+    if (!std::isfinite(h.azimuth) || !std::isfinite(h.elevation)) {
+      throw CameraUsageError({"この時刻では輻射点の方向が求まりません",
+                              "the radiant's direction at this time is not finite"});
+    }
+    input.request.radiant = observing::direction_at(site, h.azimuth, h.elevation);
+    input.radiant = formats::PlanRadiant{ra, dec, "", at->text, h.azimuth, h.elevation};
   }
   return input;
 }

@@ -11,8 +11,11 @@
 //       --focal-mm1 / --sensor-mm1 (and 2) for one
 //   --roll1 DEG, --roll2 DEG   positive turns the field's top edge right
 //   --heights 80,100,120        layers, km
-//   --radec RA DEC --at TIME [--equinox 2000]
-//       TIME as 2026-12-14T02:00[:SS][+09:00|Z], JST when no offset given
+//   --radec RA DEC --at TIME [--equinox 2000|1950]
+//       TIME as 2026-12-14T02:00[:SS][+09:00|Z], JST when no offset given;
+//       the radiant's apparent direction at camera 1's site, as every qtv
+//       conversion computes it (the observing floor's horizontal_from_mean),
+//       is the direction of the planes' common line at both sites
 #pragma once
 
 #include <CLI/CLI.hpp>
@@ -23,6 +26,7 @@
 
 #include "qtv/formats/camera_plan_formats.h"
 #include "qtv/observing/camera_overlap.h"
+#include "qtv/observing/frame.h"
 
 namespace qtv::cli {
 
@@ -66,10 +70,12 @@ CameraInput read_camera_input(const CameraOptions& options);
 // A fault of the planner in words.
 Words fault_words(const observing::PlanFault& fault);
 
-// A time as the options take it: the Julian Date (UTC) and the text
+// A time as the options take it: the JST date and clock (the clock may run
+// past 24 h or below 0 h when the typed offset was not +09:00) and the text
 // written back with its offset. Empty when it does not read.
 struct Instant {
-  double jd_utc;
+  observing::JstDate date;
+  observing::JstClock clock;
   std::string text;
 };
 std::optional<Instant> read_instant(const std::string& text);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "qtv/observing/conversion.h"
 #include "qtv/observing/wgs84.h"
 #include "qtv/vectors.h"
 
@@ -12,6 +13,7 @@ namespace qtv::formats {
 
 namespace {
 
+using observing::azimuth_from_north;
 using observing::Camera;
 using observing::Geodetic;
 using observing::LayerPlan;
@@ -176,14 +178,6 @@ std::string inputs_table(const Camera& first, const Camera& second,
 }
 
 }  // namespace
-
-double azimuth_from_north(double az_from_east_deg) {
-  double a = std::fmod(90.0 - az_from_east_deg, 360.0);
-  if (a < 0.0) {
-    a += 360.0;
-  }
-  return a >= 360.0 ? 0.0 : a;
-}
 
 double baseline_km(const Camera& first, const Camera& second) {
   const auto p = observing::wgs84_to_geocentric(first.site);

@@ -52,9 +52,6 @@ std::string suggestions_json(const SuggestReport& report);
 std::string suggestions_csv(const SuggestReport& report);
 std::string suggestions_table(const SuggestReport& report, bool japanese);
 
-// Azimuth from north toward east, [0, 360), of one from east toward north.
-double azimuth_from_north(double az_from_east_deg);
-
 // Baseline between the two sites, km (straight line).
 double baseline_km(const observing::Camera& first, const observing::Camera& second);
 
