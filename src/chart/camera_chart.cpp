@@ -227,8 +227,9 @@ class CameraChartBuilder {
       // Where the field's centre meets the middle layer, seen from above.
       const auto check = qtv::observing::check_camera(c);
       if (check.camera && !r_.plan.layers.empty()) {
-        const auto at = qtv::observing::ray_at_height(
-            check.camera->position(), check.camera->axes().forward, r_.plan.layers[middle_].height_km);
+        const auto at =
+            qtv::observing::ray_at_height(check.camera->position(), check.camera->axes().forward,
+                                          r_.plan.layers[middle_].height_km);
         if (at) {
           const Geodetic g = qtv::observing::wgs84_from_geocentric(*at);
           Path aim;
@@ -241,8 +242,14 @@ class CameraChartBuilder {
       }
       d_.inside.push_back(Circle{p, 7.0, Colour{255, 255, 255}, Stroke{kCamera[n], 3.0, {}},
                                  "station" + std::to_string(n + 1), "station", ""});
-      d_.inside.push_back(Text{{p.x + 10.0, p.y - 9.0}, std::to_string(n + 1), 17.0, kInk,
-                               Anchor::start, true, Colour{255, 255, 255, 0.85}, "station-name"});
+      d_.inside.push_back(Text{{p.x + 10.0, p.y - 9.0},
+                               std::to_string(n + 1),
+                               17.0,
+                               kInk,
+                               Anchor::start,
+                               true,
+                               Colour{255, 255, 255, 0.85},
+                               "station-name"});
     }
   }
 
@@ -261,8 +268,14 @@ class CameraChartBuilder {
     bar.stroke = Stroke{kInk, 2.0, {}};
     bar.id = "scale-bar";
     d_.outside.push_back(std::move(bar));
-    d_.outside.push_back(Text{{x + w / 2.0, y - 10.0}, format("%.0f km", length), 13.0, kInk,
-                              Anchor::middle, false, {}, "scale"});
+    d_.outside.push_back(Text{{x + w / 2.0, y - 10.0},
+                              format("%.0f km", length),
+                              13.0,
+                              kInk,
+                              Anchor::middle,
+                              false,
+                              {},
+                              "scale"});
   }
 
   void north() {
@@ -274,25 +287,44 @@ class CameraChartBuilder {
     arrow.fill = kInk;
     arrow.id = "north";
     d_.outside.push_back(std::move(arrow));
-    d_.outside.push_back(
-        Text{{x, y + 30.0}, "N", 15.0, kInk, Anchor::middle, true, Colour{255, 255, 255, 0.8}, "compass"});
+    d_.outside.push_back(Text{{x, y + 30.0},
+                              "N",
+                              15.0,
+                              kInk,
+                              Anchor::middle,
+                              true,
+                              Colour{255, 255, 255, 0.8},
+                              "compass"});
   }
 
   void frame() { d_.outside.push_back(box_outline(kMapBox, Stroke{kInk, 1.2, {}})); }
 
   void panel() {
-    d_.outside.push_back(Text{{kMapBox.x, 34.0}, "Two cameras over the meteor layer", 21.0, kInk,
-                              Anchor::start, true, {}, "title"});
+    d_.outside.push_back(Text{{kMapBox.x, 34.0},
+                              "Two cameras over the meteor layer",
+                              21.0,
+                              kInk,
+                              Anchor::start,
+                              true,
+                              {},
+                              "title"});
     std::string sub = format("baseline %.1f km", qtv::formats::baseline_km(r_.first, r_.second));
     if (r_.radiant) {
       sub += "; radiant RA " + format("%.2f", r_.radiant->ra_deg) + " Dec " +
              format("%+.2f", r_.radiant->dec_deg) + " at " + r_.radiant->at + ": elevation " +
              format("%.1f°", r_.radiant->el_deg);
     }
-    d_.outside.push_back(Text{{kMapBox.x, 60.0}, sub, 14.0, kInk, Anchor::start, false, {}, "inputs"});
+    d_.outside.push_back(
+        Text{{kMapBox.x, 60.0}, sub, 14.0, kInk, Anchor::start, false, {}, "inputs"});
     if (r_.radiant && r_.radiant->el_deg < 0.0) {
-      d_.outside.push_back(Text{{kMapBox.x + kMapBox.width, 34.0}, "radiant below the horizon",
-                                15.0, kWarning, Anchor::end, true, {}, "warning"});
+      d_.outside.push_back(Text{{kMapBox.x + kMapBox.width, 34.0},
+                                "radiant below the horizon",
+                                15.0,
+                                kWarning,
+                                Anchor::end,
+                                true,
+                                {},
+                                "warning"});
     }
 
     const double x = kMapBox.x + kMapBox.width + 28.0;
@@ -305,8 +337,14 @@ class CameraChartBuilder {
     for (int n = 0; n < 2; ++n) {
       const Camera& c = *cameras[n];
       d_.outside.push_back(Cell{x, y - 11.0, 22.0, 4.0, kCamera[n]});
-      d_.outside.push_back(Text{{x + 30.0, y - 4.0}, "camera " + std::to_string(n + 1), 14.0,
-                                kInk, Anchor::start, true, {}, "key"});
+      d_.outside.push_back(Text{{x + 30.0, y - 4.0},
+                                "camera " + std::to_string(n + 1),
+                                14.0,
+                                kInk,
+                                Anchor::start,
+                                true,
+                                {},
+                                "key"});
       y += 16.0;
       text(format("%.4f° E, ", c.site.lon_deg) + format("%.4f° N, ", c.site.lat_deg) +
                format("%.0f m", c.site.height_km * 1000.0),
@@ -321,18 +359,20 @@ class CameraChartBuilder {
     text("Heights (solid: middle, dashed: lower, dotted: higher)", 12.0, kDim);
     text("height   overlap km²   usable", 12.0, kInk, true);
     for (const LayerPlan& layer : r_.plan.layers) {
-      std::string row = format("%5.0f km", layer.height_km) + format("%12.0f", layer.overlap.area_km2);
+      std::string row =
+          format("%5.0f km", layer.height_km) + format("%12.0f", layer.overlap.area_km2);
       if (layer.crossing) row += format("%9.0f %%", 100.0 * layer.crossing->usable_fraction);
       text(row, 12.0, kInk);
     }
     y += 10.0;
     if (r_.radiant && !r_.plan.layers.empty()) {
-      text(format("Crossing angle at %.0f km", r_.plan.layers[middle_].height_km), 14.0, kInk, true);
+      text(format("Crossing angle at %.0f km", r_.plan.layers[middle_].height_km), 14.0, kInk,
+           true);
       text("usable 20°–160°; best near 90°", 12.0, kDim);
       for (int k = 0; k <= 18; k += 2) {
         d_.outside.push_back(Cell{x, y - 12.0, 26.0, 15.0, crossing_angle_colour(10.0 * k)});
-        d_.outside.push_back(Text{{x + 34.0, y}, format("%.0f°", 10.0 * k), 12.0, kInk,
-                                  Anchor::start, false, {}, "key"});
+        d_.outside.push_back(Text{
+            {x + 34.0, y}, format("%.0f°", 10.0 * k), 12.0, kInk, Anchor::start, false, {}, "key"});
         y += 16.0;
       }
     } else {

@@ -1,6 +1,8 @@
 // qtv-chart cameras: the map of a two-station plan as a picture model (land,
 // stations at the right distance by the scale bar, footprints and overlaps
 // per height, cells in the crossing-angle colours) and on the command line.
+#include "chart/camera_chart.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include <variant>
 #include <vector>
 
-#include "chart/camera_chart.h"
 #include "chart/cli.h"
 #include "chart/crossing_colour.h"
 #include "chart/svg_writer.h"
@@ -138,10 +139,17 @@ Outcome run(const qtv_test::TempFolder& folder, std::vector<std::string> args) {
 
 TEST(CameraChart, CommandLineDrawsOrRefusesInOneLine) {
   qtv_test::TempFolder folder;
-  const std::vector<std::string> good{"cameras",  "--camera1", "139.10", "35.99", "300", "54",
-                                      "60",       "60",        "45",     "--camera2", "139.79",
-                                      "35.89",    "10",        "119",    "57",    "60",  "45",
-                                      "--radec",  "112.3",     "32.5",   "--at",  "2026-12-14T02:00"};
+  const std::vector<std::string> good{"cameras", "--camera1",
+                                      "139.10",  "35.99",
+                                      "300",     "54",
+                                      "60",      "60",
+                                      "45",      "--camera2",
+                                      "139.79",  "35.89",
+                                      "10",      "119",
+                                      "57",      "60",
+                                      "45",      "--radec",
+                                      "112.3",   "32.5",
+                                      "--at",    "2026-12-14T02:00"};
   const Outcome ok = run(folder, good);
   EXPECT_EQ(ok.status, 0) << ok.err;
   EXPECT_EQ(qtv_test::read_file(folder.path() / "cameras.svg").substr(0, 5), "<?xml");

@@ -36,7 +36,7 @@ Outcome run(std::vector<std::string> args) {
 
 // Two stations 62 km apart west of Tokyo, both looking over Saitama.
 std::vector<std::string> plan_args() {
-  return {"--camera1", "139.08", "35.99", "300", "60", "45", "60", "45",
+  return {"--camera1", "139.08", "35.99", "300", "60",  "45", "60", "45",
           "--camera2", "139.33", "35.66", "150", "110", "50", "60", "45"};
 }
 
@@ -52,13 +52,13 @@ bool have_python_module(const std::string& module) {
   if (!fs::exists(kPython)) {
     return false;
   }
-  const std::string command =
-      std::string(kPython) + " -c 'import " + module + "' >/dev/null 2>&1";
+  const std::string command = std::string(kPython) + " -c 'import " + module + "' >/dev/null 2>&1";
   return std::system(command.c_str()) == 0;
 }
 
 // Runs a Python script on a file; its exit status and what it printed.
-Outcome python(const qtv_test::TempFolder& folder, const std::string& script, const fs::path& file) {
+Outcome python(const qtv_test::TempFolder& folder, const std::string& script,
+               const fs::path& file) {
   folder.write("check.py", script);
   const fs::path log = folder.path() / "log.txt";
   const std::string command = std::string(kPython) + " " + (folder.path() / "check.py").string() +
@@ -73,7 +73,8 @@ TEST(CamerasCli, JsonHasTheNamedKeys) {
   }
   qtv_test::TempFolder folder;
   const fs::path file = folder.path() / "plan.json";
-  const Outcome r = run(with(plan_args(), with(kRadiant, {"--format", "json", "-o", file.string()})));
+  const Outcome r =
+      run(with(plan_args(), with(kRadiant, {"--format", "json", "-o", file.string()})));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "");
   const Outcome check = python(folder, R"(
@@ -91,7 +92,7 @@ assert plan["cameras"][0]["az_from_north_deg"] == 30
 assert plan["radiant"]["at"] == "2026-12-14T02:00:00+09:00"
 print("ok")
 )",
-                           file);
+                               file);
   EXPECT_EQ(check.status, 0) << check.out;
 }
 
@@ -103,7 +104,8 @@ TEST(CamerasCli, GeoJsonReadsBackInShapely) {
   }
   qtv_test::TempFolder folder;
   const fs::path file = folder.path() / "plan.geojson";
-  const Outcome r = run(with(plan_args(), with(kRadiant, {"--format", "geojson", "-o", file.string()})));
+  const Outcome r =
+      run(with(plan_args(), with(kRadiant, {"--format", "geojson", "-o", file.string()})));
   ASSERT_EQ(r.status, 0) << r.err;
   const Outcome check = python(folder, R"(
 import json, sys
@@ -127,14 +129,15 @@ for h in (80, 100, 120):
     assert overlap[0].difference(cut).area < 0.01 * cut.area
 print("ok")
 )",
-                           file);
+                               file);
   EXPECT_EQ(check.status, 0) << check.out;
 }
 
 TEST(CamerasCli, KmlReadsBackInLxmlAndOgr) {
   qtv_test::TempFolder folder;
   const fs::path file = folder.path() / "plan.kml";
-  const Outcome r = run(with(plan_args(), {"--heights", "90,110", "--format", "kml", "-o", file.string()}));
+  const Outcome r =
+      run(with(plan_args(), {"--heights", "90,110", "--format", "kml", "-o", file.string()}));
   ASSERT_EQ(r.status, 0) << r.err;
   if (!have_python_module("lxml")) {
     GTEST_SKIP() << "python3-lxml not found";
@@ -155,7 +158,7 @@ for f, h in zip(folders, (90000, 110000)):
         assert all(p[2] == h for p in points)
 print("ok")
 )",
-                           file);
+                               file);
   EXPECT_EQ(check.status, 0) << check.out;
   if (fs::exists("/usr/bin/ogrinfo")) {
     const fs::path log = folder.path() / "ogr.txt";
@@ -175,7 +178,9 @@ TEST(CamerasCli, TableAndCsvCarryTheFigures) {
   ASSERT_EQ(en.status, 0) << en.err;
   EXPECT_NE(en.out.find("baseline 43.0 km"), std::string::npos) << en.out;
   EXPECT_NE(en.out.find("footprint1"), std::string::npos);
-  EXPECT_NE(en.out.find("radiant RA 112.30 Dec +32.50 at 2026-12-14T02:00:00+09:00"), std::string::npos) << en.out;
+  EXPECT_NE(en.out.find("radiant RA 112.30 Dec +32.50 at 2026-12-14T02:00:00+09:00"),
+            std::string::npos)
+      << en.out;
   const Outcome ja = run(plan_args());
   ASSERT_EQ(ja.status, 0);
   EXPECT_NE(ja.out.find("基線長"), std::string::npos);
@@ -202,9 +207,9 @@ TEST(CamerasCli, SuggestListsPointings) {
 }
 
 TEST(CamerasCli, LensGivesTheField) {
-  const Outcome r = run({"--camera1", "139.08", "35.99", "300", "60", "45", "--camera2", "139.33",
-                     "35.66", "150", "110", "50", "--focal-mm", "12", "--sensor-mm", "36", "24",
-                     "--format", "json"});
+  const Outcome r =
+      run({"--camera1", "139.08", "35.99", "300", "60", "45", "--camera2", "139.33", "35.66", "150",
+           "110", "50", "--focal-mm", "12", "--sensor-mm", "36", "24", "--format", "json"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("\"fov_h_deg\": 90.0000"), std::string::npos);
 }
@@ -230,15 +235,15 @@ TEST(CamerasCli, RefusalsAreOneClearLine) {
       {with(plan_args(), {"--heights", "100,abc"}), 2, "--heights"},
       {with(plan_args(), {"--heights", "0.1"}), 2, "each height must lie above both sites"},
       {with(plan_args(), {"--radec", "112", "32"}), 2, "--radec and --at go together"},
-      {with(plan_args(), {"--radec", "112", "32", "--at", "2026-13-14T02:00"}), 2,
-       "is not a time"},
+      {with(plan_args(), {"--radec", "112", "32", "--at", "2026-13-14T02:00"}), 2, "is not a time"},
       {with(plan_args(), {"--radec", "400", "32", "--at", "2026-12-14T02:00"}), 2,
        "right ascension 0..360"},
       {with(plan_args(), {"--format", "xml"}), 2, "--format takes"},
       {with(plan_args(), {"--suggest", "--format", "kml"}), 2, "--suggest writes"},
       {with(plan_args(), {"--focal-mm1", "12"}), 2, "go together"},
       {{"--camera1", "139", "35", "0", "90", "45", "--camera2", "139.3", "35.2", "0", "90", "45"},
-       2, "needs the field's width and height"},
+       2,
+       "needs the field's width and height"},
       {{"--camera1", "139", "35", "0", "90", "45", "60"}, 2, ""},  // CLI11's own word
       {with(plan_args(), {"-o", "/nonexistent-folder/plan.json"}), 1, "cannot write"},
   };
@@ -261,15 +266,11 @@ TEST(CamerasCli, InstantsReadAsJstWithTheirOffset) {
     double minutes;  // JST minutes from 0h of 2026-12-14 (or the day given); NAN: refused
   };
   const Case cases[] = {
-      {"2026-12-14T02:00", 120.0},
-      {"2026-12-14T02:00:30+09:00", 120.5},
+      {"2026-12-14T02:00", 120.0},         {"2026-12-14T02:00:30+09:00", 120.5},
       {"2026-12-13T17:00Z", 120.0},  // 26:00 JST on the 13th
-      {"2026-12-13T12:00-05:00", 120.0},
-      {"2024-02-29T00:00Z", 540.0},
-      {"2026-02-29T00:00Z", NAN},
-      {"2026-12-14", NAN},
-      {"2026-12-14T24:00", NAN},
-      {"2026-12-14T02:00+9", NAN},
+      {"2026-12-13T12:00-05:00", 120.0},   {"2024-02-29T00:00Z", 540.0},
+      {"2026-02-29T00:00Z", NAN},          {"2026-12-14", NAN},
+      {"2026-12-14T24:00", NAN},           {"2026-12-14T02:00+9", NAN},
       {"2026-12-14T02:00:00+09:00x", NAN},
   };
   for (const Case& c : cases) {

@@ -49,7 +49,7 @@ TEST(Wgs84, KnownPointsAndRoundTrip) {
   const Vec3 pole = wgs84_to_geocentric({10.0, 90.0, 1.0});
   EXPECT_NEAR(pole.z, WGS84_B_KM + 1.0, 1e-9);
 
-  const Geodetic places[] = {{139.7, 35.7, 0.04}, {-70.4, -24.6, 2.6},  {180.0, 0.0, 100.0},
+  const Geodetic places[] = {{139.7, 35.7, 0.04},   {-70.4, -24.6, 2.6},  {180.0, 0.0, 100.0},
                              {-45.0, 89.99, 120.0}, {12.0, -89.999, 0.0}, {0.0, 60.0, 1000.0}};
   for (const Geodetic& g : places) {
     const Geodetic back = wgs84_from_geocentric(wgs84_to_geocentric(g));
@@ -165,8 +165,8 @@ TEST(Footprint, HorizonEdgeReachesTheFarLayer) {
 
 TEST(LayerPlane, RoundTripAndTrueArea) {
   const LayerPlane plane(139.2, 35.8, 100.0);
-  for (const Geodetic& g : {Geodetic{139.2, 35.8, 100.0}, Geodetic{142.0, 38.5, 100.0},
-                            Geodetic{133.0, 31.0, 100.0}}) {
+  for (const Geodetic& g :
+       {Geodetic{139.2, 35.8, 100.0}, Geodetic{142.0, 38.5, 100.0}, Geodetic{133.0, 31.0, 100.0}}) {
     const Vec3 p = wgs84_to_geocentric(g);
     const auto xy = plane.to_plane(p);
     ASSERT_TRUE(xy);
@@ -357,8 +357,11 @@ TEST(CameraFaults, NonsenseCamerasAreRefused) {
       {with([&](Camera& c) { c.az_deg = inf; }), layers, CameraFault::not_finite, 2},
       {with([&](Camera& c) { c.roll_deg = nan; }), layers, CameraFault::not_finite, 2},
       {west_camera(), layers, CameraFault::same_site, 0},
-      {with([](Camera& c) { c.site = west_camera().site; c.az_deg = 200.0; }), layers,
-       CameraFault::same_site, 0},
+      {with([](Camera& c) {
+         c.site = west_camera().site;
+         c.az_deg = 200.0;
+       }),
+       layers, CameraFault::same_site, 0},
       {good, {80.0, 0.1}, CameraFault::height_out_of_range, 0},
       {good, {nan}, CameraFault::height_out_of_range, 0},
       {good, {2000.0}, CameraFault::height_out_of_range, 0},

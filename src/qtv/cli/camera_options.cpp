@@ -71,7 +71,8 @@ Camera camera_of(const std::vector<std::string>& values, const std::string& roll
     c.fov_w_deg = number(values[5], name);
     c.fov_h_deg = number(values[6], name);
   } else {
-    const observing::FieldOfView f = observing::field_of_lens(lens->focal_mm, lens->w_mm, lens->h_mm);
+    const observing::FieldOfView f =
+        observing::field_of_lens(lens->focal_mm, lens->w_mm, lens->h_mm);
     if (f.w_deg == 0.0) {
       throw CameraUsageError({"焦点距離とセンサーの大きさは正の数で指定します",
                               "the focal length and the sensor's size must be positive"});
@@ -180,7 +181,8 @@ void add_camera_options(CLI::App& app, CameraOptions& o, bool ja) {
                       "(degrees)]"))
       ->expected(5, 7)
       ->required();
-  app.add_option("--camera2", o.camera2, help("カメラ２: --camera1 と同じ形", "Camera 2: as --camera1"))
+  app.add_option("--camera2", o.camera2,
+                 help("カメラ２: --camera1 と同じ形", "Camera 2: as --camera1"))
       ->expected(5, 7)
       ->required();
   app.add_option("--roll1", o.roll1,
@@ -192,34 +194,38 @@ void add_camera_options(CLI::App& app, CameraOptions& o, bool ja) {
   app.add_option("--sensor-mm", o.sensor,
                  help("両カメラのセンサーの幅と高さ (mm)", "Sensor width and height of both, mm"))
       ->expected(2);
-  app.add_option("--focal-mm1", o.focal1, help("カメラ１の焦点距離 (mm)", "Camera 1's focal length, mm"));
-  app.add_option("--sensor-mm1", o.sensor1, help("カメラ１のセンサー (mm)", "Camera 1's sensor, mm"))
+  app.add_option("--focal-mm1", o.focal1,
+                 help("カメラ１の焦点距離 (mm)", "Camera 1's focal length, mm"));
+  app.add_option("--sensor-mm1", o.sensor1,
+                 help("カメラ１のセンサー (mm)", "Camera 1's sensor, mm"))
       ->expected(2);
-  app.add_option("--focal-mm2", o.focal2, help("カメラ２の焦点距離 (mm)", "Camera 2's focal length, mm"));
-  app.add_option("--sensor-mm2", o.sensor2, help("カメラ２のセンサー (mm)", "Camera 2's sensor, mm"))
+  app.add_option("--focal-mm2", o.focal2,
+                 help("カメラ２の焦点距離 (mm)", "Camera 2's focal length, mm"));
+  app.add_option("--sensor-mm2", o.sensor2,
+                 help("カメラ２のセンサー (mm)", "Camera 2's sensor, mm"))
       ->expected(2);
   app.add_option("--heights", o.heights,
                  help("流星の高度 (km, コンマ区切り, 既定 80,100,120)",
                       "Meteor heights, km, comma-separated (default 80,100,120)"));
-  app.add_option("--radec", o.radec,
-                 help("輻射点の赤経 赤緯 (度)", "Radiant's right ascension and declination, degrees"))
+  app.add_option(
+         "--radec", o.radec,
+         help("輻射点の赤経 赤緯 (度)", "Radiant's right ascension and declination, degrees"))
       ->expected(2);
   app.add_option("--at", o.at,
                  help("時刻 2026-12-14T02:00[:SS][+09:00|Z] (既定 JST)",
                       "Time 2026-12-14T02:00[:SS][+09:00|Z] (JST by default)"));
-  app.add_option("--equinox", o.equinox,
-                 help("輻射点の位置の分点 (既定 2000)", "Equinox of the radiant's place (default 2000)"));
+  app.add_option(
+      "--equinox", o.equinox,
+      help("輻射点の位置の分点 (既定 2000)", "Equinox of the radiant's place (default 2000)"));
 }
 
 CameraInput read_camera_input(const CameraOptions& o) {
   CameraInput input;
   const auto shared = lens_of(o.focal, o.sensor, "--focal-mm", "--sensor-mm");
-  input.request.first = camera_of(o.camera1, o.roll1,
-                                  lens_of(o.focal1, o.sensor1, "--focal-mm1", "--sensor-mm1"),
-                                  shared, 1);
-  input.request.second = camera_of(o.camera2, o.roll2,
-                                   lens_of(o.focal2, o.sensor2, "--focal-mm2", "--sensor-mm2"),
-                                   shared, 2);
+  input.request.first = camera_of(
+      o.camera1, o.roll1, lens_of(o.focal1, o.sensor1, "--focal-mm1", "--sensor-mm1"), shared, 1);
+  input.request.second = camera_of(
+      o.camera2, o.roll2, lens_of(o.focal2, o.sensor2, "--focal-mm2", "--sensor-mm2"), shared, 2);
   input.request.heights_km = heights_of(o.heights);
   if (o.radec.empty() != o.at.empty()) {
     throw CameraUsageError({"--radec と --at は組で指定します", "--radec and --at go together"});
@@ -259,7 +265,8 @@ CameraInput read_camera_input(const CameraOptions& o) {
 Words fault_words(const observing::PlanFault& fault) {
   const std::string which_ja =
       fault.camera == 0 ? "" : "カメラ" + std::string(fault.camera == 1 ? "１" : "２") + ": ";
-  const std::string which_en = fault.camera == 0 ? "" : "camera " + std::to_string(fault.camera) + ": ";
+  const std::string which_en =
+      fault.camera == 0 ? "" : "camera " + std::to_string(fault.camera) + ": ";
   const char* ja = "";
   switch (fault.fault) {
     case CameraFault::not_finite:

@@ -37,8 +37,7 @@ struct Words {
 
 class CameraUsageError : public std::runtime_error {
  public:
-  explicit CameraUsageError(Words words)
-      : std::runtime_error(words.en), words_(std::move(words)) {}
+  explicit CameraUsageError(Words words) : std::runtime_error(words.en), words_(std::move(words)) {}
   const Words& words() const { return words_; }
 
  private:

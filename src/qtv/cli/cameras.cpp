@@ -55,8 +55,9 @@ bool write_whole(const fs::path& path, const std::string& bytes) {
 void add_cameras(CLI::App& app, CamerasIo& io, bool japanese_help) {
   auto options = std::make_shared<CamerasOptions>();
   CLI::App* sub = app.add_subcommand(
-      "cameras", japanese_help ? "２台のカメラの写野の流星層での重なりと交差角"
-                               : "Two cameras: footprints at meteor height, overlap, crossing angle");
+      "cameras", japanese_help
+                     ? "２台のカメラの写野の流星層での重なりと交差角"
+                     : "Two cameras: footprints at meteor height, overlap, crossing angle");
   add_camera_options(*sub, options->cameras, japanese_help);
   sub->add_flag("--suggest", options->suggest,
                 japanese_help ? "カメラ２の向きの候補を探す" : "Search camera 2's best pointings");

@@ -122,7 +122,8 @@ std::string optional_number(const std::optional<double>& v, int decimals) {
 }
 
 std::string camera_json(const Camera& c) {
-  return "{\"lon_deg\": " + fixed(c.site.lon_deg, 7) + ", \"lat_deg\": " + fixed(c.site.lat_deg, 7) +
+  return "{\"lon_deg\": " + fixed(c.site.lon_deg, 7) +
+         ", \"lat_deg\": " + fixed(c.site.lat_deg, 7) +
          ", \"height_m\": " + fixed(c.site.height_km * 1000.0, 1) +
          ", \"az_from_east_deg\": " + fixed(c.az_deg, 4) +
          ", \"az_from_north_deg\": " + fixed(azimuth_from_north(c.az_deg), 4) +
@@ -142,7 +143,8 @@ std::string radiant_json(const std::optional<PlanRadiant>& r) {
          ", \"el_deg\": " + fixed(r->el_deg, 4) + "}";
 }
 
-std::optional<double> crossing_figure(const LayerPlan& layer, double observing::CrossingSummary::*f) {
+std::optional<double> crossing_figure(const LayerPlan& layer,
+                                      double observing::CrossingSummary::*f) {
   if (!layer.crossing) {
     return std::nullopt;
   }
@@ -170,9 +172,9 @@ std::string inputs_table(const Camera& first, const Camera& second,
     out += std::string(japanese ? "輻射点 " : "radiant ") +
            (radiant->label.empty() ? "" : radiant->label + " ") + "RA " +
            fixed(radiant->ra_deg, 2) + " Dec " + (radiant->dec_deg < 0.0 ? "" : "+") +
-           fixed(radiant->dec_deg, 2) + " " +
-           (japanese ? "時刻 " : "at ") + radiant->at + ": az " + fixed(radiant->az_deg, 1) +
-           " el " + fixed(radiant->el_deg, 1) + (japanese ? " (カメラ１の地点)\n" : " at camera 1\n");
+           fixed(radiant->dec_deg, 2) + " " + (japanese ? "時刻 " : "at ") + radiant->at + ": az " +
+           fixed(radiant->az_deg, 1) + " el " + fixed(radiant->el_deg, 1) +
+           (japanese ? " (カメラ１の地点)\n" : " at camera 1\n");
   }
   return out;
 }
@@ -197,10 +199,10 @@ std::string plan_json(const CameraPlanReport& report) {
     out += "    {\"height_km\": " + fixed(layer.height_km, 3);
     out += ",\n     \"footprint1\": " + json_ring(layer.first.outline, false);
     out += ",\n     \"footprint2\": " + json_ring(layer.second.outline, false);
-    out += ",\n     \"overlap\": " +
-           json_ring(layer.overlap.pieces.empty() ? std::vector<Geodetic>{}
-                                                  : layer.overlap.pieces.front().places,
-                     false);
+    out += ",\n     \"overlap\": " + json_ring(layer.overlap.pieces.empty()
+                                                   ? std::vector<Geodetic>{}
+                                                   : layer.overlap.pieces.front().places,
+                                               false);
     out += ",\n     \"overlap_parts\": [";
     for (std::size_t k = 0; k < layer.overlap.pieces.size(); ++k) {
       out += (k ? ", " : "") + json_ring(layer.overlap.pieces[k].places, false);
@@ -311,12 +313,12 @@ std::string plan_kml(const CameraPlanReport& report) {
   const Camera* cameras[] = {&report.first, &report.second};
   for (int n = 0; n < 2; ++n) {
     const Camera& c = *cameras[n];
-    out += "<Placemark><name>camera " + std::to_string(n + 1) +
-           "</name><description>az " + fixed(azimuth_from_north(c.az_deg), 1) +
-           " from north, el " + fixed(c.el_deg, 1) + ", field " + fixed(c.fov_w_deg, 1) + " x " +
-           fixed(c.fov_h_deg, 1) + " deg</description><Point><coordinates>" +
-           fixed(c.site.lon_deg, 7) + "," + fixed(c.site.lat_deg, 7) + "," +
-           fixed(c.site.height_km * 1000.0, 1) + "</coordinates></Point></Placemark>\n";
+    out += "<Placemark><name>camera " + std::to_string(n + 1) + "</name><description>az " +
+           fixed(azimuth_from_north(c.az_deg), 1) + " from north, el " + fixed(c.el_deg, 1) +
+           ", field " + fixed(c.fov_w_deg, 1) + " x " + fixed(c.fov_h_deg, 1) +
+           " deg</description><Point><coordinates>" + fixed(c.site.lon_deg, 7) + "," +
+           fixed(c.site.lat_deg, 7) + "," + fixed(c.site.height_km * 1000.0, 1) +
+           "</coordinates></Point></Placemark>\n";
   }
   auto polygon = [&](const std::vector<Geodetic>& ring, double height_km) {
     std::string coords;
@@ -342,8 +344,8 @@ std::string plan_kml(const CameraPlanReport& report) {
       if (layer.crossing) {
         description += ", usable " + fixed(100.0 * layer.crossing->usable_fraction, 1) + " %";
       }
-      out += "<Placemark><name>overlap at " + h + "</name><description>" +
-             xml_text(description) + "</description><styleUrl>#overlap</styleUrl><MultiGeometry>";
+      out += "<Placemark><name>overlap at " + h + "</name><description>" + xml_text(description) +
+             "</description><styleUrl>#overlap</styleUrl><MultiGeometry>";
       for (const auto& piece : layer.overlap.pieces) {
         out += polygon(piece.places, layer.height_km);
       }
@@ -405,8 +407,7 @@ std::string suggestions_csv(const SuggestReport& report) {
     out += std::to_string(i + 1) + "," + fixed(s.az_deg, 3) + "," +
            fixed(azimuth_from_north(s.az_deg), 3) + "," + fixed(s.el_deg, 3) + "," +
            fixed(s.height_km, 3) + "," + fixed(s.overlap_area_km2, 3) + "," +
-           (s.usable_fraction ? fixed(*s.usable_fraction, 6) : "") + "," + fixed(s.score, 3) +
-           "\n";
+           (s.usable_fraction ? fixed(*s.usable_fraction, 6) : "") + "," + fixed(s.score, 3) + "\n";
   }
   return out;
 }
@@ -417,9 +418,9 @@ std::string suggestions_table(const SuggestReport& report, bool japanese) {
     return out + (japanese ? "カメラ２の向きで写野が重なるものはありません。\n"
                            : "No pointing of camera 2 overlaps camera 1's field.\n");
   }
-  out += japanese ? "カメラ２の向きの候補 (高度 " + fixed(report.best.front().height_km, 0) + " km)\n"
-                  : "pointings for camera 2 (at " + fixed(report.best.front().height_km, 0) +
-                        " km)\n";
+  out += japanese
+             ? "カメラ２の向きの候補 (高度 " + fixed(report.best.front().height_km, 0) + " km)\n"
+             : "pointings for camera 2 (at " + fixed(report.best.front().height_km, 0) + " km)\n";
   out += japanese ? "  順位  方位(東から) 方位(北から)  高度角  重なり km2  有効 %\n"
                   : "  rank  az from east az from north   el  overlap km2 usable %\n";
   for (std::size_t i = 0; i < report.best.size(); ++i) {

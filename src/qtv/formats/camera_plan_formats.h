@@ -24,8 +24,8 @@ namespace qtv::formats {
 // the first camera's site.
 struct PlanRadiant {
   double ra_deg, dec_deg;
-  std::string label;  // a shower's code such as "GEM", or empty
-  std::string at;     // the instant, ISO 8601 with its offset
+  std::string label;      // a shower's code such as "GEM", or empty
+  std::string at;         // the instant, ISO 8601 with its offset
   double az_deg, el_deg;  // at camera 1's site, az from east toward north
 };
 

@@ -23,9 +23,9 @@
 namespace qtv::observing {
 
 struct Camera {
-  Geodetic site;         // height in km
-  double az_deg = 0.0;   // field centre, from east toward north
-  double el_deg = 0.0;   // field centre
+  Geodetic site;        // height in km
+  double az_deg = 0.0;  // field centre, from east toward north
+  double el_deg = 0.0;  // field centre
   double roll_deg = 0.0;
   double fov_w_deg = 0.0;  // full field width, degrees (0, 180)
   double fov_h_deg = 0.0;  // full field height, degrees (0, 180)
@@ -41,14 +41,14 @@ FieldOfView field_of_lens(double focal_mm, double sensor_w_mm, double sensor_h_m
 
 // Why a camera, or a pair of cameras, cannot be used.
 enum class CameraFault {
-  not_finite,          // a number is NaN or infinite
-  site_out_of_range,   // latitude beyond +-90 or height beyond -1 .. 100 km
+  not_finite,             // a number is NaN or infinite
+  site_out_of_range,      // latitude beyond +-90 or height beyond -1 .. 100 km
   pointing_out_of_range,  // elevation beyond +-90
-  field_not_positive,  // a field side of 0 degrees or less
-  field_too_wide,      // a field side of 180 degrees or more
-  sees_only_ground,    // no part of the field lies above the horizon
-  same_site,           // two cameras less than 100 m apart
-  height_out_of_range,  // a layer height not above both sites or over 1000 km
+  field_not_positive,     // a field side of 0 degrees or less
+  field_too_wide,         // a field side of 180 degrees or more
+  sees_only_ground,       // no part of the field lies above the horizon
+  same_site,              // two cameras less than 100 m apart
+  height_out_of_range,    // a layer height not above both sites or over 1000 km
 };
 
 // One English sentence for a fault (front ends may use their own words).

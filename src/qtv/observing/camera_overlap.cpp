@@ -1,8 +1,6 @@
 #include "qtv/observing/camera_overlap.h"
 
 #include <algorithm>
-#include <cmath>
-
 #include <boost/geometry/algorithms/area.hpp>
 #include <boost/geometry/algorithms/correct.hpp>
 #include <boost/geometry/algorithms/covered_by.hpp>
@@ -10,6 +8,7 @@
 #include <boost/geometry/geometries/multi_polygon.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
+#include <cmath>
 
 #include "qtv/crossing_angles.h"
 #include "qtv/vectors.h"

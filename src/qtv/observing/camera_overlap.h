@@ -85,7 +85,7 @@ struct PlanRequest {
   // when crossing angles are wanted.
   std::optional<Vec3> radiant;
   int points_per_side = 48;
-  int target_samples = 1500;  // about this many crossing samples per overlap
+  int target_samples = 1500;   // about this many crossing samples per overlap
   bool cell_outlines = false;  // edge cells and the fringe, for pictures
 };
 

@@ -38,8 +38,8 @@ class Scorer {
       return std::nullopt;
     }
     const LayerPlan& layer = out.plan->layers.front();
-    Suggestion s{r.second.az_deg, el, layer.height_km, layer.overlap.area_km2, std::nullopt,
-                 layer.overlap.area_km2};
+    Suggestion s{r.second.az_deg,        el,           layer.height_km,
+                 layer.overlap.area_km2, std::nullopt, layer.overlap.area_km2};
     if (r.radiant) {
       s.usable_fraction = layer.crossing ? layer.crossing->usable_fraction : 0.0;
       s.score = s.overlap_area_km2 * *s.usable_fraction;
@@ -115,10 +115,11 @@ SuggestOutcome suggest_second_pointing(const SuggestRequest& request) {
     if (static_cast<int>(outcome.best.size()) >= request.keep) {
       break;
     }
-    const bool near = std::any_of(outcome.best.begin(), outcome.best.end(), [&](const Suggestion& b) {
-      return azimuth_gap(s.az_deg, b.az_deg) * std::cos(s.el_deg * bunlib::RAD) < 5.0 &&
-             std::fabs(s.el_deg - b.el_deg) < 5.0;
-    });
+    const bool near =
+        std::any_of(outcome.best.begin(), outcome.best.end(), [&](const Suggestion& b) {
+          return azimuth_gap(s.az_deg, b.az_deg) * std::cos(s.el_deg * bunlib::RAD) < 5.0 &&
+                 std::fabs(s.el_deg - b.el_deg) < 5.0;
+        });
     if (near) {
       continue;
     }

@@ -19,8 +19,8 @@
 namespace qtv::observing {
 
 struct SuggestRequest {
-  PlanRequest plan;   // camera 2's pointing is the search's to choose
-  int keep = 5;       // how many pointings to return
+  PlanRequest plan;  // camera 2's pointing is the search's to choose
+  int keep = 5;      // how many pointings to return
   double min_el_deg = 20.0;
 };
 
@@ -29,7 +29,7 @@ struct Suggestion {
   double height_km;       // the layer the figures are for
   double overlap_area_km2;
   std::optional<double> usable_fraction;  // with a radiant
-  double score;  // the area, times the usable fraction with a radiant
+  double score;                           // the area, times the usable fraction with a radiant
 };
 
 struct SuggestOutcome {

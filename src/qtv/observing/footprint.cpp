@@ -20,11 +20,12 @@ std::optional<Vec3> ray_at_height(Vec3 origin, Vec3 direction, double height_km)
   const double b = WGS84_B_KM + height_km;
   const double a2 = a * a;
   const double b2 = b * b;
-  const double qa = (direction.x * direction.x + direction.y * direction.y) / a2 +
-                    direction.z * direction.z / b2;
+  const double qa =
+      (direction.x * direction.x + direction.y * direction.y) / a2 + direction.z * direction.z / b2;
   const double qb =
       2.0 * ((origin.x * direction.x + origin.y * direction.y) / a2 + origin.z * direction.z / b2);
-  const double qc = (origin.x * origin.x + origin.y * origin.y) / a2 + origin.z * origin.z / b2 - 1.0;
+  const double qc =
+      (origin.x * origin.x + origin.y * origin.y) / a2 + origin.z * origin.z / b2 - 1.0;
   if (!(qc < 0.0) || !(qa > 0.0)) {
     return std::nullopt;
   }

@@ -20,9 +20,8 @@ LayerPlane::LayerPlane(double centre_lon_deg, double centre_lat_deg, double heig
 }
 
 std::optional<PlanePoint> LayerPlane::to_plane(Vec3 p) const {
-  const Vec3 d =
-      unit(geocentric_to_local(frame_, {p.x - sphere_centre_.x, p.y - sphere_centre_.y,
-                                        p.z - sphere_centre_.z}));
+  const Vec3 d = unit(geocentric_to_local(
+      frame_, {p.x - sphere_centre_.x, p.y - sphere_centre_.y, p.z - sphere_centre_.z}));
   if (is_zero(d) || !(1.0 + d.z > 1e-12)) {
     return std::nullopt;
   }
