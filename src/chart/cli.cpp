@@ -17,6 +17,11 @@
 
 #include "chart/map_chart.h"
 #include "chart/satellite_chart.h"
+#ifdef QTV_CHART_CAMERAS
+#include "chart/camera_chart.h"
+#include "qtv/cli/camera_options.h"
+#include "qtv/observing/camera_overlap.h"
+#endif
 #include "chart/star_chart.h"
 #include "chart/svg_writer.h"
 #include "chart/tracks.h"
@@ -373,6 +378,26 @@ int draw_satellite(const SatelliteArgs& o, const LookArgs& look) {
   command_line::write_file_atomically(output, picture);
   return 0;
 }
+#ifdef QTV_CHART_CAMERAS
+// The two-camera plan as a map; the cameras' own faults are usage errors.
+int draw_cameras(const std::string& output_name, const qtv::cli::CameraOptions& options) {
+  const fs::path output = output_name.empty() ? fs::path("cameras.svg") : fs::path(output_name);
+  const Format format = format_of(output);
+  qtv::cli::CameraInput input;
+  try {
+    input = qtv::cli::read_camera_input(options);
+  } catch (const qtv::cli::CameraUsageError& e) {
+    throw UsageError(e.words().en);
+  }
+  input.request.cell_outlines = true;
+  const qtv::observing::PlanOutcome outcome = qtv::observing::plan_cameras(input.request);
+  if (!outcome.plan) throw UsageError(qtv::cli::fault_words(outcome.fault).en);
+  const qtv::formats::CameraPlanReport report{input.request.first, input.request.second,
+                                              *outcome.plan, input.radiant};
+  command_line::write_file_atomically(output, render(camera_chart(report), format));
+  return 0;
+}
+#endif
 
 std::string one_line(std::string text) {
   std::replace(text.begin(), text.end(), '\n', ' ');
@@ -481,6 +506,16 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
       ->check(CLI::Range(-2.0, 8.0));
   satellite->add_flag("--no-horizon", sa.no_horizon, "Draw no horizon");
 
+#ifdef QTV_CHART_CAMERAS
+  CLI::App* cameras = app.add_subcommand(
+      "cameras", "Two cameras: footprints at meteor height, their overlap and crossing angles");
+  std::string camera_output;
+  cameras->add_option("-o,--output", camera_output,
+                      "Picture to write: .svg, .png or .pdf (default: cameras.svg)");
+  qtv::cli::CameraOptions camera_options;
+  qtv::cli::add_camera_options(*cameras, camera_options, false);
+#endif
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {
@@ -494,6 +529,9 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
   try {
     if (map->parsed()) return draw_map(m, look);
     if (satellite->parsed()) return draw_satellite(sa, look);
+#ifdef QTV_CHART_CAMERAS
+    if (cameras->parsed()) return draw_cameras(camera_output, camera_options);
+#endif
     if (o.input.empty()) throw UsageError("a file to draw is needed (or the map subcommand)");
     return draw_chart(o, look, err);
   } catch (const UsageError& e) {
