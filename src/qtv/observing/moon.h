@@ -9,8 +9,8 @@
 // flattening. Meeus gives the series' own accuracy as about 10" in
 // longitude and 4" in latitude against the full ELP-2000/82; it is meant for
 // the centuries around 2000. Against ERFA's eraMoon98 (the same series)
-// this code agrees within 2" in direction and 1 km in distance on every
-// test date from 1900 to 2100 (tests/observing/moon_test.cpp).
+// this code agrees within 0.8" in direction and 1 km in distance on 400
+// dates from 1900 to 2100 (tests/observing/moon_test.cpp).
 //
 // Frames: longitude and latitude refer to the mean ecliptic and equinox of
 // date; moon_true_of_date adds the nutation in longitude and turns the

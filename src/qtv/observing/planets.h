@@ -16,11 +16,12 @@
 //   81.30056); light time iterated twice; no annual aberration (up to
 //   20").
 // Measured against ERFA (eraPlan94 with light time, eraEpv00 for the
-// Earth) on dates spread over 1900-2100 (tests/observing/planets_test.cpp):
-// largest geocentric direction error Mercury 0.3', Venus 0.5', Mars 0.8',
-// Jupiter 1.0', Saturn 1.0' within 1950-2050, and within 2' over 1900-2100.
-// Meant for the chart and the night table, where an arcminute is below the
-// drawing's resolution.
+// Earth) on dates spread over 1900-2100 (tests/observing/planets_test.cpp),
+// largest geocentric direction errors: Mercury 0.6', Venus 1.0', Mars 2.7'
+// (near opposition; heliocentric errors of the Keplerian elements are up to
+// 100"), Jupiter 1.8', Saturn 3.1'. Meant for charts and the night table,
+// where a few arcminutes are below the drawing's resolution (the Moon's
+// disc is 30').
 #pragma once
 
 #include <string_view>
