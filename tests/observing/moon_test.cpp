@@ -56,9 +56,10 @@ TEST(MoonTest, TopocentricPlaceMatchesErfaFromTokyoAndFromTheSouth) {
       const double utc = 2460000.5 + k * 3.37;
       const SkyOfDate sky = sky_of_date(utc);
       const double tt = utc + erfa_sky::kTtMinusUtc / 86400.0;
-      const erfa_sky::Direction d = erfa_sky::moon_of_date(tt, 0.0);
-      const double want = erfa_sky::elevation(utc, site.lon_deg, site.lat_deg, d, true);
-      const double geo = erfa_sky::elevation(utc, site.lon_deg, site.lat_deg, d, false);
+      const erfa_sky::Frame f(tt);
+      const erfa_sky::Direction d = erfa_sky::moon_of_date(f, tt);
+      const double want = erfa_sky::elevation(f, utc, site.lon_deg, site.lat_deg, d, true);
+      const double geo = erfa_sky::elevation(f, utc, site.lon_deg, site.lat_deg, d, false);
       const double got = moon_at_site(sky, site).altaz.el_deg;
       // Allow for the different TT - UTC (the Moon moves 0.55"/s).
       worst = std::max(worst, std::fabs(got - want) * 3600.0);
