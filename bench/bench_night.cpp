@@ -36,7 +36,7 @@ void BM_NightPlanAsJson(benchmark::State& state) {
 BENCHMARK(BM_NightPlanAsJson)->Unit(benchmark::kMillisecond);
 
 void BM_MoonAtSite(benchmark::State& state) {
-  const Site tokyo{139.7454, 35.6586, 0.0};
+  const ObserverSite tokyo{139.7454, 35.6586, 0.0};
   double jd = 2461389.0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(moon_at_site(sky_of_date(jd), tokyo));

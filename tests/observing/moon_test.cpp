@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "erfa_sky.h"
-#include "qtv/observing/sun.h"
+#include "qtv/observing/sun_place.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TEST(MoonTest, EclipticPlaceMatchesErfaMoon98Within2ArcsecFrom1900To2100) {
     eraEcm06(tt, 0.0, rm);
     eraRxp(rm, pv[0], p);
     const MoonEcliptic m = moon_ecliptic(tt);
-    const double l = m.lon_deg * ERFA_DD2R, b = m.lat_deg * ERFA_DD2R;
+    const double l = m.longitude_deg * ERFA_DD2R, b = m.latitude_deg * ERFA_DD2R;
     double q[3] = {std::cos(b) * std::cos(l), std::cos(b) * std::sin(l), std::sin(b)};
     worst_dir = std::max(worst_dir, eraSepp(p, q) * kArcsecPerRad);
     worst_km = std::max(worst_km, std::fabs(eraPm(p) * ERFA_DAU / 1000.0 - m.distance_km));
@@ -49,17 +49,17 @@ TEST(MoonTest, TopocentricPlaceMatchesErfaFromTokyoAndFromTheSouth) {
   // The parallax (up to a degree) must come in with the right sign and size:
   // the elevation seen from the site matches ERFA's topocentric one within
   // a few arc seconds, and differs from the geocentric one by about 57'.
-  const Site sites[] = {{139.7, 35.7, 0.0}, {-70.4, -24.6, 0.0}};
+  const ObserverSite sites[] = {{139.7, 35.7, 0.0}, {-70.4, -24.6, 0.0}};
   double worst = 0.0, largest_parallax = 0.0;
-  for (const Site& site : sites) {
+  for (const ObserverSite& site : sites) {
     for (int k = 0; k < 120; ++k) {
       const double utc = 2460000.5 + k * 3.37;
       const SkyOfDate sky = sky_of_date(utc);
       const double tt = utc + erfa_sky::kTtMinusUtc / 86400.0;
       const erfa_sky::Frame f(tt);
       const erfa_sky::Direction d = erfa_sky::moon_of_date(f, tt);
-      const double want = erfa_sky::elevation(f, utc, site.lon_deg, site.lat_deg, d, true);
-      const double geo = erfa_sky::elevation(f, utc, site.lon_deg, site.lat_deg, d, false);
+      const double want = erfa_sky::elevation(f, utc, site.longitude_deg, site.latitude_deg, d, true);
+      const double geo = erfa_sky::elevation(f, utc, site.longitude_deg, site.latitude_deg, d, false);
       const double got = moon_at_site(sky, site).altaz.el_deg;
       // Allow for the different TT - UTC (the Moon moves 0.55"/s).
       worst = std::max(worst, std::fabs(got - want) * 3600.0);

@@ -20,16 +20,16 @@ using namespace qtv::observing;
 
 #ifdef QTV_HAVE_ERFA
 
-double erfa_sun_el(const erfa_sky::Frame& f, const Site& s, double utc) {
+double erfa_sun_el(const erfa_sky::Frame& f, const ObserverSite& s, double utc) {
   const double tt = utc + erfa_sky::kTtMinusUtc / 86400.0;
-  return erfa_sky::elevation(f, utc, s.lon_deg, s.lat_deg, erfa_sky::sun_of_date(f, tt), false);
+  return erfa_sky::elevation(f, utc, s.longitude_deg, s.latitude_deg, erfa_sky::sun_of_date(f, tt), false);
 }
 
 // Upper limb of the topocentric Moon on the apparent horizon.
-double erfa_moon_margin(const erfa_sky::Frame& f, const Site& s, double utc) {
+double erfa_moon_margin(const erfa_sky::Frame& f, const ObserverSite& s, double utc) {
   const double tt = utc + erfa_sky::kTtMinusUtc / 86400.0;
   const erfa_sky::Direction d = erfa_sky::moon_of_date(f, tt);
-  const double el = erfa_sky::elevation(f, utc, s.lon_deg, s.lat_deg, d, true);
+  const double el = erfa_sky::elevation(f, utc, s.longitude_deg, s.latitude_deg, d, true);
   // Topocentric distance for the semidiameter: the geocentric one is within
   // 1.7 %, which changes the semidiameter by 0.3' (a second of time).
   const double dist = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
@@ -62,7 +62,7 @@ void expect_same_time(const std::optional<double>& got, const std::optional<doub
 }
 
 TEST(RiseSetTest, SunAndTwilightsMatchAnIndependentErfaSearchWithinAMinute) {
-  const Site sites[] = {{139.74, 35.68, 0}, {141.35, 43.06, 0}, {127.68, 26.21, 0},
+  const ObserverSite sites[] = {{139.74, 35.68, 0}, {141.35, 43.06, 0}, {127.68, 26.21, 0},
                         {151.21, -33.87, 0}, {-0.13, 51.5, 0}};
   struct Level {
     const char* what;
@@ -73,7 +73,7 @@ TEST(RiseSetTest, SunAndTwilightsMatchAnIndependentErfaSearchWithinAMinute) {
                           {"nautical", kNauticalTwilightDeg},
                           {"astronomical", kAstronomicalTwilightDeg}};
   int k = 0;
-  for (const Site& site : sites) {
+  for (const ObserverSite& site : sites) {
     for (double day = 2451545.0 + 37.0; day < 2466000.0; day += 2011.3) {
       const double from = day + (k++ % 5) * 0.1;
       const erfa_sky::Frame frame(from + 0.5);
@@ -91,8 +91,8 @@ TEST(RiseSetTest, SunAndTwilightsMatchAnIndependentErfaSearchWithinAMinute) {
 }
 
 TEST(RiseSetTest, MoonriseMoonsetAndTransitsMatchAnIndependentErfaSearchWithinAMinute) {
-  const Site sites[] = {{139.74, 35.68, 0}, {141.35, 43.06, 0}, {151.21, -33.87, 0}};
-  for (const Site& site : sites) {
+  const ObserverSite sites[] = {{139.74, 35.68, 0}, {141.35, 43.06, 0}, {151.21, -33.87, 0}};
+  for (const ObserverSite& site : sites) {
     for (double day = 2451545.0 + 11.0; day < 2466000.0; day += 517.7) {
       const erfa_sky::Frame frame(day + 0.5);
       for (bool up : {true, false}) {
@@ -109,7 +109,7 @@ TEST(RiseSetTest, MoonriseMoonsetAndTransitsMatchAnIndependentErfaSearchWithinAM
             const double tt = t + erfa_sky::kTtMinusUtc / 86400.0;
             const erfa_sky::Direction d = erfa_sky::sun_of_date(frame, tt);
             const double gst = erfa_sky::sidereal_time(frame, t);
-            return std::remainder(gst + site.lon_deg * ERFA_DD2R - std::atan2(d.y, d.x),
+            return std::remainder(gst + site.longitude_deg * ERFA_DD2R - std::atan2(d.y, d.x),
                                   2.0 * ERFA_DPI);
           },
           day, day + 1.0, true);
@@ -128,7 +128,7 @@ TEST(RiseSetTest, MoonriseMoonsetAndTransitsMatchAnIndependentErfaSearchWithinAM
 #endif
 
 TEST(RiseSetTest, NoSunsetUnderTheMidnightSunAndNoSunriseInThePolarNight) {
-  const Site tromso{18.96, 69.65, 0};
+  const ObserverSite tromso{18.96, 69.65, 0};
   const double midsummer = julian_date(2026, 6, 21, 12.0);
   EXPECT_FALSE(sun_crossing(tromso, midsummer, midsummer + 1.0, kSunriseElevationDeg,
                             Crossing::Downward));

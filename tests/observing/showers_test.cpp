@@ -11,7 +11,7 @@
 #include <string>
 
 #include "qtv/observing/sky_of_date.h"
-#include "qtv/observing/sun.h"
+#include "qtv/observing/sun_place.h"
 
 namespace {
 

@@ -132,11 +132,11 @@ MoonEcliptic moon_ecliptic(double jd_tt) {
 
 Vec3 moon_true_of_date(const SkyOfDate& sky) {
   const MoonEcliptic moon = moon_ecliptic(sky.jd_tt);
-  return ecliptic_to_equatorial(moon.lon_deg + sky.nutation_lon_deg, moon.lat_deg,
+  return ecliptic_to_equatorial(moon.longitude_deg + sky.nutation_lon_deg, moon.latitude_deg,
                                 moon.distance_km, sky.obliquity_true_deg);
 }
 
-MoonAtSite moon_at_site(const SkyOfDate& sky, const Site& site) {
+MoonAtSite moon_at_site(const SkyOfDate& sky, const ObserverSite& site) {
   constexpr double kMoonRadiusKm = 1737.4;
   const Vec3 geo = moon_true_of_date(sky);
   const Vec3 obs = site_position_of_date(sky, site);

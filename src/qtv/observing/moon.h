@@ -25,8 +25,8 @@
 namespace qtv::observing {
 
 struct MoonEcliptic {
-  double lon_deg;      // mean equinox of date, [0, 360)
-  double lat_deg;
+  double longitude_deg;  // mean equinox of date, [0, 360)
+  double latitude_deg;
   double distance_km;  // centre of the Earth to the centre of the Moon
 };
 
@@ -44,7 +44,7 @@ struct MoonAtSite {
   double semidiameter_deg;   // from the site
   AltAz altaz;               // of the centre, geometric (no refraction)
 };
-MoonAtSite moon_at_site(const SkyOfDate& sky, const Site& site);
+MoonAtSite moon_at_site(const SkyOfDate& sky, const ObserverSite& site);
 
 // Phase of the Moon from the geocentric directions of the Moon and the Sun
 // (vectors in one frame, km and km or AU and AU: only the ratio of the

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "qtv/observing/rise_set.h"
-#include "qtv/observing/sun.h"
+#include "qtv/observing/sun_place.h"
 
 namespace qtv::observing {
 
@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kJstHours = 9.0;
 
-NightEvents find_events(const Site& site, double noon) {
+NightEvents find_events(const ObserverSite& site, double noon) {
   const double end = noon + 1.0;
   NightEvents e;
   e.sunset = sun_crossing(site, noon, end, kSunriseElevationDeg, Crossing::Downward);
@@ -46,7 +46,7 @@ std::vector<double> whole_hours(double from, double to) {
 
 NightPlan plan_night(const NightRequest& req) {
   NightPlan plan;
-  plan.noon_jd_utc = julian_date(req.year, req.month, req.day, 12.0 - req.site.lon_deg / 15.0);
+  plan.noon_jd_utc = julian_date(req.year, req.month, req.day, 12.0 - req.site.longitude_deg / 15.0);
   plan.midnight_jd_utc = plan.noon_jd_utc + 0.5;
   plan.events = find_events(req.site, plan.noon_jd_utc);
 

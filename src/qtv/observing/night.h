@@ -32,7 +32,7 @@
 namespace qtv::observing {
 
 struct NightRequest {
-  Site site;
+  ObserverSite site;
   int year = 2000, month = 1, day = 1;     // the evening's date
   std::optional<Shower> shower;            // radiant and rate from the list
   std::optional<bunlib::RaDec> radiant;    // or a radiant of its own (J2000)

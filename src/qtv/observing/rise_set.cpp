@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "qtv/observing/moon.h"
-#include "qtv/observing/sun.h"
+#include "qtv/observing/sun_place.h"
 
 namespace qtv::observing {
 
@@ -44,16 +44,16 @@ std::optional<double> first_crossing(F f, double from, double to, Crossing direc
   return std::nullopt;
 }
 
-double sun_elevation(const Site& site, double jd) {
+double sun_elevation(const ObserverSite& site, double jd) {
   return sun_at_site(sky_of_date(jd), site).el_deg;
 }
 
 // Hour angle of the body's centre in (-180, 180], degrees.
-double hour_angle(Body body, const Site& site, double jd) {
+double hour_angle(Body body, const ObserverSite& site, double jd) {
   const SkyOfDate sky = sky_of_date(jd);
   const Vec3 v = body == Body::Sun ? sun_true_of_date(sky) : moon_at_site(sky, site).topocentric;
   const double ra = std::atan2(v.y, v.x) / bunlib::RAD;
-  double h = std::fmod(sky.gast_deg + site.lon_deg - ra, 360.0);
+  double h = std::fmod(sky.gast_deg + site.longitude_deg - ra, 360.0);
   if (h > 180.0) h -= 360.0;
   if (h <= -180.0) h += 360.0;
   return h;
@@ -61,25 +61,25 @@ double hour_angle(Body body, const Site& site, double jd) {
 
 }  // namespace
 
-double rise_set_margin_deg(Body body, const Site& site, double jd_utc) {
+double rise_set_margin_deg(Body body, const ObserverSite& site, double jd_utc) {
   if (body == Body::Sun) return sun_elevation(site, jd_utc) - kSunriseElevationDeg;
   const MoonAtSite m = moon_at_site(sky_of_date(jd_utc), site);
   return m.altaz.el_deg + kHorizonRefractionDeg + m.semidiameter_deg;
 }
 
-std::optional<double> sun_crossing(const Site& site, double from, double to,
+std::optional<double> sun_crossing(const ObserverSite& site, double from, double to,
                                    double elevation_deg, Crossing direction) {
   return first_crossing([&](double jd) { return sun_elevation(site, jd) - elevation_deg; }, from,
                         to, direction);
 }
 
-std::optional<double> moon_crossing(const Site& site, double from, double to,
+std::optional<double> moon_crossing(const ObserverSite& site, double from, double to,
                                     Crossing direction) {
   return first_crossing([&](double jd) { return rise_set_margin_deg(Body::Moon, site, jd); },
                         from, to, direction);
 }
 
-std::optional<double> transit(Body body, const Site& site, double from, double to) {
+std::optional<double> transit(Body body, const ObserverSite& site, double from, double to) {
   // The hour angle jumps from +180 to -180 at lower transit (a downward
   // step), so the only upward crossings of zero are upper transits.
   return first_crossing([&](double jd) { return hour_angle(body, site, jd); }, from, to,

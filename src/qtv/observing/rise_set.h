@@ -38,18 +38,18 @@ inline constexpr double kHorizonRefractionDeg = 34.0 / 60.0;
 
 // First UTC Julian Date in [from, to) at which the Sun's centre crosses
 // elevation_deg in the given direction; none if it does not.
-std::optional<double> sun_crossing(const Site& site, double from, double to,
+std::optional<double> sun_crossing(const ObserverSite& site, double from, double to,
                                    double elevation_deg, Crossing direction);
 
 // First moonrise (Upward) or moonset (Downward) in [from, to).
-std::optional<double> moon_crossing(const Site& site, double from, double to,
+std::optional<double> moon_crossing(const ObserverSite& site, double from, double to,
                                     Crossing direction);
 
 // First upper transit of the body in [from, to).
-std::optional<double> transit(Body body, const Site& site, double from, double to);
+std::optional<double> transit(Body body, const ObserverSite& site, double from, double to);
 
 // Quantity whose zero is the body's rise or set: the geometric elevation of
 // the centre less the elevation the convention above sets for it, degrees.
-double rise_set_margin_deg(Body body, const Site& site, double jd_utc);
+double rise_set_margin_deg(Body body, const ObserverSite& site, double jd_utc);
 
 }  // namespace qtv::observing

@@ -133,25 +133,25 @@ SkyOfDate sky_of_date(double jd_utc) {
 
 double az_from_north_deg(double az_from_east_deg) { return reduce_360(90.0 - az_from_east_deg); }
 
-Vec3 site_position_of_date(const SkyOfDate& sky, const Site& site) {
+Vec3 site_position_of_date(const SkyOfDate& sky, const ObserverSite& site) {
   constexpr double a = 6378.137;
   constexpr double f = 1.0 / 298.257223563;
   constexpr double e2 = f * (2.0 - f);
-  const double phi = site.lat_deg * RAD;
+  const double phi = site.latitude_deg * RAD;
   const double n = a / std::sqrt(1.0 - e2 * std::sin(phi) * std::sin(phi));
   const double h = site.height_m / 1000.0;
   const double rho_xy = (n + h) * std::cos(phi);
   const double zz = (n * (1.0 - e2) + h) * std::sin(phi);
-  const double lst = (sky.gast_deg + site.lon_deg) * RAD;
+  const double lst = (sky.gast_deg + site.longitude_deg) * RAD;
   return {rho_xy * std::cos(lst), rho_xy * std::sin(lst), zz};
 }
 
-AltAz horizontal(const SkyOfDate& sky, const Site& site, Vec3 d) {
+AltAz horizontal(const SkyOfDate& sky, const ObserverSite& site, Vec3 d) {
   const double r = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
   const double ra = std::atan2(d.y, d.x);
   const double dec = std::asin(d.z / r);
-  const double h = (sky.gast_deg + site.lon_deg) * RAD - ra;
-  const double phi = site.lat_deg * RAD;
+  const double h = (sky.gast_deg + site.longitude_deg) * RAD - ra;
+  const double phi = site.latitude_deg * RAD;
   const double up = std::sin(phi) * std::sin(dec) + std::cos(phi) * std::cos(dec) * std::cos(h);
   const double east = -std::cos(dec) * std::sin(h);
   const double north =

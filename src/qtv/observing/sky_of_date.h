@@ -25,9 +25,9 @@ using bunlib::Vec3;
 
 // An observing site: east longitude and north latitude (degrees, geodetic)
 // and height above the ellipsoid (metres).
-struct Site {
-  double lon_deg = 0.0;
-  double lat_deg = 0.0;
+struct ObserverSite {
+  double longitude_deg = 0.0;
+  double latitude_deg = 0.0;
   double height_m = 0.0;
 };
 
@@ -73,13 +73,13 @@ struct AltAz {
 // Azimuth measured from north through east, [0, 360), for machine outputs.
 double az_from_north_deg(double az_from_east_deg);
 
-// Site position in the true equator and equinox of date, km from the
+// ObserverSite position in the true equator and equinox of date, km from the
 // Earth's centre (WGS 84 ellipsoid).
-Vec3 site_position_of_date(const SkyOfDate& sky, const Site& site);
+Vec3 site_position_of_date(const SkyOfDate& sky, const ObserverSite& site);
 
 // Elevation and azimuth at the site of a true-of-date direction (any length;
 // only its direction is used: topocentric if the caller made it so).
-AltAz horizontal(const SkyOfDate& sky, const Site& site, Vec3 true_of_date);
+AltAz horizontal(const SkyOfDate& sky, const ObserverSite& site, Vec3 true_of_date);
 
 // Right ascension and declination (degrees) of J2000 carried to a true-of-
 // date unit vector.

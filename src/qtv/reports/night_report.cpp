@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "qtv/observing/sun.h"
+#include "qtv/observing/sun_place.h"
 
 namespace qtv::reports {
 
@@ -147,7 +147,7 @@ std::string night_table(const observing::NightRequest& req, const NightPlan& pla
   const observing::NightEvents& e = plan.events;
   std::string out;
   out += format(ja ? "%04d-%02d-%02d の夜  経度 %.4f 緯度 %.4f" : "Night of %04d-%02d-%02d  longitude %.4f latitude %.4f",
-                req.year, req.month, req.day, req.site.lon_deg, req.site.lat_deg);
+                req.year, req.month, req.day, req.site.longitude_deg, req.site.latitude_deg);
   if (req.shower) {
     out += "  " + (ja ? req.shower->names_ja.front() : req.shower->name) + " (" +
            req.shower->code + ")" + format(ja ? "  最微光星 %.1f 等" : "  limiting magnitude %.1f",

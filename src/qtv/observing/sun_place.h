@@ -13,7 +13,7 @@ namespace qtv::observing {
 Vec3 sun_true_of_date(const SkyOfDate& sky);
 
 // Elevation (geometric, centre) and azimuth of the Sun at a site.
-AltAz sun_at_site(const SkyOfDate& sky, const Site& site);
+AltAz sun_at_site(const SkyOfDate& sky, const ObserverSite& site);
 
 // Ecliptic longitude of the Sun, mean equinox of date, degrees [0, 360).
 double sun_longitude_deg(double jd_utc);

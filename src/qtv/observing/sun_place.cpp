@@ -1,4 +1,4 @@
-#include "qtv/observing/sun.h"
+#include "qtv/observing/sun_place.h"
 
 #include <cmath>
 
@@ -25,7 +25,7 @@ Vec3 sun_true_of_date(const SkyOfDate& sky) {
   return {s.position.x * kAuKm, s.position.y * kAuKm, s.position.z * kAuKm};
 }
 
-AltAz sun_at_site(const SkyOfDate& sky, const Site& site) {
+AltAz sun_at_site(const SkyOfDate& sky, const ObserverSite& site) {
   // The Sun's parallax (8.8") is left out: rise, set and twilights are
   // defined on the geocentric Sun.
   return horizontal(sky, site, sun_true_of_date(sky));
