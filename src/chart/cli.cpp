@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chart/map_chart.h"
+#include "chart/night_chart.h"
 #include "chart/output_file.h"
 #include "chart/star_chart.h"
 #include "chart/svg_writer.h"
@@ -104,8 +105,10 @@ struct Options {
   std::string input;
   std::string output;
   std::vector<double> centre, site, date, time, station2, radiant;
-  std::optional<double> field, magnitude_limit, equinox, height;
+  std::optional<double> field, magnitude_limit, equinox, height, limiting_magnitude;
   std::string trajectory;
+  std::string shower;
+  std::string lang = "ja";
   bool no_horizon = false;
   bool no_codes = false;
 };
@@ -211,6 +214,32 @@ int draw_map(const Options& o) {
   return 0;
 }
 
+int draw_night(const Options& o) {
+  const fs::path output = o.output.empty() ? fs::path("night.svg") : fs::path(o.output);
+  const Format format = format_of(output);
+  check_date_time(o.date, {});
+  qtv::observing::NightRequest req;
+  req.site = {o.site[0], o.site[1], 0.0};
+  req.year = static_cast<int>(o.date[0]);
+  req.month = static_cast<int>(o.date[1]);
+  req.day = static_cast<int>(o.date[2]);
+  if (!o.shower.empty() && !o.radiant.empty()) {
+    throw UsageError("give --shower or --radiant, not both");
+  }
+  if (!o.shower.empty()) {
+    const qtv::observing::Shower* s = qtv::observing::find_shower(o.shower);
+    if (s == nullptr) throw UsageError("no shower \"" + o.shower + "\" in the list");
+    req.shower = *s;
+  } else if (!o.radiant.empty()) {
+    req.radiant = bunlib::RaDec{o.radiant[0], o.radiant[1]};
+  }
+  req.limiting_magnitude = o.limiting_magnitude.value_or(6.5);
+  const qtv::observing::NightPlan plan = qtv::observing::plan_night(req);
+  const std::string bytes = render(night_chart(req, plan, o.lang != "en"), format);
+  write_file_atomically(output, bytes);
+  return 0;
+}
+
 std::string one_line(std::string text) {
   std::replace(text.begin(), text.end(), '\n', ' ');
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -266,6 +295,26 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
   map->add_option("--time", o.time, "JST time: hour minute second")->expected(3)->required();
   map->add_flag("--no-codes", o.no_codes, "Leave out mode 22's three-character codes");
 
+  CLI::App* night = app.add_subcommand(
+      "night",
+      "The night at a site as a picture: elevation against time of the radiant, the Moon and "
+      "the Sun over the twilights, the best hours marked");
+  night->add_option("-o,--output", o.output,
+                    "Picture to write: .svg, .png or .pdf (default: night.svg)");
+  night->add_option("--site", o.site, "Site: east longitude, north latitude")
+      ->expected(2)
+      ->required();
+  night->add_option("--date", o.date, "JST date of the evening: year month day")
+      ->expected(3)
+      ->required();
+  night->add_option("--shower", o.shower, "Shower: IAU code or name (GEM, Geminids, ふたご座流星群)");
+  night->add_option("--radiant", o.radiant, "Radiant of its own: right ascension, declination")
+      ->expected(2);
+  night->add_option("--lm", o.limiting_magnitude, "Limiting magnitude (default 6.5)")
+      ->check(CLI::Range(1.0, 8.0));
+  night->add_option("--lang", o.lang, "Language of the picture's text: ja or en (default ja)")
+      ->check(CLI::IsMember({"ja", "en"}));
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {
@@ -281,10 +330,12 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
         if (!std::isfinite(v)) throw UsageError("every number must be finite");
       }
     }
-    for (const auto* value : {&o.field, &o.magnitude_limit, &o.equinox, &o.height}) {
+    for (const auto* value :
+         {&o.field, &o.magnitude_limit, &o.equinox, &o.height, &o.limiting_magnitude}) {
       if (*value && !std::isfinite(**value)) throw UsageError("every number must be finite");
     }
     if (map->parsed()) return draw_map(o);
+    if (night->parsed()) return draw_night(o);
     if (o.input.empty()) throw UsageError("a file to draw is needed (or the map subcommand)");
     return draw_chart(o, err);
   } catch (const UsageError& e) {

@@ -102,4 +102,25 @@ NightPlan plan_night(const NightRequest& req) {
   return plan;
 }
 
+std::vector<NightSample> sample_night(const NightRequest& req, const NightPlan& plan,
+                                      double from, double to, double step_minutes) {
+  std::vector<NightSample> out;
+  if (!(step_minutes > 0.0) || !(to >= from)) return out;
+  const int n = static_cast<int>(std::floor((to - from) * 1440.0 / step_minutes + 1e-9));
+  for (int i = 0; i <= n; ++i) {
+    const double jd = i == n ? to : from + i * step_minutes / 1440.0;
+    const SkyOfDate sky = sky_of_date(jd);
+    NightSample s{jd, sun_at_site(sky, req.site).el_deg, moon_at_site(sky, req.site).altaz.el_deg,
+                  std::nullopt};
+    if (plan.radiant) {
+      s.radiant_el_deg =
+          horizontal(sky, req.site,
+                     j2000_radec_to_true(sky, plan.radiant->ra_deg, plan.radiant->dec_deg))
+              .el_deg;
+    }
+    out.push_back(s);
+  }
+  return out;
+}
+
 }  // namespace qtv::observing

@@ -68,4 +68,16 @@ struct NightPlan {
 
 NightPlan plan_night(const NightRequest& request);
 
+// Elevations through the night for a picture: the Sun, the Moon
+// (topocentric) and the plan's radiant, every step_minutes from `from` to
+// `to` (UTC Julian Dates), both included.
+struct NightSample {
+  double jd_utc;
+  double sun_el_deg;
+  double moon_el_deg;
+  std::optional<double> radiant_el_deg;
+};
+std::vector<NightSample> sample_night(const NightRequest& request, const NightPlan& plan,
+                                      double from, double to, double step_minutes);
+
 }  // namespace qtv::observing
