@@ -111,6 +111,8 @@ struct Options {
   std::string lang = "ja";
   bool no_horizon = false;
   bool no_codes = false;
+  bool altaz_grid = false;
+  bool no_bodies = false;
 };
 
 void check_date_time(const std::vector<double>& date, const std::vector<double>& time) {
@@ -181,6 +183,8 @@ int draw_chart(const Options& o, std::ostream& err) {
     options.site_time_source = "given on the command line";
   }
   if (!o.no_horizon) options.site_time = at;
+  options.altaz_grid = o.altaz_grid;
+  options.sky_bodies = !o.no_bodies;
 
   const std::string bytes = render(star_chart(tracks, options), format);
   write_file_atomically(output, bytes);
@@ -273,6 +277,11 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
                  "Trajectory file giving the site, the date and the time (default: the .dat "
                  "beside a .ADF)");
   app.add_flag("--no-horizon", o.no_horizon, "Draw no horizon even where site and time are known");
+  app.add_flag("--altaz-grid", o.altaz_grid,
+               "Lines of equal elevation (every 15 degrees) and azimuth (every 30) where site and "
+               "time are known");
+  app.add_flag("--no-bodies", o.no_bodies,
+               "Leave out the Moon, the planets and the active showers' radiants");
 
   CLI::App* map = app.add_subcommand(
       "map", "Mode 22's crossing-angle map over the 180 km square around station 1");

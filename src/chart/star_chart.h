@@ -21,6 +21,8 @@ struct ChartOptions {
   std::optional<double> magnitude_limit;  // default: by the field
   std::optional<SiteTime> site_time;      // horizon and cardinal points
   std::string site_time_source;           // where the site and time came from
+  bool sky_bodies = true;                 // with a site and time: Moon, planets, radiants
+  bool altaz_grid = false;                // with a site and time: elevation and azimuth lines
 };
 
 // The chart's frame: the plot box and the whole picture.
