@@ -131,8 +131,6 @@ SkyOfDate sky_of_date(double jd_utc) {
   return sky;
 }
 
-double az_from_north_deg(double az_from_east_deg) { return reduce_360(90.0 - az_from_east_deg); }
-
 Vec3 site_position_of_date(const SkyOfDate& sky, const ObserverSite& site) {
   constexpr double a = 6378.137;
   constexpr double f = 1.0 / 298.257223563;
@@ -154,8 +152,7 @@ AltAz horizontal(const SkyOfDate& sky, const ObserverSite& site, Vec3 d) {
   const double phi = site.latitude_deg * RAD;
   const double up = std::sin(phi) * std::sin(dec) + std::cos(phi) * std::cos(dec) * std::cos(h);
   const double east = -std::cos(dec) * std::sin(h);
-  const double north =
-      std::sin(dec) * std::cos(phi) - std::cos(dec) * std::cos(h) * std::sin(phi);
+  const double north = std::sin(dec) * std::cos(phi) - std::cos(dec) * std::cos(h) * std::sin(phi);
   return {std::atan2(up, std::hypot(east, north)) / RAD, std::atan2(north, east) / RAD};
 }
 

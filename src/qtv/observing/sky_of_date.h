@@ -55,12 +55,12 @@ double tt_minus_utc_seconds(double jd_utc);
 struct SkyOfDate {
   double jd_utc = 0.0;
   double jd_tt = 0.0;
-  Matrix3 j2000_to_mean;       // precession
-  Matrix3 j2000_to_true;       // precession then nutation
-  double obliquity_mean_deg;   // mean obliquity of the ecliptic of date
-  double obliquity_true_deg;   // true obliquity of the ecliptic of date
-  double nutation_lon_deg;     // nutation in longitude
-  double gast_deg;             // Greenwich apparent sidereal time, [0, 360)
+  Matrix3 j2000_to_mean;      // precession
+  Matrix3 j2000_to_true;      // precession then nutation
+  double obliquity_mean_deg;  // mean obliquity of the ecliptic of date
+  double obliquity_true_deg;  // true obliquity of the ecliptic of date
+  double nutation_lon_deg;    // nutation in longitude
+  double gast_deg;            // Greenwich apparent sidereal time, [0, 360)
 };
 SkyOfDate sky_of_date(double jd_utc);
 
@@ -69,9 +69,6 @@ struct AltAz {
   double el_deg;
   double az_deg;  // from east toward north, (-180, 180]
 };
-
-// Azimuth measured from north through east, [0, 360), for machine outputs.
-double az_from_north_deg(double az_from_east_deg);
 
 // ObserverSite position in the true equator and equinox of date, km from the
 // Earth's centre (WGS 84 ellipsoid).
