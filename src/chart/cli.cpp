@@ -316,7 +316,8 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
   night->add_option("--date", o.date, "JST date of the evening: year month day")
       ->expected(3)
       ->required();
-  night->add_option("--shower", o.shower, "Shower: IAU code or name (GEM, Geminids, ふたご座流星群)");
+  night->add_option("--shower", o.shower,
+                    "Shower: IAU code or name (GEM, Geminids, ふたご座流星群)");
   night->add_option("--radiant", o.radiant, "Radiant of its own: right ascension, declination")
       ->expected(2);
   night->add_option("--lm", o.limiting_magnitude, "Limiting magnitude (default 6.5)")

@@ -69,8 +69,10 @@ Path line(Point a, Point b, Stroke stroke) {
 double text_width(const std::string& s) {
   double w = 0.0;
   for (unsigned char c : s) {
-    if (c < 0x80) w += 7.0;
-    else if (c >= 0xC0) w += 12.0;  // the first byte of a multi-byte character
+    if (c < 0x80)
+      w += 7.0;
+    else if (c >= 0xC0)
+      w += 12.0;  // the first byte of a multi-byte character
   }
   return w;
 }
@@ -119,8 +121,8 @@ Drawing night_chart(const NightRequest& req, const NightPlan& plan, bool ja) {
     const double y = ax.y_of(el);
     d.inside.push_back(line({ax.plot.x, y}, {ax.plot.x + ax.plot.width, y},
                             el == 0 ? Stroke{kHorizon, 1.5, {}} : Stroke{kGrid, 0.8, {3, 4}}));
-    d.outside.push_back(label({ax.plot.x - 8, y + 4}, text_of("%.0f°", el), 12, kDimText,
-                              Anchor::end));
+    d.outside.push_back(
+        label({ax.plot.x - 8, y + 4}, text_of("%.0f°", el), 12, kDimText, Anchor::end));
   }
   const double first_hour = std::ceil((ax.from_jd + kJst) * 24.0 - 1e-9);
   // Julian Dates begin at noon: hour h of the count is (h + 12) mod 24.
@@ -128,7 +130,8 @@ Drawing night_chart(const NightRequest& req, const NightPlan& plan, bool ja) {
     const double x = ax.x_of(h / 24.0 - kJst);
     d.inside.push_back(line({x, ax.plot.y}, {x, ax.plot.y + ax.plot.height}, {kGrid, 0.8, {3, 4}}));
     d.outside.push_back(label({x, ax.plot.y + ax.plot.height + 18},
-                              text_of("%.0f", std::fmod(h + 12.0, 24.0)), 12, kDimText, Anchor::middle));
+                              text_of("%.0f", std::fmod(h + 12.0, 24.0)), 12, kDimText,
+                              Anchor::middle));
   }
 
   // Curves: the Sun, the Moon, the radiant.
@@ -172,21 +175,21 @@ Drawing night_chart(const NightRequest& req, const NightPlan& plan, bool ja) {
   // Title and legend.
   std::string title;
   char head[160];
-  std::snprintf(head, sizeof head, ja ? "%04d-%02d-%02d の夜  東経 %.2f 北緯 %.2f"
-                                      : "Night of %04d-%02d-%02d  %.2f E %.2f N",
-                req.year, req.month, req.day, req.site.longitude_deg, req.site.latitude_deg);
+  std::snprintf(
+      head, sizeof head,
+      ja ? "%04d-%02d-%02d の夜  東経 %.2f 北緯 %.2f" : "Night of %04d-%02d-%02d  %.2f E %.2f N",
+      req.year, req.month, req.day, req.site.longitude_deg, req.site.latitude_deg);
   title = head;
   if (req.shower) {
-    title += "  " + (ja ? req.shower->names_ja.front() : req.shower->name) +
-             text_of(ja ? "  最微光星 %.1f 等" : "  limiting magnitude %.1f",
-                     req.limiting_magnitude);
+    title +=
+        "  " + (ja ? req.shower->names_ja.front() : req.shower->name) +
+        text_of(ja ? "  最微光星 %.1f 等" : "  limiting magnitude %.1f", req.limiting_magnitude);
   }
   d.title = title;
   d.outside.push_back(label({ax.plot.x, 28}, title, 16, kText));
   const double ly = ax.plot.y + ax.plot.height + 50;
-  const std::string moon_text =
-      (ja ? "月 (輝面比 " : "Moon (illuminated ") +
-      text_of("%.0f %%)", 100.0 * plan.moon_phase.illuminated_fraction);
+  const std::string moon_text = (ja ? "月 (輝面比 " : "Moon (illuminated ") +
+                                text_of("%.0f %%)", 100.0 * plan.moon_phase.illuminated_fraction);
   const struct {
     Colour colour;
     std::string text;
@@ -194,7 +197,8 @@ Drawing night_chart(const NightRequest& req, const NightPlan& plan, bool ja) {
       {kRadiant, ja ? "放射点の高度" : "radiant elevation"},
       {kMoon, moon_text},
       {kSun, ja ? "太陽" : "Sun"},
-      {kBest, ja ? "最適な時間帯 (上の数字: 期待流星数/時)" : "best hours (figures above: expected rate per hour)"},
+      {kBest, ja ? "最適な時間帯 (上の数字: 期待流星数/時)"
+                 : "best hours (figures above: expected rate per hour)"},
   };
   double lx = ax.plot.x;
   for (const auto& e : legend) {
@@ -202,10 +206,11 @@ Drawing night_chart(const NightRequest& req, const NightPlan& plan, bool ja) {
     d.outside.push_back(label({lx + 30, ly}, e.text, 12, kText));
     lx += 40 + text_width(e.text);
   }
-  d.outside.push_back(label({ax.plot.x + ax.plot.width, ly + 22},
-                            ja ? "時刻 JST / 背景: 昼・常用・航海・天文薄明・夜"
-                               : "time JST / shading: day, civil, nautical, astronomical twilight, night",
-                            11, kDimText, Anchor::end));
+  d.outside.push_back(
+      label({ax.plot.x + ax.plot.width, ly + 22},
+            ja ? "時刻 JST / 背景: 昼・常用・航海・天文薄明・夜"
+               : "time JST / shading: day, civil, nautical, astronomical twilight, night",
+            11, kDimText, Anchor::end));
   d.outside.push_back(box_outline(ax.plot, Stroke{kGrid, 1.0, {}}));
   return d;
 }

@@ -17,8 +17,8 @@ Drawing night_chart(const qtv::observing::NightRequest& request,
 // for tests and for the caller's own marks.
 struct NightAxes {
   Box plot;
-  double from_jd, to_jd;            // UTC Julian Dates at the left and right edges
-  double low_el_deg, high_el_deg;   // elevations at the bottom and top
+  double from_jd, to_jd;           // UTC Julian Dates at the left and right edges
+  double low_el_deg, high_el_deg;  // elevations at the bottom and top
   double x_of(double jd) const { return plot.x + (jd - from_jd) / (to_jd - from_jd) * plot.width; }
   double y_of(double el) const {
     return plot.y + (high_el_deg - el) / (high_el_deg - low_el_deg) * plot.height;

@@ -45,8 +45,7 @@ Text body_label(Point at, std::string text, Colour colour) {
 
 // Unit vector on the chart toward a small step from `p` in the given
 // direction (north: +dec; east: +ra); none where the step leaves the chart.
-std::optional<Point> chart_direction(const Stereographic& pr, SkyPoint p, double dra,
-                                     double ddec) {
+std::optional<Point> chart_direction(const Stereographic& pr, SkyPoint p, double dra, double ddec) {
   const auto a = pr.project(p);
   const auto b = pr.project({p.ra_deg + dra, p.dec_deg + ddec});
   if (!a || !b) return std::nullopt;

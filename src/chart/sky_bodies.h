@@ -18,7 +18,7 @@ double jd_utc_of(const SiteTime& at);
 
 // A body's J2000 place and what the chart says of it.
 struct SkyBody {
-  std::string name;     // "Moon", "Jupiter", "GEM"
+  std::string name;  // "Moon", "Jupiter", "GEM"
   SkyPoint place;
   double radius_deg = 0.0;             // the Moon's apparent radius
   double phase_angle_deg = 0.0;        // the Moon: 0 full, 180 new

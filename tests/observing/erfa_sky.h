@@ -62,8 +62,8 @@ inline double sidereal_time(const Frame& f, double utc_jd) {
   return eraGst06(utc_jd, 0.0, tt, 0.0, m);
 }
 
-inline double elevation(const Frame& f, double utc_jd, double lon_deg, double lat_deg,
-                        Direction d, bool topocentric) {
+inline double elevation(const Frame& f, double utc_jd, double lon_deg, double lat_deg, Direction d,
+                        bool topocentric) {
   const double gst = sidereal_time(f, utc_jd);
   double xyz[3];
   eraGd2gc(ERFA_WGS84, lon_deg * ERFA_DD2R, lat_deg * ERFA_DD2R, 0.0, xyz);

@@ -58,8 +58,10 @@ TEST(MoonTest, TopocentricPlaceMatchesErfaFromTokyoAndFromTheSouth) {
       const double tt = utc + erfa_sky::kTtMinusUtc / 86400.0;
       const erfa_sky::Frame f(tt);
       const erfa_sky::Direction d = erfa_sky::moon_of_date(f, tt);
-      const double want = erfa_sky::elevation(f, utc, site.longitude_deg, site.latitude_deg, d, true);
-      const double geo = erfa_sky::elevation(f, utc, site.longitude_deg, site.latitude_deg, d, false);
+      const double want =
+          erfa_sky::elevation(f, utc, site.longitude_deg, site.latitude_deg, d, true);
+      const double geo =
+          erfa_sky::elevation(f, utc, site.longitude_deg, site.latitude_deg, d, false);
       const double got = moon_at_site(sky, site).altaz.el_deg;
       // Allow for the different TT - UTC (the Moon moves 0.55"/s).
       worst = std::max(worst, std::fabs(got - want) * 3600.0);

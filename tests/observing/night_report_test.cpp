@@ -30,12 +30,12 @@ TEST(NightReportTest, JsonHasEveryKeyInOrderWithNullForAMissingMoonrise) {
   const std::string json = night_json(plan);
   std::size_t at = 0;
   for (const char* key :
-       {"\"sunset\":\"2026-12-14T16:28:", "\"sunrise\":\"2026-12-15T06:4", "\"civil_dusk\":",
-        "\"nautical_dusk\":", "\"astronomical_dusk\":", "\"civil_dawn\":", "\"nautical_dawn\":",
-        "\"astronomical_dawn\":", "\"moonrise\":null", "\"moonset\":\"2026-12-14T21:0",
-        "\"moon_illuminated_fraction\":0.25", "\"moon_phase_angle_deg\":119.",
-        "\"hours\":[{\"time\":\"2026-12-14T17:00:00+09:00\"", "\"sun_el_deg\":",
-        "\"moon_el_deg\":", "\"radiant_el_deg\":", "\"moon_radiant_sep_deg\":",
+       {"\"sunset\":\"2026-12-14T16:28:", "\"sunrise\":\"2026-12-15T06:4",
+        "\"civil_dusk\":", "\"nautical_dusk\":", "\"astronomical_dusk\":", "\"civil_dawn\":",
+        "\"nautical_dawn\":", "\"astronomical_dawn\":", "\"moonrise\":null",
+        "\"moonset\":\"2026-12-14T21:0", "\"moon_illuminated_fraction\":0.25",
+        "\"moon_phase_angle_deg\":119.", "\"hours\":[{\"time\":\"2026-12-14T17:00:00+09:00\"",
+        "\"sun_el_deg\":", "\"moon_el_deg\":", "\"radiant_el_deg\":", "\"moon_radiant_sep_deg\":",
         "\"expected_rate\":", "\"best\":false"}) {
     const std::size_t found = json.find(key, at);
     ASSERT_NE(found, std::string::npos) << key << "\n" << json;
@@ -68,8 +68,7 @@ TEST(NightReportTest, NumbersAreShortestExactAndTimesCarryTheOffset) {
   EXPECT_EQ(number_text(0.25), "0.25");
   // 2026-12-14 15:00 UTC is midnight JST of the 15th.
   EXPECT_EQ(iso_jst(julian_date(2026, 12, 14, 15.0)), "2026-12-15T00:00:00+09:00");
-  EXPECT_EQ(iso_jst(julian_date(2026, 12, 31, 14.0) + 59.6 / 86400.0),
-            "2026-12-31T23:01:00+09:00");
+  EXPECT_EQ(iso_jst(julian_date(2026, 12, 31, 14.0) + 59.6 / 86400.0), "2026-12-31T23:01:00+09:00");
 }
 
 TEST(NightReportTest, TablesInBothLanguagesMarkTheBestHours) {
@@ -95,7 +94,7 @@ TEST(NightReportTest, ShowerListOfADateWithItsSourcesAndTheNextYearsMaximum) {
   const std::string table = showers_table(2026, 12, 30, Lang::en);
   EXPECT_NE(table.find("QUA"), std::string::npos);
   EXPECT_NE(table.find("2027-01-03"), std::string::npos);  // the coming maximum
-  EXPECT_EQ(table.find("GEM"), std::string::npos);          // over by the 20th
+  EXPECT_EQ(table.find("GEM"), std::string::npos);         // over by the 20th
   EXPECT_NE(table.find("IAU Meteor Data Center"), std::string::npos);
   const std::string ja = showers_table(2026, 12, 14, Lang::ja);
   EXPECT_NE(ja.find("ふたご座流星群"), std::string::npos);

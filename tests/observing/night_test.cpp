@@ -28,12 +28,14 @@ NightRequest geminids_from_tokyo() {
 TEST(NightTest, GeminidsFromTokyoHaveTheirEventsInOrderAndAtTheirHours) {
   const NightPlan n = plan_night(geminids_from_tokyo());
   const NightEvents& e = n.events;
-  const std::optional<double> order[] = {e.sunset,        e.civil_dusk,        e.nautical_dusk,
-                                         e.astronomical_dusk, e.astronomical_dawn, e.nautical_dawn,
-                                         e.civil_dawn,    e.sunrise};
+  const std::optional<double> order[] = {
+      e.sunset,        e.civil_dusk, e.nautical_dusk, e.astronomical_dusk, e.astronomical_dawn,
+      e.nautical_dawn, e.civil_dawn, e.sunrise};
   for (std::size_t i = 0; i < std::size(order); ++i) {
     ASSERT_TRUE(order[i].has_value()) << i;
-    if (i > 0) EXPECT_LT(*order[i - 1], *order[i]) << i;
+    if (i > 0) {
+      EXPECT_LT(*order[i - 1], *order[i]) << i;
+    }
   }
   // Tokyo in mid-December: sunset about 16:29, sunrise about 06:43 JST.
   EXPECT_NEAR(jst_hours(*e.sunset), 16.0 + 29.0 / 60.0, 3.0 / 60.0);

@@ -22,7 +22,8 @@ using namespace qtv::observing;
 
 double erfa_sun_el(const erfa_sky::Frame& f, const ObserverSite& s, double utc) {
   const double tt = utc + erfa_sky::kTtMinusUtc / 86400.0;
-  return erfa_sky::elevation(f, utc, s.longitude_deg, s.latitude_deg, erfa_sky::sun_of_date(f, tt), false);
+  return erfa_sky::elevation(f, utc, s.longitude_deg, s.latitude_deg, erfa_sky::sun_of_date(f, tt),
+                             false);
 }
 
 // Upper limb of the topocentric Moon on the apparent horizon.
@@ -36,8 +37,8 @@ double erfa_moon_margin(const erfa_sky::Frame& f, const ObserverSite& s, double 
   return el + 34.0 / 60.0 + std::asin(1737.4 / dist) * ERFA_DR2D;
 }
 
-std::optional<double> erfa_crossing(const std::function<double(double)>& f, double from,
-                                    double to, bool upward) {
+std::optional<double> erfa_crossing(const std::function<double(double)>& f, double from, double to,
+                                    bool upward) {
   constexpr double kStep = 10.0 / 1440.0;
   double f0 = f(from);
   for (double t = from; t < to; t += kStep) {
@@ -46,7 +47,10 @@ std::optional<double> erfa_crossing(const std::function<double(double)>& f, doub
       double a = t, b = t + kStep;
       for (int k = 0; k < 20; ++k) {
         const double m = 0.5 * (a + b);
-        if ((f(m) < 0) == (f(a) < 0)) a = m; else b = m;
+        if ((f(m) < 0) == (f(a) < 0))
+          a = m;
+        else
+          b = m;
       }
       return 0.5 * (a + b);
     }
@@ -58,12 +62,17 @@ std::optional<double> erfa_crossing(const std::function<double(double)>& f, doub
 void expect_same_time(const std::optional<double>& got, const std::optional<double>& want,
                       const char* what, double day) {
   ASSERT_EQ(got.has_value(), want.has_value()) << what << " near JD " << day;
-  if (got) EXPECT_LT(std::fabs(*got - *want) * 86400.0, 60.0) << what << " near JD " << day;
+  if (got) {
+    EXPECT_LT(std::fabs(*got - *want) * 86400.0, 60.0) << what << " near JD " << day;
+  }
 }
 
 TEST(RiseSetTest, SunAndTwilightsMatchAnIndependentErfaSearchWithinAMinute) {
-  const ObserverSite sites[] = {{139.74, 35.68, 0}, {141.35, 43.06, 0}, {127.68, 26.21, 0},
-                        {151.21, -33.87, 0}, {-0.13, 51.5, 0}};
+  const ObserverSite sites[] = {{139.74, 35.68, 0},
+                                {141.35, 43.06, 0},
+                                {127.68, 26.21, 0},
+                                {151.21, -33.87, 0},
+                                {-0.13, 51.5, 0}};
   struct Level {
     const char* what;
     double el;
@@ -79,8 +88,9 @@ TEST(RiseSetTest, SunAndTwilightsMatchAnIndependentErfaSearchWithinAMinute) {
       const erfa_sky::Frame frame(from + 0.5);
       for (const Level& level : levels) {
         for (bool up : {true, false}) {
-          const auto want = erfa_crossing(
-              [&](double t) { return erfa_sun_el(frame, site, t) - level.el; }, from, from + 1.0, up);
+          const auto want =
+              erfa_crossing([&](double t) { return erfa_sun_el(frame, site, t) - level.el; }, from,
+                            from + 1.0, up);
           const auto got = sun_crossing(site, from, from + 1.0, level.el,
                                         up ? Crossing::Upward : Crossing::Downward);
           expect_same_time(got, want, level.what, from);
@@ -130,8 +140,8 @@ TEST(RiseSetTest, MoonriseMoonsetAndTransitsMatchAnIndependentErfaSearchWithinAM
 TEST(RiseSetTest, NoSunsetUnderTheMidnightSunAndNoSunriseInThePolarNight) {
   const ObserverSite tromso{18.96, 69.65, 0};
   const double midsummer = julian_date(2026, 6, 21, 12.0);
-  EXPECT_FALSE(sun_crossing(tromso, midsummer, midsummer + 1.0, kSunriseElevationDeg,
-                            Crossing::Downward));
+  EXPECT_FALSE(
+      sun_crossing(tromso, midsummer, midsummer + 1.0, kSunriseElevationDeg, Crossing::Downward));
   const double midwinter = julian_date(2026, 12, 21, 12.0);
   EXPECT_FALSE(
       sun_crossing(tromso, midwinter, midwinter + 1.0, kSunriseElevationDeg, Crossing::Upward));

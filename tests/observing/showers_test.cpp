@@ -41,13 +41,20 @@ TEST(ShowersTest, FoundByCodeEnglishOrJapaneseName) {
     const char* key;
     const char* code;
   } cases[] = {
-      {"GEM", "GEM"},          {"gem", "GEM"},
-      {"Geminids", "GEM"},     {"geminid", "GEM"},
-      {"ふたご座流星群", "GEM"}, {"ふたご座", "GEM"},
-      {"しぶんぎ座流星群", "QUA"}, {"ペルセウス座流星群", "PER"},
-      {"ジャコビニ流星群", "DRA"}, {"April Lyrids", "LYR"},
-      {"eta Aquariids", "ETA"}, {"Southern delta-Aquariids", "SDA"},
-      {"URS", "URS"},          {"Ursids", "URS"},
+      {"GEM", "GEM"},
+      {"gem", "GEM"},
+      {"Geminids", "GEM"},
+      {"geminid", "GEM"},
+      {"ふたご座流星群", "GEM"},
+      {"ふたご座", "GEM"},
+      {"しぶんぎ座流星群", "QUA"},
+      {"ペルセウス座流星群", "PER"},
+      {"ジャコビニ流星群", "DRA"},
+      {"April Lyrids", "LYR"},
+      {"eta Aquariids", "ETA"},
+      {"Southern delta-Aquariids", "SDA"},
+      {"URS", "URS"},
+      {"Ursids", "URS"},
   };
   for (const auto& c : cases) {
     const Shower* s = find_shower(c.key);
@@ -117,12 +124,11 @@ TEST(ShowersTest, ExpectedHourlyRateOnWorkedExamples) {
   const struct {
     double zhr, el, r, lm, want;
   } cases[] = {
-      {100, 30, 2.5, 5.5, 20.0},      // 100 * 0.5 / 2.5
-      {150, 90, 2.6, 6.5, 150.0},     // radiant at the zenith, standard sky
-      {150, 30, 2.6, 6.5, 75.0},
-      {80, 30, 2.0, 4.5, 10.0},       // two magnitudes worse: a quarter
-      {120, 0, 2.6, 6.5, 0.0},        // radiant on the horizon
-      {120, -10, 2.6, 6.5, 0.0},      // below it
+      {100, 30, 2.5, 5.5, 20.0},                             // 100 * 0.5 / 2.5
+      {150, 90, 2.6, 6.5, 150.0},                            // radiant at the zenith, standard sky
+      {150, 30, 2.6, 6.5, 75.0},  {80, 30, 2.0, 4.5, 10.0},  // two magnitudes worse: a quarter
+      {120, 0, 2.6, 6.5, 0.0},                               // radiant on the horizon
+      {120, -10, 2.6, 6.5, 0.0},                             // below it
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(expected_hourly_rate(c.zhr, c.el, c.r, c.lm), c.want, 1e-9)

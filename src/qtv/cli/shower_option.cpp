@@ -28,8 +28,7 @@ std::optional<RadiantChoice> read_radiant(const std::vector<std::string>& radec,
     const observing::Shower& s = read_shower(shower);
     // The radiant at the date's midnight JST (15 h UTC).
     const double jd = observing::julian_date(date.year, date.month, date.day, 15.0);
-    const observing::Radiant r =
-        observing::radiant_at(s, observing::sun_longitude_j2000_deg(jd));
+    const observing::Radiant r = observing::radiant_at(s, observing::sun_longitude_j2000_deg(jd));
     return RadiantChoice{r.ra_deg, r.dec_deg, &s};
   }
   if (!radec.empty()) {
@@ -37,7 +36,8 @@ std::optional<RadiantChoice> read_radiant(const std::vector<std::string>& radec,
     return RadiantChoice{p.ra_deg, p.dec_deg, nullptr};
   }
   if (required) {
-    throw command_line::UsageError({"--radec か --shower が必要です", "--radec or --shower is required"});
+    throw command_line::UsageError(
+        {"--radec か --shower が必要です", "--radec or --shower is required"});
   }
   return std::nullopt;
 }

@@ -39,10 +39,10 @@ Vec3 moon_true_of_date(const SkyOfDate& sky);
 // The Moon seen from a site: its topocentric direction (the parallax,
 // up to a degree, included), distance and semidiameter.
 struct MoonAtSite {
-  Vec3 topocentric;          // true of date, km from the site
-  double distance_km;        // site to Moon
-  double semidiameter_deg;   // from the site
-  AltAz altaz;               // of the centre, geometric (no refraction)
+  Vec3 topocentric;         // true of date, km from the site
+  double distance_km;       // site to Moon
+  double semidiameter_deg;  // from the site
+  AltAz altaz;              // of the centre, geometric (no refraction)
 };
 MoonAtSite moon_at_site(const SkyOfDate& sky, const ObserverSite& site);
 
@@ -50,12 +50,12 @@ MoonAtSite moon_at_site(const SkyOfDate& sky, const ObserverSite& site);
 // (vectors in one frame, km and km or AU and AU: only the ratio of the
 // lengths matters through the distances given).
 struct MoonPhase {
-  double phase_angle_deg;         // Sun-Moon-Earth angle, 0 full, 180 new
-  double illuminated_fraction;    // (1 + cos(phase angle)) / 2
-  double elongation_deg;          // Sun-Earth-Moon angle
-  bool waxing;                    // Moon east of the Sun
-  double bright_limb_angle_deg;   // position angle of the bright limb's
-                                  // midpoint, from north through east
+  double phase_angle_deg;        // Sun-Moon-Earth angle, 0 full, 180 new
+  double illuminated_fraction;   // (1 + cos(phase angle)) / 2
+  double elongation_deg;         // Sun-Earth-Moon angle
+  bool waxing;                   // Moon east of the Sun
+  double bright_limb_angle_deg;  // position angle of the bright limb's
+                                 // midpoint, from north through east
 };
 // moon_km and sun_km: geocentric vectors in km, same frame (true of date).
 MoonPhase moon_phase(Vec3 moon_km, Vec3 sun_km);

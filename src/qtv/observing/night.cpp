@@ -18,10 +18,8 @@ NightEvents find_events(const ObserverSite& site, double noon) {
   e.sunset = sun_crossing(site, noon, end, kSunriseElevationDeg, Crossing::Downward);
   e.civil_dusk = sun_crossing(site, noon, end, kCivilTwilightDeg, Crossing::Downward);
   e.nautical_dusk = sun_crossing(site, noon, end, kNauticalTwilightDeg, Crossing::Downward);
-  e.astronomical_dusk =
-      sun_crossing(site, noon, end, kAstronomicalTwilightDeg, Crossing::Downward);
-  e.astronomical_dawn =
-      sun_crossing(site, noon, end, kAstronomicalTwilightDeg, Crossing::Upward);
+  e.astronomical_dusk = sun_crossing(site, noon, end, kAstronomicalTwilightDeg, Crossing::Downward);
+  e.astronomical_dawn = sun_crossing(site, noon, end, kAstronomicalTwilightDeg, Crossing::Upward);
   e.nautical_dawn = sun_crossing(site, noon, end, kNauticalTwilightDeg, Crossing::Upward);
   e.civil_dawn = sun_crossing(site, noon, end, kCivilTwilightDeg, Crossing::Upward);
   e.sunrise = sun_crossing(site, noon, end, kSunriseElevationDeg, Crossing::Upward);
@@ -46,7 +44,8 @@ std::vector<double> whole_hours(double from, double to) {
 
 NightPlan plan_night(const NightRequest& req) {
   NightPlan plan;
-  plan.noon_jd_utc = julian_date(req.year, req.month, req.day, 12.0 - req.site.longitude_deg / 15.0);
+  plan.noon_jd_utc =
+      julian_date(req.year, req.month, req.day, 12.0 - req.site.longitude_deg / 15.0);
   plan.midnight_jd_utc = plan.noon_jd_utc + 0.5;
   plan.events = find_events(req.site, plan.noon_jd_utc);
 
@@ -84,10 +83,9 @@ NightPlan plan_night(const NightRequest& req) {
       h.radiant_el_deg = ra.el_deg;
       h.radiant_az_deg = ra.az_deg;
       h.moon_radiant_sep_deg = separation_deg(moon.topocentric, r);
-      if (req.shower) h.expected_rate = expected_hourly_rate(*req.shower, ra.el_deg,
-                                                             req.limiting_magnitude);
-      score = h.expected_rate ? *h.expected_rate
-                              : std::max(0.0, std::sin(ra.el_deg * bunlib::RAD));
+      if (req.shower)
+        h.expected_rate = expected_hourly_rate(*req.shower, ra.el_deg, req.limiting_magnitude);
+      score = h.expected_rate ? *h.expected_rate : std::max(0.0, std::sin(ra.el_deg * bunlib::RAD));
       if (ra.el_deg <= 0.0) score = 0.0;
     }
     if (h.sun_el_deg >= kAstronomicalTwilightDeg) score = 0.0;
@@ -102,8 +100,8 @@ NightPlan plan_night(const NightRequest& req) {
   return plan;
 }
 
-std::vector<NightSample> sample_night(const NightRequest& req, const NightPlan& plan,
-                                      double from, double to, double step_minutes) {
+std::vector<NightSample> sample_night(const NightRequest& req, const NightPlan& plan, double from,
+                                      double to, double step_minutes) {
   std::vector<NightSample> out;
   if (!(step_minutes > 0.0) || !(to >= from)) return out;
   const int n = static_cast<int>(std::floor((to - from) * 1440.0 / step_minutes + 1e-9));

@@ -33,9 +33,9 @@ namespace qtv::observing {
 
 struct NightRequest {
   ObserverSite site;
-  int year = 2000, month = 1, day = 1;     // the evening's date
-  std::optional<Shower> shower;            // radiant and rate from the list
-  std::optional<bunlib::RaDec> radiant;    // or a radiant of its own (J2000)
+  int year = 2000, month = 1, day = 1;   // the evening's date
+  std::optional<Shower> shower;          // radiant and rate from the list
+  std::optional<bunlib::RaDec> radiant;  // or a radiant of its own (J2000)
   double limiting_magnitude = 6.5;
 };
 
@@ -47,22 +47,22 @@ struct NightEvents {
 };
 
 struct NightHour {
-  double jd_utc;                                  // a whole JST hour
+  double jd_utc;  // a whole JST hour
   double sun_el_deg;
   double moon_el_deg;
-  std::optional<double> radiant_el_deg;           // with a radiant
-  std::optional<double> radiant_az_deg;           // from east toward north
+  std::optional<double> radiant_el_deg;  // with a radiant
+  std::optional<double> radiant_az_deg;  // from east toward north
   std::optional<double> moon_radiant_sep_deg;
-  std::optional<double> expected_rate;            // with a shower of known ZHR
+  std::optional<double> expected_rate;  // with a shower of known ZHR
   bool best = false;
 };
 
 struct NightPlan {
-  double noon_jd_utc;       // start of the night's 24 hours
-  double midnight_jd_utc;   // local mean midnight
+  double noon_jd_utc;      // start of the night's 24 hours
+  double midnight_jd_utc;  // local mean midnight
   NightEvents events;
-  MoonPhase moon_phase;     // at local mean midnight
-  std::optional<Radiant> radiant;   // the radiant of the night (at midnight)
+  MoonPhase moon_phase;            // at local mean midnight
+  std::optional<Radiant> radiant;  // the radiant of the night (at midnight)
   std::vector<NightHour> hours;
 };
 

@@ -23,15 +23,15 @@ struct LinearElements {
 };
 
 // Standish, table 1 (mean ecliptic and equinox of J2000, 1800-2050).
-constexpr LinearElements kMercury{0.38709927,  0.00000037,   0.20563593,   0.00001906,
-                                  7.00497902,  -0.00594749,  252.25032350, 149472.67411175,
-                                  77.45779628, 0.16047689,   48.33076593,  -0.12534081};
+constexpr LinearElements kMercury{0.38709927,  0.00000037,  0.20563593,   0.00001906,
+                                  7.00497902,  -0.00594749, 252.25032350, 149472.67411175,
+                                  77.45779628, 0.16047689,  48.33076593,  -0.12534081};
 constexpr LinearElements kVenus{0.72333566,   0.00000390,  0.00677672,   -0.00004107,
                                 3.39467605,   -0.00078890, 181.97909950, 58517.81538729,
                                 131.60246718, 0.00268329,  76.67984255,  -0.27769418};
-constexpr LinearElements kEarthMoon{1.00000261,   0.00000562,   0.01671123,   -0.00004392,
-                                    -0.00001531,  -0.01294668,  100.46457166, 35999.37244981,
-                                    102.93768193, 0.32327364,   0.0,          0.0};
+constexpr LinearElements kEarthMoon{1.00000261,   0.00000562,  0.01671123,   -0.00004392,
+                                    -0.00001531,  -0.01294668, 100.46457166, 35999.37244981,
+                                    102.93768193, 0.32327364,  0.0,          0.0};
 constexpr LinearElements kMars{1.52371034,   0.00001847,  0.09339410,  0.00007882,
                                1.84969142,   -0.00813131, -4.55343205, 19140.30268499,
                                -23.94362959, 0.44441088,  49.55953891, -0.29257343};
@@ -105,8 +105,7 @@ Vec3 outer_planet_of_date(Planet p, double jd_tt) {
   const double r = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
   const double lon = std::atan2(v.y, v.x) + dlon * RAD;
   const double lat = std::asin(v.z / r) + dlat * RAD;
-  return {r * std::cos(lat) * std::cos(lon), r * std::cos(lat) * std::sin(lon),
-          r * std::sin(lat)};
+  return {r * std::cos(lat) * std::cos(lon), r * std::cos(lat) * std::sin(lon), r * std::sin(lat)};
 }
 
 Vec3 ecliptic_to_equatorial(Vec3 v, double obliquity_deg) {
@@ -127,33 +126,47 @@ Vec3 minus(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 
 std::string_view planet_name(Planet p) {
   switch (p) {
-    case Planet::Mercury: return "Mercury";
-    case Planet::Venus: return "Venus";
-    case Planet::Mars: return "Mars";
-    case Planet::Jupiter: return "Jupiter";
-    case Planet::Saturn: return "Saturn";
+    case Planet::Mercury:
+      return "Mercury";
+    case Planet::Venus:
+      return "Venus";
+    case Planet::Mars:
+      return "Mars";
+    case Planet::Jupiter:
+      return "Jupiter";
+    case Planet::Saturn:
+      return "Saturn";
   }
   return "";
 }
 
 std::string_view planet_name_ja(Planet p) {
   switch (p) {
-    case Planet::Mercury: return "水星";
-    case Planet::Venus: return "金星";
-    case Planet::Mars: return "火星";
-    case Planet::Jupiter: return "木星";
-    case Planet::Saturn: return "土星";
+    case Planet::Mercury:
+      return "水星";
+    case Planet::Venus:
+      return "金星";
+    case Planet::Mars:
+      return "火星";
+    case Planet::Jupiter:
+      return "木星";
+    case Planet::Saturn:
+      return "土星";
   }
   return "";
 }
 
 Vec3 planet_heliocentric_ecliptic_j2000(Planet p, double jd_tt) {
   switch (p) {
-    case Planet::Mercury: return linear_orbit(kMercury, jd_tt);
-    case Planet::Venus: return linear_orbit(kVenus, jd_tt);
-    case Planet::Mars: return linear_orbit(kMars, jd_tt);
+    case Planet::Mercury:
+      return linear_orbit(kMercury, jd_tt);
+    case Planet::Venus:
+      return linear_orbit(kVenus, jd_tt);
+    case Planet::Mars:
+      return linear_orbit(kMars, jd_tt);
     case Planet::Jupiter:
-    case Planet::Saturn: break;
+    case Planet::Saturn:
+      break;
   }
   // Ecliptic of date -> mean equator of date -> mean equator of J2000 ->
   // ecliptic of J2000.

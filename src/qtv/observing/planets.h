@@ -31,17 +31,17 @@
 namespace qtv::observing {
 
 enum class Planet { Mercury, Venus, Mars, Jupiter, Saturn };
-inline constexpr Planet kPlanets[] = {Planet::Mercury, Planet::Venus, Planet::Mars,
-                                      Planet::Jupiter, Planet::Saturn};
+inline constexpr Planet kPlanets[] = {Planet::Mercury, Planet::Venus, Planet::Mars, Planet::Jupiter,
+                                      Planet::Saturn};
 
 std::string_view planet_name(Planet p);     // English
 std::string_view planet_name_ja(Planet p);  // Japanese (水星, ...)
 
 struct PlanetPlace {
-  Vec3 astrometric_j2000;   // geocentric unit vector, mean equator and equinox of J2000
-  Vec3 true_of_date;        // geocentric unit vector, true equator and equinox of date
-  double distance_au;       // Earth to planet, at the light-time instant
-  double sun_distance_au;   // Sun to planet
+  Vec3 astrometric_j2000;  // geocentric unit vector, mean equator and equinox of J2000
+  Vec3 true_of_date;       // geocentric unit vector, true equator and equinox of date
+  double distance_au;      // Earth to planet, at the light-time instant
+  double sun_distance_au;  // Sun to planet
 };
 
 // Geocentric place of a planet, light time included.

@@ -75,8 +75,8 @@ std::optional<double> sun_crossing(const ObserverSite& site, double from, double
 
 std::optional<double> moon_crossing(const ObserverSite& site, double from, double to,
                                     Crossing direction) {
-  return first_crossing([&](double jd) { return rise_set_margin_deg(Body::Moon, site, jd); },
-                        from, to, direction);
+  return first_crossing([&](double jd) { return rise_set_margin_deg(Body::Moon, site, jd); }, from,
+                        to, direction);
 }
 
 std::optional<double> transit(Body body, const ObserverSite& site, double from, double to) {

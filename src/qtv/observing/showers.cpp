@@ -143,8 +143,7 @@ Radiant radiant_at(const Shower& s, double sun_lon_deg) {
   return {ra, s.dec_deg + s.drift_dec_deg_per_day * days, days};
 }
 
-double expected_hourly_rate(double zhr, double radiant_el_deg, double r, double lm,
-                            double gamma) {
+double expected_hourly_rate(double zhr, double radiant_el_deg, double r, double lm, double gamma) {
   if (radiant_el_deg <= 0.0) return 0.0;
   return zhr * std::pow(std::sin(radiant_el_deg * bunlib::RAD), gamma) * std::pow(r, lm - 6.5);
 }

@@ -31,7 +31,7 @@ struct MonthDay {
 };
 
 struct Shower {
-  std::string code;                     // IAU code, e.g. "GEM"
+  std::string code;  // IAU code, e.g. "GEM"
   int iau_number = 0;
   std::string name;                     // English
   std::vector<std::string> names_ja;    // the usual Japanese name first
@@ -44,7 +44,7 @@ struct Shower {
   double population_index = 0.0;
   double drift_ra_deg_per_day = 0.0, drift_dec_deg_per_day = 0.0;
   bool has_drift = false;
-  std::string drift_source;             // the IAU solution, or "none"
+  std::string drift_source;  // the IAU solution, or "none"
 };
 
 // Every shower of the list, in the order of their maxima through the year.
@@ -65,8 +65,8 @@ bool is_active(const Shower& shower, MonthDay date);
 std::vector<const Shower*> active_showers(MonthDay date);
 
 struct Radiant {
-  double ra_deg, dec_deg;    // J2000
-  double days_from_peak;     // negative before the maximum
+  double ra_deg, dec_deg;  // J2000
+  double days_from_peak;   // negative before the maximum
 };
 
 // The radiant for the Sun's J2000 longitude sun_lon_deg.

@@ -134,10 +134,9 @@ std::string night_csv(const NightPlan& plan) {
   std::string out =
       "time,sun_el_deg,moon_el_deg,radiant_el_deg,moon_radiant_sep_deg,expected_rate,best\n";
   for (const NightHour& h : plan.hours) {
-    out += iso_jst(h.jd_utc) + "," + number_text(h.sun_el_deg) + "," +
-           number_text(h.moon_el_deg) + "," + csv_number(h.radiant_el_deg) + "," +
-           csv_number(h.moon_radiant_sep_deg) + "," + csv_number(h.expected_rate) + "," +
-           (h.best ? "true" : "false") + "\n";
+    out += iso_jst(h.jd_utc) + "," + number_text(h.sun_el_deg) + "," + number_text(h.moon_el_deg) +
+           "," + csv_number(h.radiant_el_deg) + "," + csv_number(h.moon_radiant_sep_deg) + "," +
+           csv_number(h.expected_rate) + "," + (h.best ? "true" : "false") + "\n";
   }
   return out;
 }
@@ -146,12 +145,13 @@ std::string night_table(const observing::NightRequest& req, const NightPlan& pla
   const bool ja = lang == Lang::ja;
   const observing::NightEvents& e = plan.events;
   std::string out;
-  out += format(ja ? "%04d-%02d-%02d の夜  経度 %.4f 緯度 %.4f" : "Night of %04d-%02d-%02d  longitude %.4f latitude %.4f",
+  out += format(ja ? "%04d-%02d-%02d の夜  経度 %.4f 緯度 %.4f"
+                   : "Night of %04d-%02d-%02d  longitude %.4f latitude %.4f",
                 req.year, req.month, req.day, req.site.longitude_deg, req.site.latitude_deg);
   if (req.shower) {
-    out += "  " + (ja ? req.shower->names_ja.front() : req.shower->name) + " (" +
-           req.shower->code + ")" + format(ja ? "  最微光星 %.1f 等" : "  limiting magnitude %.1f",
-                                           req.limiting_magnitude);
+    out += "  " + (ja ? req.shower->names_ja.front() : req.shower->name) + " (" + req.shower->code +
+           ")" +
+           format(ja ? "  最微光星 %.1f 等" : "  limiting magnitude %.1f", req.limiting_magnitude);
   }
   out += "\n";
   const struct {
@@ -163,8 +163,8 @@ std::string night_table(const observing::NightRequest& req, const NightPlan& pla
       {"日没", "Sunset", &e.sunset, "日の出", "Sunrise", &e.sunrise},
       {"常用薄明の終わり", "Civil dusk", &e.civil_dusk, "常用薄明の始まり", "Civil dawn",
        &e.civil_dawn},
-      {"航海薄明の終わり", "Nautical dusk", &e.nautical_dusk, "航海薄明の始まり",
-       "Nautical dawn", &e.nautical_dawn},
+      {"航海薄明の終わり", "Nautical dusk", &e.nautical_dusk, "航海薄明の始まり", "Nautical dawn",
+       &e.nautical_dawn},
       {"天文薄明の終わり", "Astronomical dusk", &e.astronomical_dusk, "天文薄明の始まり",
        "Astronomical dawn", &e.astronomical_dawn},
       {"月の出", "Moonrise", &e.moonrise, "月の入り", "Moonset", &e.moonset},
@@ -185,12 +185,14 @@ std::string night_table(const observing::NightRequest& req, const NightPlan& pla
             : format("Moon at midnight: illuminated fraction %.2f, phase angle %.1f deg, %s\n",
                      m.illuminated_fraction, m.phase_angle_deg, m.waxing ? "waxing" : "waning");
   if (plan.radiant) {
-    out += format(ja ? "放射点 (J2000): 赤経 %.1f° 赤緯 %+.1f°" : "Radiant (J2000): RA %.1f deg, Dec %+.1f deg",
+    out += format(ja ? "放射点 (J2000): 赤経 %.1f° 赤緯 %+.1f°"
+                     : "Radiant (J2000): RA %.1f deg, Dec %+.1f deg",
                   plan.radiant->ra_deg, plan.radiant->dec_deg);
     if (req.shower) {
       out += format(ja ? "  極大から %+.1f 日" : ", %+.1f days from the maximum",
                     plan.radiant->days_from_peak);
-      if (!req.shower->zhr) out += ja ? "  ZHR 不定 (期待数なし)" : ", variable ZHR (no expected rate)";
+      if (!req.shower->zhr)
+        out += ja ? "  ZHR 不定 (期待数なし)" : ", variable ZHR (no expected rate)";
     }
     out += "\n";
   }
@@ -231,7 +233,8 @@ std::string showers_table(int year, int month, int day, Lang lang) {
     out += format("%-6s %6.1f  %+6.1f   %s  %4s  %.1f  ", sh.code.c_str(), s.radiant.ra_deg,
                   s.radiant.dec_deg, peak_date(sh, year, month, day).c_str(),
                   sh.zhr ? format("%.0f", *sh.zhr).c_str() : "var", sh.population_index);
-    out += (ja ? sh.names_ja.front() : sh.name) + (sh.has_drift ? "" : (ja ? " (移動なし)" : " (no drift)")) + "\n";
+    out += (ja ? sh.names_ja.front() : sh.name) +
+           (sh.has_drift ? "" : (ja ? " (移動なし)" : " (no drift)")) + "\n";
   }
   for (const std::string& line : observing::shower_table_sources()) {
     if (line.rfind("Columns", 0) != 0) out += (ja ? "出典: " : "Source: ") + line + "\n";
@@ -240,15 +243,16 @@ std::string showers_table(int year, int month, int day, Lang lang) {
 }
 
 std::string showers_csv(int year, int month, int day) {
-  std::string out = "code,name,name_ja,ra_deg,dec_deg,peak_date,peak_solar_longitude_deg,zhr,"
-                    "population_index,velocity_km_s,drift_ra_deg_per_day,drift_dec_deg_per_day\n";
+  std::string out =
+      "code,name,name_ja,ra_deg,dec_deg,peak_date,peak_solar_longitude_deg,zhr,"
+      "population_index,velocity_km_s,drift_ra_deg_per_day,drift_dec_deg_per_day\n";
   for (const ShowerOfDate& s : showers_of_date(year, month, day)) {
     const observing::Shower& sh = *s.shower;
     out += sh.code + "," + sh.name + "," + sh.names_ja.front() + "," +
            number_text(s.radiant.ra_deg) + "," + number_text(s.radiant.dec_deg) + "," +
-           peak_date(sh, year, month, day) + "," +
-           number_text(sh.peak_solar_longitude_deg) + "," + csv_number(sh.zhr) + "," +
-           number_text(sh.population_index) + "," + number_text(sh.velocity_km_s) + "," +
+           peak_date(sh, year, month, day) + "," + number_text(sh.peak_solar_longitude_deg) + "," +
+           csv_number(sh.zhr) + "," + number_text(sh.population_index) + "," +
+           number_text(sh.velocity_km_s) + "," +
            (sh.has_drift ? number_text(sh.drift_ra_deg_per_day) : "") + "," +
            (sh.has_drift ? number_text(sh.drift_dec_deg_per_day) : "") + "\n";
   }
@@ -265,8 +269,8 @@ std::string showers_json(int year, int month, int day) {
     out += "{\"code\":" + json_string(sh.code) + ",\"name\":" + json_string(sh.name) +
            ",\"name_ja\":" + json_string(sh.names_ja.front()) +
            ",\"ra_deg\":" + number_text(s.radiant.ra_deg) +
-           ",\"dec_deg\":" + number_text(s.radiant.dec_deg) + ",\"peak_date\":" +
-           json_string(peak_date(sh, year, month, day)) +
+           ",\"dec_deg\":" + number_text(s.radiant.dec_deg) +
+           ",\"peak_date\":" + json_string(peak_date(sh, year, month, day)) +
            ",\"peak_solar_longitude_deg\":" + number_text(sh.peak_solar_longitude_deg) +
            ",\"zhr\":" + json_number(sh.zhr) +
            ",\"population_index\":" + number_text(sh.population_index) +

@@ -35,8 +35,8 @@ std::string night_csv(const observing::NightPlan& plan);
 
 // The table a person reads: the events, the Moon, the radiant, then the
 // hours with the best ones marked by '*'.
-std::string night_table(const observing::NightRequest& request,
-                        const observing::NightPlan& plan, Lang lang);
+std::string night_table(const observing::NightRequest& request, const observing::NightPlan& plan,
+                        Lang lang);
 
 // Showers active on a date, each with its radiant for that date (J2000),
 // maximum, ZHR and drift; sorted by their maxima.
