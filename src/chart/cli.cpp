@@ -22,6 +22,7 @@
 #include "qtv/cli/camera_options.h"
 #include "qtv/observing/camera_overlap.h"
 #endif
+#include "chart/night_chart.h"
 #include "chart/star_chart.h"
 #include "chart/svg_writer.h"
 #include "chart/tracks.h"
@@ -127,6 +128,15 @@ struct ChartArgs {
   std::optional<double> field, magnitude_limit;
   std::string trajectory;
   bool no_horizon = false;
+  bool altaz_grid = false;
+  bool no_bodies = false;
+};
+
+// The night picture's options: those of qtv night, with --radiant as
+// another name for --radec.
+struct NightArgs {
+  std::string output;
+  Raw site, date, shower, radec, lm, lang;
 };
 
 // The map's options: the same names and value forms as qtv qmap's, with
@@ -267,6 +277,8 @@ int draw_chart(const ChartArgs& o, const LookArgs& look, std::ostream& err) {
   if (!o.no_horizon) options.site_time = at;
   options.theme = look.theme;
   options.language = look.language;
+  options.altaz_grid = o.altaz_grid;
+  options.sky_bodies = !o.no_bodies;
 
   const std::string bytes = render(star_chart(tracks, options), format);
   command_line::write_file_atomically(output, bytes);
@@ -398,6 +410,33 @@ int draw_cameras(const std::string& output_name, const qtv::cli::CameraOptions& 
   return 0;
 }
 #endif
+int draw_night(const NightArgs& n) {
+  const fs::path output = n.output.empty() ? fs::path("night.svg") : fs::path(n.output);
+  const Format format = format_of(output);
+  const command_line::SiteValue site = command_line::read_site(n.site);
+  const command_line::CalendarDate date = command_line::read_date(n.date);
+  qtv::observing::NightRequest req;
+  req.site = {site.longitude_deg, site.latitude_deg, site.height_m};
+  req.year = date.year;
+  req.month = date.month;
+  req.day = date.day;
+  if (!n.shower.empty() && !n.radec.empty()) {
+    throw UsageError("give --shower or --radec, not both");
+  }
+  if (!n.shower.empty()) {
+    const qtv::observing::Shower* s = qtv::observing::find_shower(n.shower[0]);
+    if (s == nullptr) throw UsageError("--shower: no shower \"" + n.shower[0] + "\" in the list");
+    req.shower = *s;
+  } else if (!n.radec.empty()) {
+    const command_line::PlaceValue p = command_line::read_radec(n.radec);
+    req.radiant = bunlib::RaDec{p.ra_deg, p.dec_deg};
+  }
+  req.limiting_magnitude = command_line::read_limiting_magnitude(n.lm);
+  const bool japanese = n.lang.empty() || n.lang[0] != "en";
+  const qtv::observing::NightPlan plan = qtv::observing::plan_night(req);
+  command_line::write_file_atomically(output, render(night_chart(req, plan, japanese), format));
+  return 0;
+}
 
 std::string one_line(std::string text) {
   std::replace(text.begin(), text.end(), '\n', ' ');
@@ -411,6 +450,7 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
   ChartArgs o;
   MapArgs m;
   LookArgs look;
+  NightArgs nt;
   CLI::App app{
       "Draws qtv's overlay files (modes 32 and 33, KIDO.ADF) and ephemeris files (mode 19) on "
       "a star chart, and mode 22's map as a picture. SVG always; PNG and PDF where built with "
@@ -456,6 +496,11 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
         ->transform(CLI::CheckedTransformer(languages));
   };
   style_options(&app);
+  app.add_flag("--altaz-grid", o.altaz_grid,
+               "Lines of equal elevation (every 15 degrees) and azimuth (every 30) where site and "
+               "time are known");
+  app.add_flag("--no-bodies", o.no_bodies,
+               "Leave out the Moon, the planets and the active showers' radiants");
 
   CLI::App* map = app.add_subcommand(
       "map",
@@ -516,6 +561,22 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
   qtv::cli::add_camera_options(*cameras, camera_options, false);
 #endif
 
+  CLI::App* night = app.add_subcommand(
+      "night",
+      "The night at a site as a picture: elevation against time of the radiant, the Moon and "
+      "the Sun over the twilights, the best hours marked (the options of qtv night)");
+  night->add_option("-o,--output", nt.output,
+                    "Picture to write: .svg, .png or .pdf (default: night.svg)");
+  command_line::add_option(*night, OptionName::site, nt.site, kEnglish)->required();
+  command_line::add_option(*night, OptionName::date, nt.date, kEnglish)
+      ->type_name("YYYY-MM-DD|Y M D")
+      ->required();
+  command_line::add_option(*night, OptionName::shower, nt.shower, kEnglish);
+  command_line::add_option(*night, OptionName::radec, nt.radec, kEnglish, "--radiant");
+  command_line::add_option(*night, OptionName::lm, nt.lm, kEnglish);
+  command_line::add_option(*night, OptionName::lang, nt.lang, kEnglish)
+      ->description("Language of the picture's text: ja or en (default ja)");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {
@@ -532,6 +593,7 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
 #ifdef QTV_CHART_CAMERAS
     if (cameras->parsed()) return draw_cameras(camera_output, camera_options);
 #endif
+    if (night->parsed()) return draw_night(nt);
     if (o.input.empty()) throw UsageError("a file to draw is needed (or the map subcommand)");
     return draw_chart(o, look, err);
   } catch (const UsageError& e) {

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "chart/label_placement.h"
+#include "chart/sky_bodies.h"
 #include "chart/sky_catalogue.h"
 
 namespace chart {
@@ -238,7 +239,13 @@ class ChartBuilder {
     grid();
     figures();
     stars();
+    if (options_.site_time && options_.altaz_grid) {
+      add_altaz_grid(d_, projection_, *options_.site_time);
+    }
     if (options_.site_time) horizon(*options_.site_time);
+    if (options_.site_time && options_.sky_bodies) {
+      add_sky_bodies(d_, projection_, *options_.site_time);
+    }
     for (std::size_t i = 0; i < tracks_.tracks.size(); ++i) track(tracks_.tracks[i], i);
     for (const Track& t : tracks_.tracks) {
       for (const TrackVertex& v : t.vertices) {

@@ -27,6 +27,8 @@ struct ChartOptions {
   std::string site_time_source;           // where the site and time came from
   Theme theme = Theme::screen;
   Language language = Language::en;  // the chart's own words
+  bool sky_bodies = true;                 // with a site and time: Moon, planets, radiants
+  bool altaz_grid = false;                // with a site and time: elevation and azimuth lines
 };
 
 // The chart's frame: the plot box and the whole picture.

@@ -125,6 +125,22 @@ const OptionForm kOptionForms[] = {
      1,
      false,
      {"メッセージの言語 (既定 ja)", "Language of messages (default ja)"}},
+    {OptionName::shower,
+     "--shower",
+     "CODE|NAME",
+     1,
+     1,
+     false,
+     {"流星群: IAU の略号 (GEM) か名前 (Geminids, ふたご座流星群)。その日の輻射点を使う",
+      "Meteor shower: IAU code (GEM) or name (Geminids, ふたご座流星群); its radiant for the "
+      "date"}},
+    {OptionName::lm,
+     "--lm",
+     "MAG",
+     1,
+     1,
+     false,
+     {"最微光星等級 (既定 6.5)", "Limiting magnitude (default 6.5)"}},
 };
 
 const Message kLongitude{"経度", "the longitude"};
@@ -244,6 +260,12 @@ HoursValue read_hours(const std::vector<std::string>& raw) {
                       flag + " wants H1 no later than H2, not \"" + raw[0] + " " + raw[1] + "\""});
   }
   return hours;
+}
+
+double read_limiting_magnitude(const std::vector<std::string>& raw) {
+  if (raw.empty()) return 6.5;
+  return number_within(raw[0], flag_of(OptionName::lm), 1.0, 8.0,
+                       {"最微光星等級", "a limiting magnitude"});
 }
 
 int read_decimals(const std::vector<std::string>& raw) {

@@ -35,6 +35,8 @@ enum class OptionName {
   format,    // --format records|csv|json
   output,    // -o, --output FILE
   lang,      // --lang ja|en
+  shower,    // --shower CODE|NAME
+  lm,        // --lm MAG
 };
 
 struct OptionForm {
@@ -110,6 +112,9 @@ struct HoursValue {
   int last;   // first to 48
 };
 HoursValue read_hours(const std::vector<std::string>& raw);
+
+// Limiting magnitude, 1 to 8; 6.5 when not given.
+double read_limiting_magnitude(const std::vector<std::string>& raw);
 
 // 0, 1 or 2; 2 when not given.
 int read_decimals(const std::vector<std::string>& raw);

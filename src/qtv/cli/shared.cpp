@@ -108,6 +108,16 @@ Output::Output(const Context& context, const OutputOptions& options)
       file_ ? file_->string() : std::string("standard output"));
 }
 
+void Output::finish_text(std::string_view bytes) {
+  if (file_) {
+    command_line::write_file_atomically(*file_, bytes);
+    return;
+  }
+  context_.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  context_.out.flush();
+  if (!context_.out) throw command_line::FileError("standard output cannot be written");
+}
+
 void Output::finish(const ResultTable* table) {
   std::string bytes;
   if (format_ == Format::records || table == nullptr) {

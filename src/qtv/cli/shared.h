@@ -89,6 +89,10 @@ class Output {
   // the file. A FileError naming the file when it cannot be written.
   void finish(const ResultTable* table = nullptr);
 
+  // Writes text the subcommand made itself (its own CSV or JSON), as it
+  // stands, to standard output or the file.
+  void finish_text(std::string_view bytes);
+
  private:
   const Context& context_;
   Format format_;

@@ -4,9 +4,11 @@
 #include "qtv/cli/ephemeris.h"
 #include "qtv/cli/equatorial.h"
 #include "qtv/cli/horizontal.h"
+#include "qtv/cli/night.h"
 #include "qtv/cli/qmap.h"
 #include "qtv/cli/reentry.h"
 #include "qtv/cli/satellite.h"
+#include "qtv/cli/showers.h"
 #include "qtv/cli/target.h"
 
 namespace qtv::cli {
@@ -14,8 +16,8 @@ namespace {
 
 // One row per subcommand: its file's registration.
 const AddSubcommand kSubcommands[] = {
-    add_horizontal, add_equatorial, add_crossing, add_qmap,
-    add_ephemeris,  add_target,     add_reentry,  add_satellite,
+    add_horizontal, add_equatorial, add_crossing, add_qmap,    add_ephemeris,
+    add_target,     add_reentry,    add_satellite, add_night,  add_showers,
 };
 
 }  // namespace

@@ -1,0 +1,218 @@
+#include "chart/night_chart.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "qtv/observing/rise_set.h"
+
+namespace chart {
+
+namespace {
+
+using qtv::observing::NightPlan;
+using qtv::observing::NightRequest;
+
+constexpr double kHour = 1.0 / 24.0;
+constexpr double kJst = 9.0 / 24.0;
+
+constexpr Colour kPage{10, 14, 28};
+constexpr Colour kDay{78, 104, 150};
+constexpr Colour kCivil{52, 70, 116};
+constexpr Colour kNautical{34, 46, 86};
+constexpr Colour kAstronomical{22, 29, 58};
+constexpr Colour kNight{10, 14, 30};
+constexpr Colour kGround{60, 42, 20, 0.55};
+constexpr Colour kGrid{110, 130, 170, 0.45};
+constexpr Colour kHorizon{120, 210, 120};
+constexpr Colour kText{225, 230, 240};
+constexpr Colour kDimText{150, 160, 185};
+constexpr Colour kSun{255, 190, 60};
+constexpr Colour kMoon{235, 235, 225};
+constexpr Colour kRadiant{90, 230, 255};
+constexpr Colour kBest{110, 230, 120};
+constexpr Colour kBestShade{110, 230, 120, 0.10};
+
+std::string text_of(const char* fmt, double v) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, fmt, v);
+  return buffer;
+}
+
+Colour sky_colour(double sun_el) {
+  if (sun_el >= qtv::observing::kSunriseElevationDeg) return kDay;
+  if (sun_el >= qtv::observing::kCivilTwilightDeg) return kCivil;
+  if (sun_el >= qtv::observing::kNauticalTwilightDeg) return kNautical;
+  if (sun_el >= qtv::observing::kAstronomicalTwilightDeg) return kAstronomical;
+  return kNight;
+}
+
+Text label(Point at, std::string s, double size, Colour colour, Anchor anchor = Anchor::start) {
+  Text t;
+  t.at = at;
+  t.text = std::move(s);
+  t.size = size;
+  t.colour = colour;
+  t.anchor = anchor;
+  return t;
+}
+
+Path line(Point a, Point b, Stroke stroke) {
+  Path p;
+  p.rings = {{a, b}};
+  p.stroke = std::move(stroke);
+  return p;
+}
+
+// Width of a text on the picture, roughly: Latin letters 7 pixels at size
+// 12, Japanese characters 12.
+double text_width(const std::string& s) {
+  double w = 0.0;
+  for (unsigned char c : s) {
+    if (c < 0x80)
+      w += 7.0;
+    else if (c >= 0xC0)
+      w += 12.0;  // the first byte of a multi-byte character
+  }
+  return w;
+}
+
+}  // namespace
+
+NightAxes night_axes(const NightPlan& plan) {
+  NightAxes axes;
+  axes.plot = {70.0, 60.0, 820.0, 380.0};
+  const double mid = plan.midnight_jd_utc;
+  axes.from_jd = plan.events.sunset ? *plan.events.sunset - kHour : mid - 8.0 * kHour;
+  axes.to_jd = plan.events.sunrise ? *plan.events.sunrise + kHour : mid + 8.0 * kHour;
+  axes.low_el_deg = -20.0;
+  axes.high_el_deg = 90.0;
+  return axes;
+}
+
+Drawing night_chart(const NightRequest& req, const NightPlan& plan, bool ja) {
+  const NightAxes ax = night_axes(plan);
+  Drawing d;
+  d.width = 960.0;
+  d.height = 540.0;
+  d.background = kPage;
+  d.clip = ax.plot;
+
+  const auto samples = qtv::observing::sample_night(req, plan, ax.from_jd, ax.to_jd, 5.0);
+
+  // The sky's colour through the night, from the Sun's elevation.
+  for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
+    const double x0 = ax.x_of(samples[i].jd_utc), x1 = ax.x_of(samples[i + 1].jd_utc);
+    d.inside.push_back(Cell{x0, ax.plot.y, x1 - x0 + 0.5, ax.plot.height,
+                            sky_colour(0.5 * (samples[i].sun_el_deg + samples[i + 1].sun_el_deg))});
+  }
+  // Best hours: a light band over the plot.
+  for (const auto& h : plan.hours) {
+    if (!h.best) continue;
+    const double x0 = ax.x_of(h.jd_utc - 0.5 * kHour), x1 = ax.x_of(h.jd_utc + 0.5 * kHour);
+    d.inside.push_back(Cell{x0, ax.plot.y, x1 - x0, ax.plot.height, kBestShade});
+  }
+  // The ground below the horizon.
+  d.inside.push_back(Cell{ax.plot.x, ax.y_of(0.0), ax.plot.width,
+                          ax.plot.y + ax.plot.height - ax.y_of(0.0), kGround});
+
+  // Grid: every 10 degrees, the horizon brighter; every whole JST hour.
+  for (int el = -20; el <= 90; el += 10) {
+    const double y = ax.y_of(el);
+    d.inside.push_back(line({ax.plot.x, y}, {ax.plot.x + ax.plot.width, y},
+                            el == 0 ? Stroke{kHorizon, 1.5, {}} : Stroke{kGrid, 0.8, {3, 4}}));
+    d.outside.push_back(
+        label({ax.plot.x - 8, y + 4}, text_of("%.0f°", el), 12, kDimText, Anchor::end));
+  }
+  const double first_hour = std::ceil((ax.from_jd + kJst) * 24.0 - 1e-9);
+  // Julian Dates begin at noon: hour h of the count is (h + 12) mod 24.
+  for (double h = first_hour; (h / 24.0 - kJst) <= ax.to_jd; h += 1.0) {
+    const double x = ax.x_of(h / 24.0 - kJst);
+    d.inside.push_back(line({x, ax.plot.y}, {x, ax.plot.y + ax.plot.height}, {kGrid, 0.8, {3, 4}}));
+    d.outside.push_back(label({x, ax.plot.y + ax.plot.height + 18},
+                              text_of("%.0f", std::fmod(h + 12.0, 24.0)), 12, kDimText,
+                              Anchor::middle));
+  }
+
+  // Curves: the Sun, the Moon, the radiant.
+  const auto curve = [&](const char* id, Colour colour, double width, auto value) {
+    Path p;
+    p.id = id;
+    p.css = id;
+    p.stroke = Stroke{colour, width, {}};
+    std::vector<Point> ring;
+    for (const auto& s : samples) {
+      const std::optional<double> v = value(s);
+      if (!v) continue;
+      ring.push_back({ax.x_of(s.jd_utc), ax.y_of(*v)});
+    }
+    if (ring.size() > 1) {
+      p.rings.push_back(std::move(ring));
+      d.inside.push_back(std::move(p));
+    }
+  };
+  curve("sun", kSun, 2.0, [](const auto& s) { return std::optional<double>(s.sun_el_deg); });
+  curve("moon", kMoon, 2.0, [](const auto& s) { return std::optional<double>(s.moon_el_deg); });
+  curve("radiant", kRadiant, 3.0, [](const auto& s) { return s.radiant_el_deg; });
+
+  // The best hours along the top, with the expected rate of every hour.
+  for (const auto& h : plan.hours) {
+    const double x = ax.x_of(h.jd_utc);
+    if (h.best) {
+      Path bar;
+      bar.css = "best";
+      bar.rings = {{{ax.x_of(h.jd_utc - 0.5 * kHour), ax.plot.y - 8},
+                    {ax.x_of(h.jd_utc + 0.5 * kHour), ax.plot.y - 8}}};
+      bar.stroke = Stroke{kBest, 6.0, {}};
+      d.outside.push_back(std::move(bar));
+    }
+    if (h.expected_rate) {
+      d.outside.push_back(label({x, ax.plot.y - 16}, text_of("%.0f", *h.expected_rate), 11,
+                                h.best ? kBest : kDimText, Anchor::middle));
+    }
+  }
+
+  // Title and legend.
+  std::string title;
+  char head[160];
+  std::snprintf(
+      head, sizeof head,
+      ja ? "%04d-%02d-%02d の夜  東経 %.2f 北緯 %.2f" : "Night of %04d-%02d-%02d  %.2f E %.2f N",
+      req.year, req.month, req.day, req.site.longitude_deg, req.site.latitude_deg);
+  title = head;
+  if (req.shower) {
+    title +=
+        "  " + (ja ? req.shower->names_ja.front() : req.shower->name) +
+        text_of(ja ? "  最微光星 %.1f 等" : "  limiting magnitude %.1f", req.limiting_magnitude);
+  }
+  d.title = title;
+  d.outside.push_back(label({ax.plot.x, 28}, title, 16, kText));
+  const double ly = ax.plot.y + ax.plot.height + 50;
+  const std::string moon_text = (ja ? "月 (輝面比 " : "Moon (illuminated ") +
+                                text_of("%.0f %%)", 100.0 * plan.moon_phase.illuminated_fraction);
+  const struct {
+    Colour colour;
+    std::string text;
+  } legend[] = {
+      {kRadiant, ja ? "放射点の高度" : "radiant elevation"},
+      {kMoon, moon_text},
+      {kSun, ja ? "太陽" : "Sun"},
+      {kBest, ja ? "最適な時間帯 (上の数字: 期待流星数/時)"
+                 : "best hours (figures above: expected rate per hour)"},
+  };
+  double lx = ax.plot.x;
+  for (const auto& e : legend) {
+    d.outside.push_back(line({lx, ly - 4}, {lx + 24, ly - 4}, {e.colour, 3.0, {}}));
+    d.outside.push_back(label({lx + 30, ly}, e.text, 12, kText));
+    lx += 40 + text_width(e.text);
+  }
+  d.outside.push_back(
+      label({ax.plot.x + ax.plot.width, ly + 22},
+            ja ? "時刻 JST / 背景: 昼・常用・航海・天文薄明・夜"
+               : "time JST / shading: day, civil, nautical, astronomical twilight, night",
+            11, kDimText, Anchor::end));
+  d.outside.push_back(box_outline(ax.plot, Stroke{kGrid, 1.0, {}}));
+  return d;
+}
+
+}  // namespace chart

@@ -1,0 +1,201 @@
+#include "chart/sky_bodies.h"
+
+#include <cmath>
+
+#include "qtv/observing/moon.h"
+#include "qtv/observing/planets.h"
+#include "qtv/observing/showers.h"
+#include "qtv/observing/sun_place.h"
+
+namespace chart {
+
+namespace {
+
+using namespace qtv::observing;
+
+constexpr double kRad = bunlib::RAD;
+constexpr Colour kMoonDark{70, 70, 80};
+constexpr Colour kMoonLit{245, 240, 215};
+constexpr Colour kPlanet{255, 210, 120};
+constexpr Colour kRadiantColour{90, 230, 255};
+constexpr Colour kLabel{230, 225, 200};
+constexpr Colour kHalo{14, 26, 54};
+constexpr Colour kAltAz{150, 200, 150, 0.45};
+
+SkyPoint place_of(Vec3 j2000) {
+  const bunlib::RaDec r = bunlib::vector_to_radec(
+      {j2000.x / std::sqrt(j2000.x * j2000.x + j2000.y * j2000.y + j2000.z * j2000.z),
+       j2000.y / std::sqrt(j2000.x * j2000.x + j2000.y * j2000.y + j2000.z * j2000.z),
+       j2000.z / std::sqrt(j2000.x * j2000.x + j2000.y * j2000.y + j2000.z * j2000.z)});
+  return {r.ra, r.dec};
+}
+
+ObserverSite site_of(const SiteTime& at) { return {at.longitude, at.latitude, 0.0}; }
+
+Text body_label(Point at, std::string text, Colour colour) {
+  Text t;
+  t.at = at;
+  t.text = std::move(text);
+  t.size = 12.0;
+  t.colour = colour;
+  t.halo = kHalo;
+  t.css = "body-label";
+  return t;
+}
+
+// Unit vector on the chart toward a small step from `p` in the given
+// direction (north: +dec; east: +ra); none where the step leaves the chart.
+std::optional<Point> chart_direction(const Stereographic& pr, SkyPoint p, double dra, double ddec) {
+  const auto a = pr.project(p);
+  const auto b = pr.project({p.ra_deg + dra, p.dec_deg + ddec});
+  if (!a || !b) return std::nullopt;
+  const double dx = b->x - a->x, dy = b->y - a->y, n = std::hypot(dx, dy);
+  if (n == 0.0) return std::nullopt;
+  return Point{dx / n, dy / n};
+}
+
+}  // namespace
+
+double jd_utc_of(const SiteTime& at) {
+  return julian_date(at.year, at.month, at.day,
+                     at.hour + at.minute / 60.0 + at.second / 3600.0 - 9.0);
+}
+
+SkyBody moon_body(const SiteTime& at) {
+  const SkyOfDate sky = sky_of_date(jd_utc_of(at));
+  const MoonAtSite m = moon_at_site(sky, site_of(at));
+  const MoonPhase phase = moon_phase(moon_true_of_date(sky), sun_true_of_date(sky));
+  SkyBody b;
+  b.name = "Moon";
+  b.place = place_of(multiply_transposed(sky.j2000_to_true, m.topocentric));
+  b.radius_deg = m.semidiameter_deg;
+  b.phase_angle_deg = phase.phase_angle_deg;
+  b.bright_limb_angle_deg = phase.bright_limb_angle_deg;
+  return b;
+}
+
+std::vector<SkyBody> planet_bodies(const SiteTime& at) {
+  const SkyOfDate sky = sky_of_date(jd_utc_of(at));
+  std::vector<SkyBody> out;
+  for (Planet p : kPlanets) {
+    SkyBody b;
+    b.name = std::string(planet_name(p));
+    b.place = place_of(planet_place(p, sky).astrometric_j2000);
+    out.push_back(b);
+  }
+  return out;
+}
+
+std::vector<SkyBody> radiant_bodies(const SiteTime& at) {
+  const double sun_lon = sun_longitude_j2000_deg(jd_utc_of(at));
+  std::vector<SkyBody> out;
+  for (const Shower* s : active_showers({at.month, at.day})) {
+    const Radiant r = radiant_at(*s, sun_lon);
+    SkyBody b;
+    b.name = s->code;
+    b.place = {r.ra_deg, r.dec_deg};
+    out.push_back(b);
+  }
+  return out;
+}
+
+void add_sky_bodies(Drawing& d, const Stereographic& pr, const SiteTime& at) {
+  for (const SkyBody& r : radiant_bodies(at)) {
+    const auto p = pr.project(r.place);
+    if (!p) continue;
+    Path cross;
+    cross.rings = {{{p->x - 7, p->y}, {p->x + 7, p->y}}, {{p->x, p->y - 7}, {p->x, p->y + 7}}};
+    cross.stroke = Stroke{kRadiantColour, 2.0, {}};
+    cross.css = "radiant";
+    cross.title = r.name;
+    d.inside.push_back(std::move(cross));
+    d.inside.push_back(body_label({p->x + 9, p->y - 8}, r.name, kRadiantColour));
+  }
+  for (const SkyBody& b : planet_bodies(at)) {
+    const auto p = pr.project(b.place);
+    if (!p) continue;
+    Circle dot;
+    dot.centre = *p;
+    dot.radius = 4.0;
+    dot.fill = kPlanet;
+    dot.css = "planet";
+    dot.id = "planet-" + b.name;
+    dot.title = b.name;
+    d.inside.push_back(dot);
+    d.inside.push_back(body_label({p->x + 7, p->y + 4}, b.name, kPlanet));
+  }
+
+  const SkyBody moon = moon_body(at);
+  const auto c = pr.project(moon.place);
+  if (!c) return;
+  // The disc at the chart's scale, but never smaller than 7 pixels across
+  // its radius, so the phase shows on a wide chart.
+  double r = 7.0;
+  if (const auto edge = pr.project({moon.place.ra_deg, moon.place.dec_deg + moon.radius_deg})) {
+    r = std::max(r, std::hypot(edge->x - c->x, edge->y - c->y));
+  }
+  Circle disc;
+  disc.centre = *c;
+  disc.radius = r;
+  disc.fill = kMoonDark;
+  disc.id = "moon";
+  disc.css = "moon";
+  disc.title = "Moon";
+  d.inside.push_back(disc);
+  const auto north = chart_direction(pr, moon.place, 0.0, 0.2);
+  const auto east = chart_direction(pr, moon.place,
+                                    0.2 / std::max(0.05, std::cos(moon.place.dec_deg * kRad)), 0.0);
+  if (north && east) {
+    // Toward the bright limb (position angle from north through east), and
+    // across it.
+    const double chi = moon.bright_limb_angle_deg * kRad;
+    const Point u{std::cos(chi) * north->x + std::sin(chi) * east->x,
+                  std::cos(chi) * north->y + std::sin(chi) * east->y};
+    const Point w{-u.y, u.x};
+    // The lit part: the bright half of the limb, back along the terminator
+    // (a half ellipse reaching -cos(phase angle) of the radius).
+    const double k = -std::cos(moon.phase_angle_deg * kRad);
+    std::vector<Point> ring;
+    for (int i = 0; i <= 36; ++i) {
+      const double t = (-90.0 + 5.0 * i) * kRad;
+      ring.push_back({c->x + r * (std::cos(t) * u.x + std::sin(t) * w.x),
+                      c->y + r * (std::cos(t) * u.y + std::sin(t) * w.y)});
+    }
+    for (int i = 36; i >= 0; --i) {
+      const double t = (-90.0 + 5.0 * i) * kRad;
+      ring.push_back({c->x + r * (k * std::cos(t) * u.x + std::sin(t) * w.x),
+                      c->y + r * (k * std::cos(t) * u.y + std::sin(t) * w.y)});
+    }
+    Path lit;
+    lit.rings.push_back(std::move(ring));
+    lit.closed = true;
+    lit.fill = kMoonLit;
+    lit.css = "moon-lit";
+    d.inside.push_back(std::move(lit));
+  }
+  d.inside.push_back(body_label({c->x + r + 4, c->y + 4}, "Moon", kLabel));
+}
+
+void add_altaz_grid(Drawing& d, const Stereographic& pr, const SiteTime& at) {
+  const Stroke stroke{kAltAz, 0.8, {2, 3}};
+  const auto draw = [&](const std::vector<SkyPoint>& sky) {
+    Path p;
+    p.stroke = stroke;
+    p.css = "altaz-grid";
+    std::vector<SkyPoint> run;
+    p.rings = project_runs(pr, sky);
+    if (!p.rings.empty()) d.inside.push_back(std::move(p));
+  };
+  for (int el = 15; el < 90; el += 15) {
+    std::vector<SkyPoint> ring;
+    for (int az = -180; az <= 180; az += 2) ring.push_back(place_of_direction(at, az, el));
+    draw(ring);
+  }
+  for (int az = -180; az < 180; az += 30) {
+    std::vector<SkyPoint> line;
+    for (int el = 0; el <= 90; el += 2) line.push_back(place_of_direction(at, az, el));
+    draw(line);
+  }
+}
+
+}  // namespace chart

@@ -1,0 +1,84 @@
+#include "qtv/cli/night.h"
+
+#include "qtv/cli/shower_option.h"
+#include "qtv/observing/night.h"
+#include "qtv/reports/night_report.h"
+
+namespace qtv::cli {
+
+namespace {
+
+reports::Lang lang_of(const Context& context) {
+  return context.language == Language::ja ? reports::Lang::ja : reports::Lang::en;
+}
+
+// Each line of a text as a record line, in the output's encoding.
+void write_lines(records::OutputUnit& unit, const std::string& text) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    unit.line({std::string_view(text).substr(start, end - start)});
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
+void add_night(CLI::App& app, Context& context) {
+  auto options = std::make_shared<NightOptions>();
+  CLI::App* sub = add_subcommand(
+      app, context, "night",
+      {"一夜の計画: 日没から日の出まで、薄明、月、1 時間ごとの太陽・月・放射点の高度と期待流星数、"
+       "最適な時間帯。JSON のキー: sunset, sunrise, civil_dusk, nautical_dusk, "
+       "astronomical_dusk, civil_dawn, nautical_dawn, astronomical_dawn, moonrise, moonset, "
+       "moon_illuminated_fraction, moon_phase_angle_deg, hours",
+       "One night's plan: sunset to sunrise, the twilights, the Moon, hour by hour the elevations "
+       "of the Sun, the Moon and the radiant with the expected hourly rate, the best hours. JSON "
+       "keys: sunset, sunrise, civil_dusk, nautical_dusk, astronomical_dusk, civil_dawn, "
+       "nautical_dawn, astronomical_dawn, moonrise, moonset, moon_illuminated_fraction, "
+       "moon_phase_angle_deg, hours"});
+  add(*sub, context, OptionName::site, options->site, true);
+  add(*sub, context, OptionName::date, options->date, true);
+  add(*sub, context, OptionName::shower, options->shower);
+  add(*sub, context, OptionName::radec, options->radec);
+  add(*sub, context, OptionName::lm, options->lm);
+  add_output_options(*sub, context, options->output);
+  sub->callback([options, &context] { context.status = run_night(*options, context); });
+}
+
+int run_night(const NightOptions& options, Context& context) {
+  const command_line::SiteValue site = command_line::read_site(options.site);
+  const command_line::CalendarDate date = command_line::read_date(options.date);
+  const std::optional<RadiantChoice> radiant =
+      read_radiant(options.radec, options.shower, date, false);
+  observing::NightRequest request;
+  request.site = {site.longitude_deg, site.latitude_deg, site.height_m};
+  request.year = date.year;
+  request.month = date.month;
+  request.day = date.day;
+  if (radiant && radiant->shower) {
+    request.shower = *radiant->shower;
+  } else if (radiant) {
+    request.radiant = bunlib::RaDec{radiant->ra_deg, radiant->dec_deg};
+  }
+  request.limiting_magnitude = command_line::read_limiting_magnitude(options.lm);
+  const observing::NightPlan plan = observing::plan_night(request);
+
+  Output output(context, options.output);
+  switch (output.format()) {
+    case Format::records:
+      write_lines(output.records(), reports::night_table(request, plan, lang_of(context)));
+      output.finish();
+      break;
+    case Format::csv:
+      output.finish_text(reports::night_csv(plan));
+      break;
+    case Format::json:
+      output.finish_text(reports::night_json(plan));
+      break;
+  }
+  return 0;
+}
+
+}  // namespace qtv::cli

@@ -1,0 +1,19 @@
+// qtv night: one table for a night at a site, from the evening's sunset to
+// the next sunrise: the twilights, the Moon, and hour by hour the Sun's, the
+// Moon's and a radiant's elevations with the expected hourly rate of a
+// shower, the best hours marked.
+#pragma once
+
+#include "qtv/cli/shared.h"
+
+namespace qtv::cli {
+
+struct NightOptions {
+  Raw site, date, shower, radec, lm;
+  OutputOptions output;
+};
+
+void add_night(CLI::App& app, Context& context);
+int run_night(const NightOptions& options, Context& context);
+
+}  // namespace qtv::cli

@@ -1,0 +1,17 @@
+// qtv showers: the meteor showers active on a date, with their radiants
+// for that date, their maxima and rates, and the sources of the list.
+#pragma once
+
+#include "qtv/cli/shared.h"
+
+namespace qtv::cli {
+
+struct ShowersOptions {
+  Raw date;
+  OutputOptions output;
+};
+
+void add_showers(CLI::App& app, Context& context);
+int run_showers(const ShowersOptions& options, Context& context);
+
+}  // namespace qtv::cli

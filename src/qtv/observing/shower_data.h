@@ -1,0 +1,9 @@
+// The shower table (data/showers/showers.tsv) built into the program as
+// text: '#' lines carry its sources, then one tab-separated line a shower.
+#pragma once
+
+namespace qtv::observing {
+
+extern const char kShowerTable[];
+
+}  // namespace qtv::observing

@@ -1,0 +1,88 @@
+// The sky of an instant: UTC, TT and the Earth's orientation, and the step
+// from a true-of-date direction to the elevation and azimuth seen at a site.
+// Shared by the Sun, the Moon, the planets, rise and set and the night plan.
+//
+// Models: TT - UTC from qtv's delta T (tailib/solar.h, within about 40 s of
+// the observed values over 1950-2050; the same value serves as TT - UT1);
+// precession IAU 1976 (Lieske et al. 1977, angles zeta, z, theta); the
+// nutation's four largest terms (IAU 1980 series, within about 0.5" of the
+// full series); Greenwich mean sidereal time IAU 1982 (Aoki et al. 1982)
+// with the equation of the equinoxes. Together a direction of J2000 is
+// carried to the true equator and equinox of date within about 1" over
+// 1900-2100, far below what elevations of a night need.
+//
+// Units: Julian Dates (days), degrees unless named otherwise. Azimuth from
+// east toward north (east 0, north +90, west +-180, south -90).
+#pragma once
+
+#include <array>
+
+#include "bunlib/common.h"
+
+namespace qtv::observing {
+
+using bunlib::Vec3;
+
+// An observing site: east longitude and north latitude (degrees, geodetic)
+// and height above the ellipsoid (metres).
+struct ObserverSite {
+  double longitude_deg = 0.0;
+  double latitude_deg = 0.0;
+  double height_m = 0.0;
+};
+
+using Matrix3 = std::array<std::array<double, 3>, 3>;
+
+Vec3 multiply(const Matrix3& m, Vec3 v);
+Vec3 multiply_transposed(const Matrix3& m, Vec3 v);
+
+// Julian Date of a UTC calendar date and clock (Gregorian calendar).
+double julian_date(int year, int month, int day, double hours = 0.0);
+
+// Calendar date and clock (UTC) of a Julian Date; hours in [0, 24).
+struct CalendarTime {
+  int year, month, day;
+  double hours;
+};
+CalendarTime calendar_of(double jd);
+
+// TT - UTC, seconds, at a UTC Julian Date (qtv's delta T model).
+double tt_minus_utc_seconds(double jd_utc);
+
+// The sky at one instant: the matrix from the mean equator and equinox of
+// J2000 to the true equator and equinox of date, and Greenwich apparent
+// sidereal time.
+struct SkyOfDate {
+  double jd_utc = 0.0;
+  double jd_tt = 0.0;
+  Matrix3 j2000_to_mean;      // precession
+  Matrix3 j2000_to_true;      // precession then nutation
+  double obliquity_mean_deg;  // mean obliquity of the ecliptic of date
+  double obliquity_true_deg;  // true obliquity of the ecliptic of date
+  double nutation_lon_deg;    // nutation in longitude
+  double gast_deg;            // Greenwich apparent sidereal time, [0, 360)
+};
+SkyOfDate sky_of_date(double jd_utc);
+
+// Elevation (geometric, no refraction) and azimuth of a direction.
+struct AltAz {
+  double el_deg;
+  double az_deg;  // from east toward north, (-180, 180]
+};
+
+// ObserverSite position in the true equator and equinox of date, km from the
+// Earth's centre (WGS 84 ellipsoid).
+Vec3 site_position_of_date(const SkyOfDate& sky, const ObserverSite& site);
+
+// Elevation and azimuth at the site of a true-of-date direction (any length;
+// only its direction is used: topocentric if the caller made it so).
+AltAz horizontal(const SkyOfDate& sky, const ObserverSite& site, Vec3 true_of_date);
+
+// Right ascension and declination (degrees) of J2000 carried to a true-of-
+// date unit vector.
+Vec3 j2000_radec_to_true(const SkyOfDate& sky, double ra_deg, double dec_deg);
+
+// Angle between two directions, degrees.
+double separation_deg(Vec3 a, Vec3 b);
+
+}  // namespace qtv::observing

@@ -1,0 +1,285 @@
+#include "qtv/reports/night_report.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "qtv/observing/sun_place.h"
+
+namespace qtv::reports {
+
+namespace {
+
+using observing::NightHour;
+using observing::NightPlan;
+
+constexpr double kJst = 9.0 / 24.0;
+
+std::string format(const char* fmt, auto... args) {
+  char buffer[256];
+  std::snprintf(buffer, sizeof buffer, fmt, args...);
+  return buffer;
+}
+
+// JST calendar parts of a UTC Julian Date, rounded to the second.
+struct JstParts {
+  int year, month, day, hour, minute, second;
+};
+JstParts jst_parts(double jd_utc) {
+  const double rounded = std::round((jd_utc + kJst) * 86400.0) / 86400.0;
+  const observing::CalendarTime c = observing::calendar_of(rounded);
+  long s = std::lround(c.hours * 3600.0);
+  if (s >= 86400) s = 86399;
+  return {c.year, c.month, c.day, int(s / 3600), int(s / 60 % 60), int(s % 60)};
+}
+
+std::string short_time(const std::optional<double>& jd) {
+  if (!jd) return "--         ";
+  const JstParts p = jst_parts(*jd + 30.0 / 86400.0);  // to the nearest minute
+  return format("%02d-%02d %02d:%02d", p.month, p.day, p.hour, p.minute);
+}
+
+std::string json_time(const std::optional<double>& jd) {
+  return jd ? "\"" + iso_jst(*jd) + "\"" : "null";
+}
+
+std::string json_number(const std::optional<double>& v) {
+  return v && std::isfinite(*v) ? number_text(*v) : "null";
+}
+
+std::string csv_number(const std::optional<double>& v) {
+  return v && std::isfinite(*v) ? number_text(*v) : "";
+}
+
+std::string fixed(const std::optional<double>& v, int width, int decimals) {
+  if (!v) return format("%*s", width, "--");
+  return format("%*.*f", width, decimals, *v);
+}
+
+std::string json_string(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+// The date of the shower's maximum nearest the given date (a Quadrantid
+// maximum seen from late December falls in the next year).
+std::string peak_date(const observing::Shower& sh, int year, int month, int day) {
+  const double at = observing::julian_date(year, month, day);
+  int best = year;
+  for (int y : {year - 1, year + 1}) {
+    if (std::fabs(observing::julian_date(y, sh.peak_2026.month, sh.peak_2026.day) - at) <
+        std::fabs(observing::julian_date(best, sh.peak_2026.month, sh.peak_2026.day) - at))
+      best = y;
+  }
+  return format("%04d-%02d-%02d", best, sh.peak_2026.month, sh.peak_2026.day);
+}
+
+}  // namespace
+
+std::string iso_jst(double jd_utc) {
+  const JstParts p = jst_parts(jd_utc);
+  return format("%04d-%02d-%02dT%02d:%02d:%02d+09:00", p.year, p.month, p.day, p.hour, p.minute,
+                p.second);
+}
+
+std::string number_text(double value) {
+  // Whole numbers as integers ("10", not "1e+01").
+  if (value == std::trunc(value) && std::fabs(value) < 1e15) return format("%.0f", value);
+  for (int digits = 1; digits <= 17; ++digits) {
+    const std::string text = format("%.*g", digits, value);
+    if (std::strtod(text.c_str(), nullptr) == value) return text;
+  }
+  return format("%.17g", value);
+}
+
+std::string night_json(const NightPlan& plan) {
+  const observing::NightEvents& e = plan.events;
+  std::string out = "{";
+  const std::pair<const char*, const std::optional<double>*> events[] = {
+      {"sunset", &e.sunset},
+      {"sunrise", &e.sunrise},
+      {"civil_dusk", &e.civil_dusk},
+      {"nautical_dusk", &e.nautical_dusk},
+      {"astronomical_dusk", &e.astronomical_dusk},
+      {"civil_dawn", &e.civil_dawn},
+      {"nautical_dawn", &e.nautical_dawn},
+      {"astronomical_dawn", &e.astronomical_dawn},
+      {"moonrise", &e.moonrise},
+      {"moonset", &e.moonset},
+  };
+  for (const auto& [key, value] : events) {
+    out += "\"" + std::string(key) + "\":" + json_time(*value) + ",";
+  }
+  out += "\"moon_illuminated_fraction\":" + number_text(plan.moon_phase.illuminated_fraction);
+  out += ",\"moon_phase_angle_deg\":" + number_text(plan.moon_phase.phase_angle_deg);
+  out += ",\"hours\":[";
+  for (std::size_t i = 0; i < plan.hours.size(); ++i) {
+    const NightHour& h = plan.hours[i];
+    if (i > 0) out += ",";
+    out += "{\"time\":" + json_time(h.jd_utc) + ",\"sun_el_deg\":" + number_text(h.sun_el_deg) +
+           ",\"moon_el_deg\":" + number_text(h.moon_el_deg) +
+           ",\"radiant_el_deg\":" + json_number(h.radiant_el_deg) +
+           ",\"moon_radiant_sep_deg\":" + json_number(h.moon_radiant_sep_deg) +
+           ",\"expected_rate\":" + json_number(h.expected_rate) +
+           ",\"best\":" + (h.best ? "true" : "false") + "}";
+  }
+  return out + "]}\n";
+}
+
+std::string night_csv(const NightPlan& plan) {
+  std::string out =
+      "time,sun_el_deg,moon_el_deg,radiant_el_deg,moon_radiant_sep_deg,expected_rate,best\n";
+  for (const NightHour& h : plan.hours) {
+    out += iso_jst(h.jd_utc) + "," + number_text(h.sun_el_deg) + "," + number_text(h.moon_el_deg) +
+           "," + csv_number(h.radiant_el_deg) + "," + csv_number(h.moon_radiant_sep_deg) + "," +
+           csv_number(h.expected_rate) + "," + (h.best ? "true" : "false") + "\n";
+  }
+  return out;
+}
+
+std::string night_table(const observing::NightRequest& req, const NightPlan& plan, Lang lang) {
+  const bool ja = lang == Lang::ja;
+  const observing::NightEvents& e = plan.events;
+  std::string out;
+  out += format(ja ? "%04d-%02d-%02d の夜  経度 %.4f 緯度 %.4f"
+                   : "Night of %04d-%02d-%02d  longitude %.4f latitude %.4f",
+                req.year, req.month, req.day, req.site.longitude_deg, req.site.latitude_deg);
+  if (req.shower) {
+    out += "  " + (ja ? req.shower->names_ja.front() : req.shower->name) + " (" + req.shower->code +
+           ")" +
+           format(ja ? "  最微光星 %.1f 等" : "  limiting magnitude %.1f", req.limiting_magnitude);
+  }
+  out += "\n";
+  const struct {
+    const char *ja, *en;
+    const std::optional<double>* evening;
+    const char *ja2, *en2;
+    const std::optional<double>* morning;
+  } rows[] = {
+      {"日没", "Sunset", &e.sunset, "日の出", "Sunrise", &e.sunrise},
+      {"常用薄明の終わり", "Civil dusk", &e.civil_dusk, "常用薄明の始まり", "Civil dawn",
+       &e.civil_dawn},
+      {"航海薄明の終わり", "Nautical dusk", &e.nautical_dusk, "航海薄明の始まり", "Nautical dawn",
+       &e.nautical_dawn},
+      {"天文薄明の終わり", "Astronomical dusk", &e.astronomical_dusk, "天文薄明の始まり",
+       "Astronomical dawn", &e.astronomical_dawn},
+      {"月の出", "Moonrise", &e.moonrise, "月の入り", "Moonset", &e.moonset},
+  };
+  for (const auto& r : rows) {
+    // Japanese labels are padded by their width on a terminal (two columns
+    // a character), English ones by their length.
+    const std::string a = ja ? r.ja : r.en, b = ja ? r.ja2 : r.en2;
+    const auto pad = [&](const std::string& s) {
+      const std::size_t width = ja ? s.size() / 3 * 2 : s.size();
+      return s + std::string(width < 18 ? 18 - width : 1, ' ');
+    };
+    out += pad(a) + short_time(*r.evening) + "   " + pad(b) + short_time(*r.morning) + "\n";
+  }
+  const observing::MoonPhase& m = plan.moon_phase;
+  out += ja ? format("月 (真夜中): 輝面比 %.2f  位相角 %.1f°  %s\n", m.illuminated_fraction,
+                     m.phase_angle_deg, m.waxing ? "上弦側 (満ちていく)" : "下弦側 (欠けていく)")
+            : format("Moon at midnight: illuminated fraction %.2f, phase angle %.1f deg, %s\n",
+                     m.illuminated_fraction, m.phase_angle_deg, m.waxing ? "waxing" : "waning");
+  if (plan.radiant) {
+    out += format(ja ? "放射点 (J2000): 赤経 %.1f° 赤緯 %+.1f°"
+                     : "Radiant (J2000): RA %.1f deg, Dec %+.1f deg",
+                  plan.radiant->ra_deg, plan.radiant->dec_deg);
+    if (req.shower) {
+      out += format(ja ? "  極大から %+.1f 日" : ", %+.1f days from the maximum",
+                    plan.radiant->days_from_peak);
+      if (!req.shower->zhr)
+        out += ja ? "  ZHR 不定 (期待数なし)" : ", variable ZHR (no expected rate)";
+    }
+    out += "\n";
+  }
+  out += ja ? "時刻(JST)     太陽高度  月高度  放射点高度  月との離角  期待数/時  最適\n"
+            : "time (JST)    sun_el  moon_el  radiant_el  moon_sep  rate/h  best\n";
+  for (const NightHour& h : plan.hours) {
+    out += short_time(h.jd_utc) + "  " + fixed(h.sun_el_deg, 8, 1) + fixed(h.moon_el_deg, 8, 1) +
+           fixed(h.radiant_el_deg, 11, 1) + fixed(h.moon_radiant_sep_deg, 11, 1) +
+           fixed(h.expected_rate, 9, 1) + (h.best ? "     *" : "") + "\n";
+  }
+  if (plan.hours.empty()) {
+    out += ja ? "(この夜は太陽が沈みません)\n" : "(the Sun does not set this night)\n";
+  }
+  return out;
+}
+
+std::vector<ShowerOfDate> showers_of_date(int year, int month, int day) {
+  // The radiant for the date's local midnight in Japan (15 h UTC).
+  const double jd = observing::julian_date(year, month, day, 15.0);
+  const double sun_lon = observing::sun_longitude_j2000_deg(jd);
+  std::vector<ShowerOfDate> out;
+  for (const observing::Shower* s : observing::active_showers({month, day})) {
+    out.push_back({s, observing::radiant_at(*s, sun_lon)});
+  }
+  return out;
+}
+
+std::string showers_table(int year, int month, int day, Lang lang) {
+  const bool ja = lang == Lang::ja;
+  std::string out =
+      format(ja ? "%04d-%02d-%02d に活動中の流星群 (放射点はその日の J2000)\n"
+                : "Showers active on %04d-%02d-%02d (radiants for that date, J2000)\n",
+             year, month, day);
+  out += ja ? "コード  赤経    赤緯    極大        ZHR   r    名前\n"
+            : "code    RA      Dec     peak        ZHR   r    name\n";
+  for (const ShowerOfDate& s : showers_of_date(year, month, day)) {
+    const observing::Shower& sh = *s.shower;
+    out += format("%-6s %6.1f  %+6.1f   %s  %4s  %.1f  ", sh.code.c_str(), s.radiant.ra_deg,
+                  s.radiant.dec_deg, peak_date(sh, year, month, day).c_str(),
+                  sh.zhr ? format("%.0f", *sh.zhr).c_str() : "var", sh.population_index);
+    out += (ja ? sh.names_ja.front() : sh.name) +
+           (sh.has_drift ? "" : (ja ? " (移動なし)" : " (no drift)")) + "\n";
+  }
+  for (const std::string& line : observing::shower_table_sources()) {
+    if (line.rfind("Columns", 0) != 0) out += (ja ? "出典: " : "Source: ") + line + "\n";
+  }
+  return out;
+}
+
+std::string showers_csv(int year, int month, int day) {
+  std::string out =
+      "code,name,name_ja,ra_deg,dec_deg,peak_date,peak_solar_longitude_deg,zhr,"
+      "population_index,velocity_km_s,drift_ra_deg_per_day,drift_dec_deg_per_day\n";
+  for (const ShowerOfDate& s : showers_of_date(year, month, day)) {
+    const observing::Shower& sh = *s.shower;
+    out += sh.code + "," + sh.name + "," + sh.names_ja.front() + "," +
+           number_text(s.radiant.ra_deg) + "," + number_text(s.radiant.dec_deg) + "," +
+           peak_date(sh, year, month, day) + "," + number_text(sh.peak_solar_longitude_deg) + "," +
+           csv_number(sh.zhr) + "," + number_text(sh.population_index) + "," +
+           number_text(sh.velocity_km_s) + "," +
+           (sh.has_drift ? number_text(sh.drift_ra_deg_per_day) : "") + "," +
+           (sh.has_drift ? number_text(sh.drift_dec_deg_per_day) : "") + "\n";
+  }
+  return out;
+}
+
+std::string showers_json(int year, int month, int day) {
+  std::string out = "[";
+  bool first = true;
+  for (const ShowerOfDate& s : showers_of_date(year, month, day)) {
+    const observing::Shower& sh = *s.shower;
+    if (!first) out += ",";
+    first = false;
+    out += "{\"code\":" + json_string(sh.code) + ",\"name\":" + json_string(sh.name) +
+           ",\"name_ja\":" + json_string(sh.names_ja.front()) +
+           ",\"ra_deg\":" + number_text(s.radiant.ra_deg) +
+           ",\"dec_deg\":" + number_text(s.radiant.dec_deg) +
+           ",\"peak_date\":" + json_string(peak_date(sh, year, month, day)) +
+           ",\"peak_solar_longitude_deg\":" + number_text(sh.peak_solar_longitude_deg) +
+           ",\"zhr\":" + json_number(sh.zhr) +
+           ",\"population_index\":" + number_text(sh.population_index) +
+           ",\"drift_ra_deg_per_day\":" +
+           (sh.has_drift ? number_text(sh.drift_ra_deg_per_day) : "null") +
+           ",\"drift_dec_deg_per_day\":" +
+           (sh.has_drift ? number_text(sh.drift_dec_deg_per_day) : "null") + "}";
+  }
+  return out + "]\n";
+}
+
+}  // namespace qtv::reports

@@ -1,0 +1,53 @@
+// The night plan and the shower list as text for the command line and the
+// page: a table with headings in Japanese or English, CSV of the hours and
+// JSON of the whole night. Pure functions: values in, strings out.
+//
+// Times are JST (UTC + 9 h): "2026-12-14T16:28:47+09:00" in CSV and JSON,
+// "12-14 16:28" in the table. Numbers in CSV and JSON are given with the
+// fewest digits that read back as the same double; absent values are
+// empty in CSV and null in JSON.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "qtv/observing/night.h"
+#include "qtv/observing/showers.h"
+
+namespace qtv::reports {
+
+enum class Lang { ja, en };
+
+// A UTC Julian Date as JST ISO 8601 with its offset, to the second.
+std::string iso_jst(double jd_utc);
+
+// The shortest decimal text that reads back as the same double.
+std::string number_text(double value);
+
+// One JSON object: sunset, sunrise, the twilights, moonrise, moonset,
+// moon_illuminated_fraction and moon_phase_angle_deg (at local midnight),
+// and hours [{time, sun_el_deg, moon_el_deg, radiant_el_deg,
+// moon_radiant_sep_deg, expected_rate, best}].
+std::string night_json(const observing::NightPlan& plan);
+
+// The hours: a heading line and one line per hour, the JSON hours' keys.
+std::string night_csv(const observing::NightPlan& plan);
+
+// The table a person reads: the events, the Moon, the radiant, then the
+// hours with the best ones marked by '*'.
+std::string night_table(const observing::NightRequest& request, const observing::NightPlan& plan,
+                        Lang lang);
+
+// Showers active on a date, each with its radiant for that date (J2000),
+// maximum, ZHR and drift; sorted by their maxima.
+struct ShowerOfDate {
+  const observing::Shower* shower;
+  observing::Radiant radiant;
+};
+std::vector<ShowerOfDate> showers_of_date(int year, int month, int day);
+
+std::string showers_table(int year, int month, int day, Lang lang);
+std::string showers_csv(int year, int month, int day);
+std::string showers_json(int year, int month, int day);
+
+}  // namespace qtv::reports

@@ -1,0 +1,101 @@
+// The night picture: each curve is drawn where its body is, the best
+// hours are the plan's, and the sky's shading follows the Sun.
+
+#include "chart/night_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <variant>
+
+#include "qtv/observing/moon.h"
+#include "qtv/observing/sun_place.h"
+
+namespace {
+
+using namespace chart;
+using namespace qtv::observing;
+
+NightRequest geminids() {
+  NightRequest r;
+  r.site = {139.7454, 35.6586, 0.0};
+  r.year = 2026;
+  r.month = 12;
+  r.day = 14;
+  r.shower = *find_shower("GEM");
+  r.limiting_magnitude = 6.0;
+  return r;
+}
+
+const Path* path_with_id(const Drawing& d, const std::string& id) {
+  for (const Item& item : d.inside) {
+    if (const Path* p = std::get_if<Path>(&item); p && p->id == id) return p;
+  }
+  return nullptr;
+}
+
+// The curve's height at x, by linear interpolation between its points.
+double y_at(const Path& p, double x) {
+  const auto& r = p.rings.front();
+  for (std::size_t i = 0; i + 1 < r.size(); ++i) {
+    if (r[i].x <= x && x <= r[i + 1].x) {
+      const double t = (x - r[i].x) / (r[i + 1].x - r[i].x);
+      return r[i].y + t * (r[i + 1].y - r[i].y);
+    }
+  }
+  return NAN;
+}
+
+TEST(NightChartTest, MoonSunAndRadiantAreDrawnAtTheirElevations) {
+  const NightRequest req = geminids();
+  const NightPlan plan = plan_night(req);
+  const Drawing d = night_chart(req, plan, false);
+  const NightAxes ax = night_axes(plan);
+  const Path* moon = path_with_id(d, "moon");
+  const Path* sun = path_with_id(d, "sun");
+  const Path* radiant = path_with_id(d, "radiant");
+  ASSERT_TRUE(moon && sun && radiant);
+  // At every hour of the table.
+  for (const NightHour& h : plan.hours) {
+    const double x = ax.x_of(h.jd_utc);
+    const SkyOfDate sky = sky_of_date(h.jd_utc);
+    EXPECT_NEAR(y_at(*moon, x), ax.y_of(moon_at_site(sky, req.site).altaz.el_deg), 1.0);
+    EXPECT_NEAR(y_at(*sun, x), ax.y_of(sun_at_site(sky, req.site).el_deg), 1.0);
+    EXPECT_NEAR(y_at(*radiant, x), ax.y_of(*h.radiant_el_deg), 1.0);
+  }
+  // The Moon sets on the horizon line at moonset.
+  ASSERT_TRUE(plan.events.moonset);
+  EXPECT_NEAR(y_at(*moon, ax.x_of(*plan.events.moonset)), ax.y_of(-0.8), 1.5);
+}
+
+TEST(NightChartTest, BestHoursAreMarkedAlongTheTopAndTheNightIsDarkest) {
+  const NightRequest req = geminids();
+  const NightPlan plan = plan_night(req);
+  const Drawing d = night_chart(req, plan, true);
+  int bars = 0;
+  for (const Item& item : d.outside) {
+    if (const Path* p = std::get_if<Path>(&item); p && p->css == "best") ++bars;
+  }
+  int best = 0;
+  for (const NightHour& h : plan.hours) best += h.best;
+  EXPECT_EQ(bars, best);
+  EXPECT_GT(best, 0);
+  // The sky cell at local midnight is darker than the one at the left edge
+  // (an hour before sunset: day).
+  const NightAxes ax = night_axes(plan);
+  const Cell* first = nullptr;
+  const Cell* midnight = nullptr;
+  for (const Item& item : d.inside) {
+    const Cell* c = std::get_if<Cell>(&item);
+    if (!c || c->height != ax.plot.height) continue;
+    if (!first) first = c;
+    const double x = ax.x_of(plan.midnight_jd_utc);
+    if (!midnight && c->x <= x && x < c->x + c->width) midnight = c;
+  }
+  ASSERT_TRUE(first && midnight);
+  EXPECT_LT(midnight->fill.r + midnight->fill.g + midnight->fill.b,
+            first->fill.r + first->fill.g + first->fill.b);
+  EXPECT_NE(d.title.find("ふたご座流星群"), std::string::npos);
+}
+
+}  // namespace

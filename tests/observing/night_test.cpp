@@ -1,0 +1,105 @@
+// The plan of a night: the Geminids of 2026 from Tokyo, whose evening has a
+// crescent Moon setting before the radiant climbs; and the polar cases.
+
+#include "qtv/observing/night.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using namespace qtv::observing;
+
+double jst_hours(double jd_utc) { return calendar_of(jd_utc + 9.0 / 24.0).hours; }
+
+NightRequest geminids_from_tokyo() {
+  NightRequest r;
+  r.site = {139.7454, 35.6586, 0.0};
+  r.year = 2026;
+  r.month = 12;
+  r.day = 14;
+  r.shower = *find_shower("GEM");
+  r.limiting_magnitude = 6.0;
+  return r;
+}
+
+TEST(NightTest, GeminidsFromTokyoHaveTheirEventsInOrderAndAtTheirHours) {
+  const NightPlan n = plan_night(geminids_from_tokyo());
+  const NightEvents& e = n.events;
+  const std::optional<double> order[] = {
+      e.sunset,        e.civil_dusk, e.nautical_dusk, e.astronomical_dusk, e.astronomical_dawn,
+      e.nautical_dawn, e.civil_dawn, e.sunrise};
+  for (std::size_t i = 0; i < std::size(order); ++i) {
+    ASSERT_TRUE(order[i].has_value()) << i;
+    if (i > 0) {
+      EXPECT_LT(*order[i - 1], *order[i]) << i;
+    }
+  }
+  // Tokyo in mid-December: sunset about 16:29, sunrise about 06:43 JST.
+  EXPECT_NEAR(jst_hours(*e.sunset), 16.0 + 29.0 / 60.0, 3.0 / 60.0);
+  EXPECT_NEAR(jst_hours(*e.sunrise), 6.0 + 43.0 / 60.0, 3.0 / 60.0);
+  // A waxing crescent, five days old, setting in the evening.
+  EXPECT_TRUE(n.moon_phase.waxing);
+  EXPECT_GT(n.moon_phase.illuminated_fraction, 0.15);
+  EXPECT_LT(n.moon_phase.illuminated_fraction, 0.35);
+  EXPECT_FALSE(e.moonrise.has_value());
+  ASSERT_TRUE(e.moonset.has_value());
+  EXPECT_GT(jst_hours(*e.moonset), 20.0);
+  EXPECT_LT(jst_hours(*e.moonset), 22.0);
+
+  // Hours: every whole JST hour from 17 to 6, each with a radiant.
+  ASSERT_EQ(n.hours.size(), 14u);
+  EXPECT_NEAR(jst_hours(n.hours.front().jd_utc), 17.0, 1e-6);
+  EXPECT_NEAR(jst_hours(n.hours.back().jd_utc), 6.0, 1e-6);
+  for (const NightHour& h : n.hours) {
+    ASSERT_TRUE(h.radiant_el_deg && h.expected_rate && h.moon_radiant_sep_deg);
+    if (h.best) {
+      EXPECT_LT(h.sun_el_deg, -18.0);
+      EXPECT_GT(*h.radiant_el_deg, 0.0);
+    }
+  }
+  // The radiant culminates near 2 h JST, high in Tokyo's sky (90 - 35.7 +
+  // 32.9 = 87 degrees at most), and the best hours lie around it.
+  const auto top = std::max_element(n.hours.begin(), n.hours.end(), [](auto& a, auto& b) {
+    return *a.radiant_el_deg < *b.radiant_el_deg;
+  });
+  EXPECT_NEAR(jst_hours(top->jd_utc), 2.0, 1e-6);
+  EXPECT_GT(*top->radiant_el_deg, 80.0);
+  EXPECT_TRUE(top->best);
+  EXPECT_NEAR(*top->expected_rate,
+              150.0 * std::sin(*top->radiant_el_deg * bunlib::RAD) / std::sqrt(2.6),  // LM 6.0
+              1e-6);
+  EXPECT_FALSE(n.hours.front().best);  // twilight
+}
+
+TEST(NightTest, RadiantOfItsOwnGivesElevationsButNoRate) {
+  NightRequest r = geminids_from_tokyo();
+  r.shower.reset();
+  r.radiant = bunlib::RaDec{112.0, 33.0};
+  const NightPlan n = plan_night(r);
+  ASSERT_FALSE(n.hours.empty());
+  for (const NightHour& h : n.hours) {
+    EXPECT_TRUE(h.radiant_el_deg.has_value());
+    EXPECT_FALSE(h.expected_rate.has_value());
+  }
+  EXPECT_TRUE(std::any_of(n.hours.begin(), n.hours.end(), [](auto& h) { return h.best; }));
+}
+
+TEST(NightTest, MidnightSunHasNoHoursAndPolarNightHasAllOfThem) {
+  NightRequest r;
+  r.site = {18.96, 69.65, 0.0};
+  r.year = 2026;
+  r.month = 6;
+  r.day = 21;
+  const NightPlan summer = plan_night(r);
+  EXPECT_FALSE(summer.events.sunset.has_value());
+  EXPECT_TRUE(summer.hours.empty());
+  r.month = 12;
+  const NightPlan winter = plan_night(r);
+  EXPECT_FALSE(winter.events.sunrise.has_value());
+  EXPECT_GE(winter.hours.size(), 24u);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// The shower list built into the program: lookups in three languages,
+// activity windows across the new year, the radiant's drift and the
+// expected hourly rate on worked examples.
+
+#include "qtv/observing/showers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "qtv/observing/sky_of_date.h"
+#include "qtv/observing/sun_place.h"
+
+namespace {
+
+using namespace qtv::observing;
+
+TEST(ShowersTest, TableHoldsTheWorkingListWithSourcesAndJapaneseNames) {
+  const auto& table = shower_table();
+  ASSERT_EQ(table.size(), 37u);
+  std::set<std::string> codes;
+  for (const Shower& s : table) {
+    EXPECT_TRUE(codes.insert(s.code).second) << s.code;
+    EXPECT_FALSE(s.names_ja.empty()) << s.code;
+    EXPECT_TRUE(s.names_ja.front().ends_with("流星群")) << s.code;
+    EXPECT_GT(s.population_index, 1.5) << s.code;
+    EXPECT_EQ(s.has_drift, s.drift_source != "none") << s.code;
+  }
+  std::string sources;
+  for (const std::string& line : shower_table_sources()) sources += line;
+  for (const char* must : {"International Meteor Organization", "IAU Meteor Data Center",
+                           "Jenniskens et al. 2020", "Jopek & Kanuchova 2017"}) {
+    EXPECT_NE(sources.find(must), std::string::npos) << must;
+  }
+}
+
+TEST(ShowersTest, FoundByCodeEnglishOrJapaneseName) {
+  const struct {
+    const char* key;
+    const char* code;
+  } cases[] = {
+      {"GEM", "GEM"},
+      {"gem", "GEM"},
+      {"Geminids", "GEM"},
+      {"geminid", "GEM"},
+      {"ふたご座流星群", "GEM"},
+      {"ふたご座", "GEM"},
+      {"しぶんぎ座流星群", "QUA"},
+      {"ペルセウス座流星群", "PER"},
+      {"ジャコビニ流星群", "DRA"},
+      {"April Lyrids", "LYR"},
+      {"eta Aquariids", "ETA"},
+      {"Southern delta-Aquariids", "SDA"},
+      {"URS", "URS"},
+      {"Ursids", "URS"},
+  };
+  for (const auto& c : cases) {
+    const Shower* s = find_shower(c.key);
+    ASSERT_NE(s, nullptr) << c.key;
+    EXPECT_EQ(s->code, c.code) << c.key;
+  }
+  for (const char* unknown : {"", "XYZ", "Lyrids of May", "流星群", "ur"}) {
+    EXPECT_EQ(find_shower(unknown), nullptr) << unknown;
+  }
+}
+
+TEST(ShowersTest, ActivityWindowsCrossTheNewYear) {
+  const Shower& qua = *find_shower("QUA");
+  EXPECT_TRUE(is_active(qua, {12, 28}));
+  EXPECT_TRUE(is_active(qua, {1, 3}));
+  EXPECT_TRUE(is_active(qua, {1, 12}));
+  EXPECT_FALSE(is_active(qua, {1, 13}));
+  EXPECT_FALSE(is_active(qua, {12, 27}));
+  const Shower& gem = *find_shower("GEM");
+  EXPECT_TRUE(is_active(gem, {12, 4}));
+  EXPECT_FALSE(is_active(gem, {12, 21}));
+
+  std::set<std::string> on_dec_14;
+  for (const Shower* s : active_showers({12, 14})) on_dec_14.insert(s->code);
+  EXPECT_EQ(on_dec_14, (std::set<std::string>{"GEM", "COM", "HYD", "MON", "PUP"}));
+}
+
+TEST(ShowersTest, RadiantDriftsFromTheMaximumBySolarLongitude) {
+  // Geminids: maximum at solar longitude 262.2 (112, +33); drift from the
+  // IAU solution nearest in solar longitude that has one (+1.15, -0.16
+  // degrees a day).
+  const Shower& gem = *find_shower("GEM");
+  ASSERT_TRUE(gem.has_drift);
+  EXPECT_DOUBLE_EQ(gem.drift_ra_deg_per_day, 1.15);
+  EXPECT_DOUBLE_EQ(gem.drift_dec_deg_per_day, -0.16);
+  const struct {
+    double days;
+    double ra, dec;
+  } cases[] = {{0.0, 112.0, 33.0}, {-3.0, 108.55, 33.48}, {2.0, 114.3, 32.68}};
+  for (const auto& c : cases) {
+    const Radiant r = radiant_at(gem, 262.2 + c.days * 0.985647);
+    EXPECT_NEAR(r.days_from_peak, c.days, 1e-9);
+    EXPECT_NEAR(r.ra_deg, c.ra, 1e-9);
+    EXPECT_NEAR(r.dec_deg, c.dec, 1e-9);
+  }
+  // Quadrantids, maximum at 283.15: a Sun at 280 is 3.2 days before it.
+  const Radiant q = radiant_at(*find_shower("QUA"), 280.0);
+  EXPECT_NEAR(q.days_from_peak, -3.15 / 0.985647, 1e-9);
+  // A shower the IAU list gives no drift for keeps its radiant.
+  const Shower& pup = *find_shower("PUP");
+  EXPECT_FALSE(pup.has_drift);
+  const Radiant p = radiant_at(pup, 250.0);
+  EXPECT_DOUBLE_EQ(p.ra_deg, pup.ra_deg);
+  EXPECT_DOUBLE_EQ(p.dec_deg, pup.dec_deg);
+}
+
+TEST(ShowersTest, SolarLongitudeOfTheGeminidMaximumFallsOnItsDate) {
+  // 2026 December 14, the list's date of the maximum at 262.2 degrees.
+  const double jd = julian_date(2026, 12, 14, 0.0);
+  const double l = sun_longitude_j2000_deg(jd);
+  EXPECT_GT(l, 261.6);
+  EXPECT_LT(l, 262.8);
+}
+
+TEST(ShowersTest, ExpectedHourlyRateOnWorkedExamples) {
+  // HR = ZHR sin(h) r^(LM - 6.5).
+  const struct {
+    double zhr, el, r, lm, want;
+  } cases[] = {
+      {100, 30, 2.5, 5.5, 20.0},                             // 100 * 0.5 / 2.5
+      {150, 90, 2.6, 6.5, 150.0},                            // radiant at the zenith, standard sky
+      {150, 30, 2.6, 6.5, 75.0},  {80, 30, 2.0, 4.5, 10.0},  // two magnitudes worse: a quarter
+      {120, 0, 2.6, 6.5, 0.0},                               // radiant on the horizon
+      {120, -10, 2.6, 6.5, 0.0},                             // below it
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(expected_hourly_rate(c.zhr, c.el, c.r, c.lm), c.want, 1e-9)
+        << c.zhr << " " << c.el << " " << c.lm;
+  }
+  EXPECT_NEAR(*expected_hourly_rate(*find_shower("GEM"), 30.0, 5.5), 75.0 / 2.6, 1e-9);
+  // A variable rate gives none.
+  EXPECT_FALSE(expected_hourly_rate(*find_shower("PPU"), 45.0, 6.5).has_value());
+}
+
+}  // namespace
