@@ -256,8 +256,7 @@ for (const c of CASES) {
     const tableRows = await page.$$eval('#table tbody tr', (rows) => rows.length);
     if (!tableRows) fail(c.name, 'an empty table');
     if (!c.upload) {
-      const ms = await page.evaluate(() => performance.now());
-      firstResultMs.push(ms);
+      firstResultMs.push(Number(await page.$eval('body', (el) => el.dataset.firstResultMs)));
     }
     if (c.shot) {
       await page.screenshot({ path: path.join(outDir, `${c.shot}-desktop.png`), fullPage: true });

@@ -89,7 +89,8 @@ function renderNav() {
   for (const [name, cmd] of Object.entries(QTV_COMMANDS)) {
     const b = document.createElement('button');
     b.type = 'button';
-    b.textContent = cmd.title[state.lang];
+    b.textContent = cmd.short[state.lang];
+    b.title = cmd.title[state.lang];
     b.dataset.cmd = name;
     if (name === state.cmd) b.setAttribute('aria-current', 'page');
     b.addEventListener('click', () => {
@@ -253,7 +254,10 @@ function readAddress() {
   const raw = {};
   for (const [key, value] of params) {
     if (key === 'cmd' || key === 'lang') continue;
-    raw[key] = raw[key] === undefined ? value : raw[key] + ',' + value;
+    // Values travel comma-separated; the form shows them apart by spaces,
+    // as the console takes them (instants stay comma-separated).
+    const shown = key === 'at' ? value : value.split(',').join(' ');
+    raw[key] = raw[key] === undefined ? shown : raw[key] + (key === 'at' ? ',' : ' ') + shown;
   }
   const times = QTV_COMMANDS[cmd].times;
   const kind = raw.date !== undefined || raw.hours !== undefined ? 'series' : 'at';
@@ -501,13 +505,21 @@ function compute(fromAddress) {
   renderTable(rows, columns);
   addDownload('qtv.csv', new Blob([csvOf(rows, columns)], { type: 'text/csv' }), 'CSV');
   addDownload('qtv.json', new Blob([jsonOf(rows, columns)], { type: 'application/json' }), 'JSON');
-  try {
-    renderPicture(values, series, session, folder);
-  } catch (e) {
-    $('picture').textContent = t('noPicture');
-  }
   $('status').textContent = t('done');
-  document.body.dataset.computed = String(state.runs);
+  if (!document.body.dataset.firstResultMs) {
+    document.body.dataset.firstResultMs = String(Math.round(performance.now()));
+  }
+  // The picture takes longest: the records and the table are shown first.
+  const run = state.runs;
+  setTimeout(() => {
+    if (run !== state.runs) return;
+    try {
+      renderPicture(values, series, session, folder);
+    } catch (e) {
+      $('picture').textContent = t('noPicture');
+    }
+    document.body.dataset.computed = String(run);
+  }, 0);
 }
 
 // ---- Start ------------------------------------------------------------------

@@ -103,6 +103,7 @@ const QTV_OPTIONS = {
 const QTV_COMMANDS = {
   horizontal: {
     title: { ja: '赤経赤緯 → 方位角仰角', en: 'Equatorial → horizontal' },
+    short: { ja: '変換', en: 'To horizontal' },
     options: ['site', 'equinox', 'radec'], times: ['at', 'series'], decimals: true,
     columns: { at: ['az_from_east_deg', 'el_deg'], series: ['hour', 'minute', 'az_from_east_deg', 'el_deg'] },
     session(v, series) {
@@ -113,6 +114,7 @@ const QTV_COMMANDS = {
   },
   equatorial: {
     title: { ja: '方位角仰角 → 赤経赤緯', en: 'Horizontal → equatorial' },
+    short: { ja: '逆変換', en: 'To equatorial' },
     options: ['site', 'equinox', 'azel'], times: ['at', 'series'], decimals: true,
     columns: { at: ['ra_deg', 'dec_deg'], series: ['hour', 'minute', 'ra_deg', 'dec_deg'] },
     session(v, series) {
@@ -123,6 +125,7 @@ const QTV_COMMANDS = {
   },
   crossing: {
     title: { ja: '同時観測: 写野角度と交差角', en: 'Double station: angles' },
+    short: { ja: '交差角', en: 'Crossing' },
     options: ['site', 'equinox', 'radec', 'station1', 'station2'], times: ['at'],
     columns: { at: ['radiant_to_field1_deg', 'radiant_to_field2_deg', 'crossing_angle_deg'] },
     session(v) {
@@ -132,6 +135,7 @@ const QTV_COMMANDS = {
   },
   qmap: {
     title: { ja: '同時観測: 観測方向マップ', en: 'Double station: Q map' },
+    short: { ja: 'Qマップ', en: 'Q map' },
     options: ['site', 'equinox', 'radec', 'offset', 'height'], times: ['at'],
     columns: { at: [] },
     session(v) {
@@ -140,6 +144,7 @@ const QTV_COMMANDS = {
   },
   ephemeris: {
     title: { ja: '固定方向の暦 (モード19)', en: 'Ephemeris of a direction (mode 19)' },
+    short: { ja: '暦', en: 'Ephemeris' },
     options: ['site', 'equinox', 'azel'], times: ['series'],
     columns: { series: [] },
     session(v) {
@@ -148,6 +153,7 @@ const QTV_COMMANDS = {
   },
   target: {
     title: { ja: '目標点の軌跡 (ステナビ用)', en: 'Track of a target point' },
+    short: { ja: '目標点', en: 'Target' },
     options: ['site3', 'target'], times: ['series'],
     columns: { series: [] },
     session(v) {
@@ -160,6 +166,7 @@ const QTV_COMMANDS = {
   },
   reentry: {
     title: { ja: '衛星落下の軌跡 (KIDO.dat)', en: 'Re-entry track (KIDO.dat)' },
+    short: { ja: '衛星落下', en: 'Re-entry' },
     options: [], times: [], upload: 'KIDO.dat',
     columns: {},
     session() {
