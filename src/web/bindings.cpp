@@ -18,6 +18,9 @@
 #include "qtv/program.h"
 #include "records/code_page.h"
 #include "records/run_error.h"
+#ifdef QTV_HAVE_COMMAND_LINE
+#include "qtv/cli/command_line.h"
+#endif
 
 namespace {
 
@@ -62,6 +65,29 @@ RunResult run_session(const std::string& folder, const std::string& typed) {
   }
   return result;
 }
+
+#ifdef QTV_HAVE_COMMAND_LINE
+// qtv's command line with `args` (without the program's name) in `folder`,
+// its console speaking UTF-8: the page's results are then the very output
+// of `qtv-utf8 <args>`.
+RunResult run_command(const std::string& folder, const std::vector<std::string>& args) {
+  RunResult result;
+  try {
+    const InFolder here(folder);
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    result.status =
+        qtv::cli::run_command_line(args, in, out, err, records::Encoding::utf8, ".");
+    result.out = out.str();
+    result.err = err.str();
+  } catch (const std::exception& e) {
+    result.status = 1;
+    result.err = e.what();
+  }
+  return result;
+}
+#endif
 
 // qtv-chart with the arguments `args` (without the program's name) in `folder`.
 RunResult run_chart(const std::string& folder, const std::vector<std::string>& args) {
@@ -115,5 +141,8 @@ EMSCRIPTEN_BINDINGS(qtv_web) {
   emscripten::register_vector<std::string>("StringList");
   emscripten::function("runSession", &run_session);
   emscripten::function("runChart", &run_chart);
+#ifdef QTV_HAVE_COMMAND_LINE
+  emscripten::function("runCommand", &run_command);
+#endif
   emscripten::function("decodeCp932File", &decode_cp932_file);
 }

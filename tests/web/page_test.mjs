@@ -52,6 +52,8 @@ function nativeRecords(c) {
     if (c.upload) fs.copyFileSync(c.upload, path.join(folder, path.basename(c.upload)));
     if (hasCommandLine && c.argv) {
       const r = spawnSync(nativeQtv, c.argv, { cwd: folder });
+      if (r.status !== 0) throw new Error(`native run failed: ${r.stderr}`);
+      if (c.file) spawnSync(nativeQtv, [...c.argv, '-o', c.file], { cwd: folder });
       return { text: r.stdout.toString('utf8').replace(/\r\n/g, '\n'),
                file: c.file ? fs.readFileSync(path.join(folder, c.file)) : null };
     }

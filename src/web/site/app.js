@@ -287,6 +287,8 @@ function clearResults() {
   $('downloads').textContent = '';
   $('run-error').hidden = true;
   $('run-error').textContent = '';
+  $('warnings').hidden = true;
+  $('warnings').textContent = '';
 }
 
 function addDownload(name, blob, label) {
@@ -400,10 +402,7 @@ function renderPicture(values, series, session, folder) {
   const picture = $('picture');
   const args = chartArgs(values, series, session, folder);
   if (!args) return;
-  const list = new Q.StringList();
-  for (const a of [...args, '-o', 'chart.svg']) list.push_back(String(a));
-  const result = Q.runChart(folder, list);
-  list.delete();
+  const result = runList(Q.runChart, folder, [...args, '-o', 'chart.svg']);
   if (result.status !== 0) {
     picture.textContent = t('noPicture');
     return;
@@ -449,12 +448,53 @@ function savePng() {
   img.src = url;
 }
 
+// One computation through the dialogue: the console answers of the session;
+// the records are the file the program writes or what it prints after each
+// time typed.
+function dialogueRun(Q, folder, session) {
+  const result = Q.runSession(folder, session.typed);
+  if (result.status !== 0) {
+    const report = (result.out + result.err).replace(/\r\n/g, '\n').split('\n')
+      .filter((l) => l.startsWith('qtv: '));
+    return { error: report.join(' ') || result.err };
+  }
+  if (session.file) return { records: [Q.decodeCp932File(`${folder}/${session.file}`).text] };
+  return { records: qtvRecordsAfterTimes(result.out, session) };
+}
+
+function runList(fn, folder, args) {
+  const Q = state.qtv;
+  const list = new Q.StringList();
+  for (const a of args) list.push_back(String(a));
+  try {
+    return fn(folder, list);
+  } finally {
+    list.delete();
+  }
+}
+
+// One computation through qtv's command line: the records are what it
+// prints (or the file it writes with -o), the table its CSV, and what it
+// says on standard error its warnings.
+function commandLineRun(Q, folder, checked, session) {
+  const argv = qtvArgv(state.cmd, checked);
+  const result = runList(Q.runCommand, folder, session.file ? [...argv, '-o', session.file] : argv);
+  if (result.status !== 0) return { error: result.err.trim() };
+  const records = session.file ? [Q.decodeCp932File(`${folder}/${session.file}`).text] : [result.out];
+  const csv = runList(Q.runCommand, folder, [...argv, '--format', 'csv']);
+  const json = runList(Q.runCommand, folder, [...argv, '--format', 'json']);
+  const out = { records, warnings: result.err.trim() };
+  if (csv.status === 0 && json.status === 0) Object.assign(out, { csv: csv.out, json: json.out });
+  return out;
+}
+
 // Checks the form, and when everything reads, runs the program and shows
 // what it gives. Nothing is computed from a form with a mistake in it.
 function compute(fromAddress) {
   const raw = currentRaw();
   const series = state.kind === 'series' && QTV_COMMANDS[state.cmd].times.includes('series');
-  const { values, errors } = qtvCheck(state.cmd, raw, series);
+  const checked = qtvCheck(state.cmd, raw, series);
+  const { values, errors } = checked;
   const cmd = QTV_COMMANDS[state.cmd];
   $('upload-error').hidden = true;
   if (cmd.upload && !state.upload) {
@@ -477,48 +517,54 @@ function compute(fromAddress) {
   Q.FS.mkdir(folder);
   if (cmd.upload) Q.FS.writeFile(`${folder}/${cmd.upload}`, state.upload);
   const session = cmd.session(values, series);
-  const result = Q.runSession(folder, session.typed);
   const lf = (s) => s.replace(/\r\n/g, '\n');
-  if (result.status !== 0) {
-    const report = lf(result.out + result.err).split('\n').filter((l) => l.startsWith('qtv: '));
+  const run = Q.runCommand ? commandLineRun(Q, folder, checked, session) : dialogueRun(Q, folder, session);
+  if (run.error !== undefined) {
     $('run-error').hidden = false;
-    $('run-error').textContent = `${t('failed')}: ${report.join(' ') || result.err}`;
+    $('run-error').textContent = `${t('failed')}: ${run.error}`;
     $('status').textContent = t('failed');
     return;
   }
-  let records;
+  const records = run.records.map(lf);
   if (session.file) {
-    const decoded = Q.decodeCp932File(`${folder}/${session.file}`);
-    records = [lf(decoded.text)];
     const bytes = Q.FS.readFile(`${folder}/${session.file}`);
     addDownload(session.file, new Blob([bytes], { type: 'application/octet-stream' }));
   } else {
-    records = qtvRecordsAfterTimes(result.out, session).map(lf);
-    const text = records.join('');
-    addDownload('qtv.txt', new Blob([text], { type: 'text/plain;charset=utf-8' }));
+    addDownload('qtv.txt', new Blob([records.join('')], { type: 'text/plain;charset=utf-8' }));
   }
+  $('warnings').hidden = !run.warnings;
+  $('warnings').textContent = run.warnings || '';
   $('records').textContent = records.join('');
-  const rows = recordsTable(records, session.file ? [] : session.instants);
-  let columns = (cmd.columns || {})[series ? 'series' : 'at'];
-  if (columns && !series && session.instants.length) columns = ['time', ...columns];
-  if (!columns || !rows.length || columns.length !== rows[0].length) columns = null;
-  renderTable(rows, columns);
-  addDownload('qtv.csv', new Blob([csvOf(rows, columns)], { type: 'text/csv' }), 'CSV');
-  addDownload('qtv.json', new Blob([jsonOf(rows, columns)], { type: 'application/json' }), 'JSON');
+  if (run.csv !== undefined) {
+    // The command line's own CSV and JSON, at full precision.
+    const lines = lf(run.csv).split('\n').filter((l) => l !== '');
+    const columns = lines.length ? lines[0].split(',') : null;
+    renderTable(lines.slice(1).map((l) => l.split(',')), columns);
+    addDownload('qtv.csv', new Blob([run.csv], { type: 'text/csv' }), 'CSV');
+    addDownload('qtv.json', new Blob([run.json], { type: 'application/json' }), 'JSON');
+  } else {
+    const rows = recordsTable(records, session.file ? [] : session.instants);
+    let columns = (cmd.columns || {})[series ? 'series' : 'at'];
+    if (columns && !series && session.instants.length) columns = ['time', ...columns];
+    if (!columns || !rows.length || columns.length !== rows[0].length) columns = null;
+    renderTable(rows, columns);
+    addDownload('qtv.csv', new Blob([csvOf(rows, columns)], { type: 'text/csv' }), 'CSV');
+    addDownload('qtv.json', new Blob([jsonOf(rows, columns)], { type: 'application/json' }), 'JSON');
+  }
   $('status').textContent = t('done');
   if (!document.body.dataset.firstResultMs) {
     document.body.dataset.firstResultMs = String(Math.round(performance.now()));
   }
   // The picture takes longest: the records and the table are shown first.
-  const run = state.runs;
+  const runId = state.runs;
   setTimeout(() => {
-    if (run !== state.runs) return;
+    if (runId !== state.runs) return;
     try {
       renderPicture(values, series, session, folder);
     } catch (e) {
       $('picture').textContent = t('noPicture');
     }
-    document.body.dataset.computed = String(run);
+    document.body.dataset.computed = String(runId);
   }, 0);
 }
 

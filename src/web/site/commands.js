@@ -209,34 +209,36 @@ function qtvCheck(cmdName, raw, series) {
   if (series && cmd.decimals) names.push('decimals');
   const values = {};
   const errors = {};
+  const words = {};
   for (const key of names) {
     const opt = QTV_OPTIONS[key];
     const name = opt.name || key;
     let text = (raw[name] === undefined ? '' : String(raw[name])).trim();
     if (text === '' && opt.def !== undefined) text = opt.def;
-    const words = text === '' ? [] : text.split(/[\s,]+/);
-    if (words.length === 0) {
+    const given = text === '' ? [] : text.split(/[\s,]+/);
+    words[name] = given;
+    if (given.length === 0) {
       errors[name] = 'missing';
       continue;
     }
-    if (opt.count > 0 && words.length !== opt.count) {
+    if (opt.count > 0 && given.length !== opt.count) {
       errors[name] = opt.count === 1 ? 'one' : 'count' + opt.count;
       continue;
     }
     if (opt.form === 'at') {
-      const ats = words.map(qtvParseAt);
+      const ats = given.map(qtvParseAt);
       if (ats.some((a) => a === null)) errors[name] = 'at';
       else values[name] = ats;
       continue;
     }
     if (opt.form === 'date') {
-      const date = qtvParseDate(words[0]);
+      const date = qtvParseDate(given[0]);
       if (date === null) errors[name] = 'date';
       else values[name] = date;
       continue;
     }
-    const forms = Array.isArray(opt.form) ? opt.form : words.map(() => opt.form);
-    const typed = words.map((w, i) => QTV_FORMS[forms[i]](w));
+    const forms = Array.isArray(opt.form) ? opt.form : given.map(() => opt.form);
+    const typed = given.map((w, i) => QTV_FORMS[forms[i]](w));
     if (typed.some((t) => t === null)) {
       errors[name] = opt.form === 'equinox' ? 'equinox' : opt.form === 'decimals' ? 'decimals'
                    : opt.form === 'hour' ? 'hour' : 'number';
@@ -248,7 +250,23 @@ function qtvCheck(cmdName, raw, series) {
     const [h1, h2] = values.hours.split(' ').map(Number);
     if (h2 < h1) errors.hours = 'hourOrder';
   }
-  return { values, errors };
+  return { values, errors, words, names };
+}
+
+// The command line's arguments for the checked options, as typed.
+function qtvArgv(cmdName, checked) {
+  if (QTV_COMMANDS[cmdName].upload) return [cmdName, QTV_COMMANDS[cmdName].upload];
+  const argv = [cmdName];
+  for (const key of checked.names) {
+    const name = QTV_OPTIONS[key].name || key;
+    const given = checked.words[name].length ? checked.words[name] : [QTV_OPTIONS[key].def];
+    if (name === 'at') {
+      for (const word of given) argv.push('--at', word);
+    } else {
+      argv.push(`--${name}`, ...given);
+    }
+  }
+  return argv;
 }
 
 // Splits the console text of a run at the time prompts: the records of
@@ -272,5 +290,5 @@ function qtvRecordsAfterTimes(consoleText, session) {
 }
 
 if (typeof module !== 'undefined') {
-  module.exports = { QTV_COMMANDS, QTV_OPTIONS, qtvCheck, qtvParseAt, qtvRecordsAfterTimes };
+  module.exports = { QTV_COMMANDS, QTV_OPTIONS, qtvCheck, qtvArgv, qtvParseAt, qtvRecordsAfterTimes };
 }
