@@ -3,7 +3,6 @@
 // (an uploaded KIDO.dat goes there) and reads back (the files written), so
 // the page gets exactly the bytes the console program gives.
 #include <emscripten/bind.h>
-
 #include <unistd.h>
 
 #include <exception>
@@ -77,8 +76,7 @@ RunResult run_command(const std::string& folder, const std::vector<std::string>&
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    result.status =
-        qtv::cli::run_command_line(args, in, out, err, records::Encoding::utf8, ".");
+    result.status = qtv::cli::run_command_line(args, in, out, err, records::Encoding::utf8, ".");
     result.out = out.str();
     result.err = err.str();
   } catch (const std::exception& e) {

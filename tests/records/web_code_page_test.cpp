@@ -110,9 +110,9 @@ std::string hex(const std::string& bytes) {
   return out;
 }
 
-#define REQUIRE_ICONV(converter)                                             \
-  if (!(converter).ok()) {                                                   \
-    GTEST_SKIP() << "iconv has no CP932 converter on this system";           \
+#define REQUIRE_ICONV(converter)                                   \
+  if (!(converter).ok()) {                                         \
+    GTEST_SKIP() << "iconv has no CP932 converter on this system"; \
   }
 
 TEST(WebCodePage, DecodesEveryByteAndPairAsIconvDoes) {
@@ -150,13 +150,13 @@ TEST(WebCodePage, MalformedTextIsRefusedAsIconvRefusesIt) {
   Iconv iconv_to_utf8("UTF-8", "CP932");
   REQUIRE_ICONV(iconv_to_cp932);
   const std::vector<std::string> utf8_cases = {
-      "\xC0\xAF",          // overlong slash
-      "\xE0\x80\xAF",      // overlong, three bytes
-      "\xED\xA0\x80",      // a surrogate
-      "\xF4\x90\x80\x80",  // past U+10FFFF
-      "\x80",              // a lone continuation byte
-      "\xE3\x81",          // cut short
-      "a\xE3\x81\x82\xFF",  // good text, then a byte that is never UTF-8
+      "\xC0\xAF",                              // overlong slash
+      "\xE0\x80\xAF",                          // overlong, three bytes
+      "\xED\xA0\x80",                          // a surrogate
+      "\xF4\x90\x80\x80",                      // past U+10FFFF
+      "\x80",                                  // a lone continuation byte
+      "\xE3\x81",                              // cut short
+      "a\xE3\x81\x82\xFF",                     // good text, then a byte that is never UTF-8
       "\xE3\x81\x82\xE6\x96\xB9\xE4\xBD\x8D",  // good text: あ方位
   };
   for (const std::string& input : utf8_cases) {
