@@ -4,7 +4,7 @@
 //     profile each time) to the first result shown;
 //   - a year of mode 2 (every night of 2026, 18 h to 30 h, every 5 minutes)
 //     through the page's program and through the native qtv-utf8, the best
-//     of three each, and that the two table files are the same bytes.
+//     of five each, and that the two table files are the same bytes.
 //
 //   node bench/web/web_speed.mjs SITE_DIR NATIVE_QTV_UTF8
 //
@@ -88,7 +88,7 @@ await page.waitForSelector('body[data-ready="1"]');
 let pageBest = Infinity;
 let nativeBest = Infinity;
 let same = true;
-for (let i = 0; i < 3; ++i) {
+for (let i = 0; i < 5; ++i) {
   const n = nativeYear();
   nativeBest = Math.min(nativeBest, n.ms);
   const p = await page.evaluate((input, run) => {

@@ -330,12 +330,13 @@ for (const c of BAD_CASES) {
   try {
     await waitComputed(page);
     await page.click('#night');
+    await page.screenshot({ path: path.join(outDir, 'night-phone.png') });
     await page.click('#lang');
     const label = await page.$eval('label[for="opt-site"]', (el) => el.textContent);
     if (!label.includes('Site')) fail('English switch', `the site's label reads "${label}"`);
     const records = await page.$eval('#records', (el) => el.textContent);
     if (!records.includes('方位角')) fail('English switch', 'the records are gone');
-    await page.screenshot({ path: path.join(outDir, 'night-phone.png') });
+    await page.screenshot({ path: path.join(outDir, 'night-phone-en.png') });
     for (const p of problems) fail('night theme', p);
   } finally {
     await page.close();

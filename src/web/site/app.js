@@ -552,6 +552,8 @@ function compute(fromAddress) {
     addDownload('qtv.json', new Blob([jsonOf(rows, columns)], { type: 'application/json' }), 'JSON');
   }
   $('status').textContent = t('done');
+  // On a phone the results are below the form: bring them into view.
+  if (window.matchMedia('(max-width: 899px)').matches) $('result').scrollIntoView();
   if (!document.body.dataset.firstResultMs) {
     document.body.dataset.firstResultMs = String(Math.round(performance.now()));
   }
