@@ -50,7 +50,8 @@ function(qtv_floor name)
 
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${view})
+    target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${view}>
+                                              $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
     target_link_libraries(${name} PUBLIC ${FLOOR_USES})
     if(FLOOR_INTERNAL)
       qtv_link_headers(${internal_view} ${FLOOR_INTERNAL})
@@ -58,12 +59,43 @@ function(qtv_floor name)
     endif()
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${view})
+    target_include_directories(${name} INTERFACE $<BUILD_INTERFACE:${view}>
+                                                 $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
     target_link_libraries(${name} INTERFACE ${FLOOR_USES})
   endif()
   if(FLOOR_INTERNAL)
     set_target_properties(${name} PROPERTIES QTV_INTERNAL_HEADERS "${internal_view}")
   endif()
+  set_property(TARGET ${name} PROPERTY QTV_HEADERS "${headers}")
+endfunction()
+
+# qtv_install_library(<floor>... EXPORT_NAMES <name>...)
+#   Installs the floors as a library others build on: their static
+#   libraries into lib/, their headers (not the internal ones) into include/
+#   under the same relative names, and a CMake package (find_package(qtv))
+#   whose targets are qtv::<export name>.
+function(qtv_install_library)
+  cmake_parse_arguments(PARSE_ARGV 0 LIB "" "" "FLOORS;EXPORT_NAMES")
+  foreach(floor export_name IN ZIP_LISTS LIB_FLOORS LIB_EXPORT_NAMES)
+    set_target_properties(${floor} PROPERTIES EXPORT_NAME ${export_name})
+    get_target_property(headers ${floor} QTV_HEADERS)
+    foreach(header IN LISTS headers)
+      get_filename_component(dir "${header}" DIRECTORY)
+      install(FILES ${PROJECT_SOURCE_DIR}/src/${header}
+              DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${dir} COMPONENT library)
+    endforeach()
+  endforeach()
+  install(TARGETS ${LIB_FLOORS} EXPORT qtvTargets
+          ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library)
+  install(EXPORT qtvTargets NAMESPACE qtv:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/qtv
+          COMPONENT library)
+  include(CMakePackageConfigHelpers)
+  file(WRITE ${CMAKE_BINARY_DIR}/qtvConfig.cmake
+       "include(\${CMAKE_CURRENT_LIST_DIR}/qtvTargets.cmake)\n")
+  write_basic_package_version_file(${CMAKE_BINARY_DIR}/qtvConfigVersion.cmake
+                                   VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+  install(FILES ${CMAKE_BINARY_DIR}/qtvConfig.cmake ${CMAKE_BINARY_DIR}/qtvConfigVersion.cmake
+          DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/qtv COMPONENT library)
 endfunction()
 
 # Gives `target` (a test program) the internal headers of `floors`.

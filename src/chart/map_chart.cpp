@@ -5,9 +5,8 @@
 #include <cstdio>
 
 #include "bunlib/common.h"
-#include "qtv/map_point.h"
-#include "qtv/sidereal.h"
-#include "qtv/vectors.h"
+#include "qtv/crossing_angles.h"
+#include "qtv/observing/double_station.h"
 #include "records/run_error.h"
 
 namespace chart {
@@ -66,33 +65,30 @@ bool is_dark(Colour c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b < 120.0;
 }  // namespace
 
 MapGrid compute_map_grid(const MapInputs& in, double step_km, double half_width_km) {
-  // The date and time steps of mode 22: the day count, the sidereal time,
-  // the site's offset and the local sidereal time of the clock.
-  const double offset = qtv::site_sidereal_offset(
-      qtv::sidereal_time_at_0h_ut(qtv::day_count(in.year, in.month, in.day)), in.longitude);
-  const double lst = qtv::local_sidereal_time(offset, in.hour, in.minute, in.second);
-  const bunlib::ClockTime clock{in.year, in.month, in.day, in.hour, in.minute, in.second};
-  MapGrid grid;
-  grid.radiant =
-      qtv::equatorial_to_horizontal(in.equinox, clock, lst, in.latitude, {in.ra_deg, in.dec_deg});
-  if (!std::isfinite(grid.radiant.azimuth) || !std::isfinite(grid.radiant.elevation)) {
+  // Mode 22's own computation, on a finer grid.
+  const qtv::observing::Frame frame = qtv::observing::frame_at(
+      qtv::observing::site_day_unchecked({in.longitude, in.latitude}, {in.year, in.month, in.day}),
+      {in.hour, in.minute, in.second});
+  qtv::observing::QGridRequest request;
+  request.equinox = in.equinox;
+  request.radiant = {in.ra_deg, in.dec_deg};
+  request.station2_east_km = in.east2_km;
+  request.station2_north_km = in.north2_km;
+  request.height_km = in.height_km;
+  request.step_km = step_km;
+  request.half_width_km = half_width_km;
+  const qtv::observing::Result<qtv::observing::QGrid> map = qtv::observing::q_grid(frame, request);
+  if (!map.ok()) {
     throw records::RunError(
         "the radiant's azimuth and elevation at this date and time are not finite numbers");
   }
-  const bunlib::Vec3 radiant = qtv::direction_vector(grid.radiant.azimuth * bunlib::RAD,
-                                                     grid.radiant.elevation * bunlib::RAD);
+  MapGrid grid;
+  grid.radiant = map.value().radiant;
   grid.step_km = step_km;
   grid.half_width_km = half_width_km;
-  grid.size = static_cast<int>(std::lround(2.0 * half_width_km / step_km)) + 1;
-  grid.cells.reserve(static_cast<std::size_t>(grid.size * grid.size));
-  for (int row = 0; row < grid.size; ++row) {
-    const double y = half_width_km - row * step_km;
-    for (int column = 0; column < grid.size; ++column) {
-      const double x = -half_width_km + column * step_km;
-      grid.cells.push_back(
-          qtv::map_point_angles(radiant, in.east2_km, in.north2_km, in.height_km, x, y));
-    }
-  }
+  grid.size = map.value().size;
+  grid.cells.reserve(map.value().points.size());
+  for (const qtv::observing::QGridPoint& p : map.value().points) grid.cells.push_back(p.angles);
   return grid;
 }
 

@@ -1,6 +1,5 @@
 #include "qtv/dialogue.h"
 
-#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <span>
@@ -10,7 +9,7 @@
 #include "numeric/int32.h"
 #include "qtv/number_line.h"
 #include "qtv/number_prompt.h"
-#include "qtv/sidereal.h"
+#include "qtv/reports/results.h"
 #include "qtv/texts.h"
 #include "records/fields_in.h"
 #include "records/file_name.h"
@@ -78,7 +77,7 @@ bool ask_output_file(Session& session) {
 
 bool ask_site_and_equinox(Session& session) {
   DialogueState& s = session.state;
-  ask_reals(session, texts::kSitePrompt, {&s.site.longitude, &s.site.latitude},
+  ask_reals(session, texts::kSitePrompt, {&s.site.longitude_deg, &s.site.latitude_deg},
             "the site's longitude and latitude");
   do {
     ask_reals(session, texts::kEquinoxPrompt, {&s.equinox}, "the equinox");
@@ -137,29 +136,15 @@ void date_loop(Session& session, DateLines lines, const std::function<bool(Sessi
     s.year_int = rounded_to_int32(s.year, "year");
     s.month_int = rounded_to_int32(s.month, "month");
     s.day_int = rounded_to_int32(s.day, "day");
-    s.day_count = day_count(s.year, s.month, s.day);
-    s.gmst0 = sidereal_time_at_0h_ut(s.day_count);
-    s.site_sidereal_offset = site_sidereal_offset(s.gmst0, s.site.longitude);
-    if (!std::isfinite(s.site_sidereal_offset)) {
-      throw records::RunError("the date gives no finite sidereal time");
-    }
+    const observing::Result<observing::SiteDay> day = observing::site_day(s.site, s.date());
+    if (!day.ok()) throw records::RunError("the date gives no finite sidereal time");
+    s.site_day = day.value();
     if (!at_date(session)) return;
   }
 }
 
-// The sidereal-time line: " UT=0 ...=" I3 "-h " I2 "-m " F4.1 "-s".
-// The seconds are rounded by their field alone, so 59.95 and up shows 60.0.
 void write_sidereal_line(Session& session) {
-  const SiderealClock clock = split_sidereal_time(session.state.gmst0);
-  session.out.record()
-      .text(texts::kSiderealLine)
-      .i(3, clock.hours)
-      .text("-h ")
-      .i(2, clock.minutes)
-      .text("-m ")
-      .f(4, 1, clock.seconds)
-      .text("-s")
-      .end();
+  reports::write_sidereal_line(session.out, session.state.site_day.gmst0_hours);
 }
 
 void time_loop(Session& session, const std::function<void(Session&)>& at_time) {
@@ -171,7 +156,6 @@ void time_loop(Session& session, const std::function<void(Session&)>& at_time) {
     s.hour = time.values[0];
     s.minute = time.values[1];
     s.second = time.values[2];
-    s.local_sidereal_time = local_sidereal_time(s.site_sidereal_offset, s.hour, s.minute, s.second);
     at_time(session);
   }
 }

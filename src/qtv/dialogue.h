@@ -12,23 +12,20 @@
 #include <optional>
 #include <string_view>
 
+#include "qtv/observing/frame.h"
+#include "qtv/observing/series.h"
 #include "records/files.h"
 #include "records/units.h"
 
 namespace qtv {
 
-// An observing site: east longitude and north latitude, degrees.
-struct Site {
-  double longitude = 0.0;
-  double latitude = 0.0;
-};
-
-// Every answer of the dialogue and the sidereal quantities, for the whole
-// run. Fields start at 0 so that a free-form reply that leaves a field
-// unchanged (a slash, an empty value between commas) leaves a defined value.
+// Every answer of the dialogue, for the whole run, and the sidereal set-up
+// of the current date. Fields start at 0 so that a free-form reply that
+// leaves a field unchanged (a slash, an empty value between commas) leaves
+// a defined value.
 struct DialogueState {
   std::int32_t mode = 0;
-  Site site;
+  observing::Site site;
   double equinox = 0.0;                             // 2000.0 or 1950.0
   double right_ascension = 0.0, declination = 0.0;  // mean place, degrees
   double azimuth = 0.0, elevation = 0.0;            // degrees, azimuth east toward north
@@ -39,11 +36,13 @@ struct DialogueState {
   std::int32_t decimals = 0;
   double year = 0.0, month = 0.0, day = 0.0;  // JST date as typed
   std::int32_t year_int = 0, month_int = 0, day_int = 0;
-  double hour = 0.0, minute = 0.0, second = 0.0;  // JST clock
-  double day_count = 0.0;                         // days
-  double gmst0 = 0.0;                             // hours
-  double site_sidereal_offset = 0.0;              // hours
-  double local_sidereal_time = 0.0;               // hours
+  double hour = 0.0, minute = 0.0, second = 0.0;  // JST clock as typed
+  observing::SiteDay site_day;                    // of the current date
+
+  // The typed date as the observing floor takes it.
+  observing::JstDate date() const { return {year, month, day}; }
+  // The site at the typed clock of the current date.
+  observing::Frame frame() const { return observing::frame_at(site_day, {hour, minute, second}); }
 };
 
 // One run of the program: the console, the working folder, the dialogue
@@ -88,9 +87,8 @@ enum class DateLines {
 };
 
 // The date loop: an empty line and the date prompt, then for each date the
-// date fields, the day count and the sidereal quantities of the state, and
-// `at_date`. Returns when the run is to end: at an empty date line, or when
-// `at_date` returns false.
+// date fields and the sidereal set-up of the state, and `at_date`. Returns when the run is to end:
+// at an empty date line, or when `at_date` returns false.
 void date_loop(Session& session, DateLines lines, const std::function<bool(Session&)>& at_date);
 
 // The sidereal-time line of the current date (the console modes show it
@@ -98,15 +96,11 @@ void date_loop(Session& session, DateLines lines, const std::function<bool(Sessi
 void write_sidereal_line(Session& session);
 
 // The time loop of the console modes for one date: for each typed time the
-// clock and the local sidereal time of the state, then `at_time`. Returns
-// at an empty line.
+// clock of the state, then `at_time`. Returns at an empty line.
 void time_loop(Session& session, const std::function<void(Session&)>& at_time);
 
 // The hours of a time series, each truncated toward zero.
-struct HourRange {
-  std::int32_t first_hour;
-  std::int32_t last_hour;
-};
+using observing::HourRange;
 
 // The hour-range step of the file modes: the prompt and one line. No value
 // for an empty line (the run is to end).

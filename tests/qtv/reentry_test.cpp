@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "qtv/modes/magnitude_label.h"
+#include "qtv/reports/results.h"
 #include "support/session_runner.h"
 
 namespace {
@@ -73,7 +73,7 @@ TEST(ReentryLabel, MagnitudeAsF3WithPlusForALeadingBlank) {
       {-9.5, "22 51 30**"}, {99.49, "22 51 3099"}, {99.5, "22 51 30**"}, {-999.0, "22 51 30**"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(qtv::magnitude_label_text("22 51 30", c.magnitude), c.label) << c.magnitude;
+    EXPECT_EQ(qtv::reports::magnitude_label_text("22 51 30", c.magnitude), c.label) << c.magnitude;
   }
 }
 

@@ -1,48 +1,29 @@
 #include "qtv/modes/conversion.h"
 
-#include "qtv/modes/sky.h"
 #include "qtv/modes/table_headers.h"
-#include "qtv/texts.h"
+#include "qtv/observing/conversion.h"
+#include "qtv/reports/results.h"
+#include "qtv/reports/tables.h"
 
 namespace qtv {
 namespace {
 
-Horizontal typed_place_now(const DialogueState& s) {
-  return horizontal_now(s, {s.right_ascension, s.declination});
+using observing::horizontal_from_mean;
+using observing::mean_from_horizontal;
+
+Horizontal typed_place_in(const DialogueState& s, const observing::Frame& frame) {
+  return horizontal_from_mean(frame, s.equinox, {s.right_ascension, s.declination});
 }
 
-bunlib::RaDec typed_direction_now(const DialogueState& s) {
-  return mean_place_now(s, {s.azimuth, s.elevation});
-}
-
-// One row of a mode 2 or mode 12 table: I2 I3 "  :" and the two values,
-// F7.0 F6.0 for decimals 0, F7.1 F6.1 for 1, F8.2 F7.2 for any other value.
-void write_table_row(Session& session, const SeriesSample& sample, double first, double second) {
-  auto row = session.file().record();
-  row.i(2, sample.hour).i(3, sample.minute).text("  :");
-  switch (session.state.decimals) {
-    case 0:
-      row.f(7, 0, first).f(6, 0, second);
-      break;
-    case 1:
-      row.f(7, 1, first).f(6, 1, second);
-      break;
-    default:
-      row.f(8, 2, first).f(7, 2, second);
-      break;
-  }
-  row.end();
+bunlib::RaDec typed_direction_in(const DialogueState& s, const observing::Frame& frame) {
+  return mean_from_horizontal(frame, s.equinox, {s.azimuth, s.elevation});
 }
 
 class HorizontalOnConsole : public ModeRun {
  public:
   void at_time(Session& session) override {
-    const Horizontal h = typed_place_now(session.state);
-    session.out.record()
-        .text(texts::kHorizontalResult)
-        .f(8, 3, h.azimuth)
-        .f(8, 3, h.elevation)
-        .end();
+    const DialogueState& s = session.state;
+    reports::write_horizontal_result(session.out, typed_place_in(s, s.frame()));
   }
 };
 
@@ -50,22 +31,18 @@ class HorizontalTable : public ModeRun {
  public:
   void write_headers(Session& session) override { write_place_table_headers(session); }
   void write_sample(Session& session, const SeriesSample& sample) override {
-    const Horizontal h = typed_place_now(session.state);
-    write_table_row(session, sample, h.azimuth, h.elevation);
+    const DialogueState& s = session.state;
+    const Horizontal h = typed_place_in(s, observing::frame_at(s.site_day, sample.clock()));
+    reports::write_table_row(session.file(), s.decimals, sample.hour, sample.minute, h.azimuth,
+                             h.elevation);
   }
 };
 
 class MeanPlaceOnConsole : public ModeRun {
  public:
   void at_time(Session& session) override {
-    const bunlib::RaDec p = typed_direction_now(session.state);
-    session.out.record()
-        .text(texts::kEquatorialResultLeft)
-        .f(6, 1, session.state.equinox)
-        .text(texts::kEquatorialResultRight)
-        .f(8, 3, p.ra)
-        .f(8, 3, p.dec)
-        .end();
+    const DialogueState& s = session.state;
+    reports::write_mean_place_result(session.out, s.equinox, typed_direction_in(s, s.frame()));
   }
 };
 
@@ -73,8 +50,9 @@ class MeanPlaceTable : public ModeRun {
  public:
   void write_headers(Session& session) override { write_direction_table_headers(session); }
   void write_sample(Session& session, const SeriesSample& sample) override {
-    const bunlib::RaDec p = typed_direction_now(session.state);
-    write_table_row(session, sample, p.ra, p.dec);
+    const DialogueState& s = session.state;
+    const bunlib::RaDec p = typed_direction_in(s, observing::frame_at(s.site_day, sample.clock()));
+    reports::write_table_row(session.file(), s.decimals, sample.hour, sample.minute, p.ra, p.dec);
   }
 };
 

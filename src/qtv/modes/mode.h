@@ -11,24 +11,10 @@
 
 namespace qtv {
 
-// One sample of a time series, as the series loop hands it to a mode. The
-// loop has set the clock and the local sidereal time of the state.
-struct SeriesSample {
-  int pass;           // 1, or 2 for a second pass over the same hours
-  std::int32_t hour;  // JST, as the loop counts it (may be 24 or more)
-  std::int32_t minute;
-  std::int32_t first_hour;  // the hour range of the series
-  std::int32_t last_hour;
-  std::int32_t last_minute;  // the last minute of every hour
-};
-
-// Minutes between samples, the last minute of an hour, and the number of
-// passes over the hours.
-struct SeriesPlan {
-  std::int32_t step_minutes = 0;
-  std::int32_t last_minute = 0;
-  int passes = 0;
-};
+// One sample of a time series and the spacing of the samples
+// (qtv/observing/series.h).
+using observing::SeriesPlan;
+using observing::SeriesSample;
 
 // A mode's own part of a run: created when the mode is chosen, kept until
 // the run ends. Each mode overrides the hooks its row calls.

@@ -11,11 +11,11 @@
 namespace qtv {
 namespace {
 
-// Sample spacing of the series: minutes 0, 5, ..., 55 and 0, 10, ..., 50.
-constexpr SeriesPlan kEveryFiveMinutes{5, 55, 1};
-constexpr SeriesPlan kEveryTenMinutes{10, 50, 1};
-// Mode 32 goes over the hours twice: the track line, then the labels.
-constexpr SeriesPlan kEveryTenMinutesTwice{10, 50, 2};
+// Sample spacing of the series: minutes 0, 5, ..., 55 and 0, 10, ..., 50;
+// mode 32 goes over the hours twice: the track line, then the labels.
+using observing::kEveryFiveMinutes;
+using observing::kEveryTenMinutes;
+using observing::kEveryTenMinutesTwice;
 
 std::unique_ptr<ModeRun> start_unlisted() { return std::make_unique<ModeRun>(); }
 

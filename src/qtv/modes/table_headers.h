@@ -1,5 +1,5 @@
-// Header records of a date's table in the file modes: an empty record, the
-// site, what was typed and the date, then the column line.
+// Header records of a date's table in the file modes, from the dialogue's
+// answers (qtv/reports/tables.h writes them).
 #pragma once
 
 #include "qtv/dialogue.h"

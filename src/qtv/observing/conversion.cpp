@@ -1,0 +1,24 @@
+#include "qtv/observing/conversion.h"
+
+#include <cmath>
+
+namespace qtv::observing {
+
+Horizontal horizontal_from_mean(const Frame& frame, double equinox, RaDec place) {
+  return equatorial_to_horizontal(equinox, frame.clock_time(), frame.local_sidereal_hours,
+                                  frame.day.site.latitude_deg, place);
+}
+
+RaDec mean_from_horizontal(const Frame& frame, double equinox, Horizontal direction) {
+  return horizontal_to_equatorial(equinox, frame.clock_time(), frame.local_sidereal_hours,
+                                  frame.day.site.latitude_deg, direction);
+}
+
+double azimuth_from_north(double azimuth_from_east_deg) {
+  double a = std::fmod(90.0 - azimuth_from_east_deg, 360.0);
+  if (a < 0.0) a += 360.0;
+  if (a >= 360.0) a -= 360.0;
+  return a;
+}
+
+}  // namespace qtv::observing
