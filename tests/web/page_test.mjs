@@ -330,6 +330,8 @@ for (const c of BAD_CASES) {
   try {
     await waitComputed(page);
     await page.click('#night');
+    await page.$eval('#result', (el) => el.scrollIntoView());
+    await new Promise((r) => setTimeout(r, 200));
     await page.screenshot({ path: path.join(outDir, 'night-phone.png') });
     await page.click('#lang');
     const label = await page.$eval('label[for="opt-site"]', (el) => el.textContent);
