@@ -51,4 +51,18 @@ test -f "c/$expected_cp932"
 test -f "d/$name_utf8"
 test "$(ls c | wc -l)" -eq 1 && test "$(ls d | wc -l)" -eq 1
 cmp "c/$expected_cp932" "d/$name_utf8"
+
+# The command line, where it is built: the same answers as arguments give
+# mode 21's file on standard output (code page 932 from qtv, UTF-8 from
+# qtv-utf8), and a usage error exits with status 2.
+if $run "$qtv" --version > /dev/null 2>&1; then
+  args="crossing --site 140 35 --radec 113 32 --station1 -173 55 --station2 157 51 --at 1998-12-13T03:00 --at 1998-12-13T04:00"
+  $run "$qtv" $args > cli.cp932
+  $run "$qtv_utf8" $args > cli.utf8
+  cmp cli.cp932 a/meteor.txt
+  iconv -f CP932 -t UTF-8 cli.cp932 | cmp - cli.utf8
+  status=0
+  $run "$qtv" horizontal --date 1e10 1 1 > /dev/null 2>&1 || status=$?
+  test "$status" -eq 2
+fi
 echo "qtv and qtv-utf8 agree"

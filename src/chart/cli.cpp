@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -11,10 +12,11 @@
 #include <vector>
 
 #include "chart/map_chart.h"
-#include "chart/output_file.h"
 #include "chart/star_chart.h"
 #include "chart/svg_writer.h"
 #include "chart/tracks.h"
+#include "command_line/option_table.h"
+#include "command_line/output_file.h"
 #include "qtv/overlay_reader.h"
 #include "qtv/trajectory.h"
 #include "records/run_error.h"
@@ -22,8 +24,8 @@
 #include "chart/cairo_writer.h"
 #endif
 
-#ifndef QTV_CHART_VERSION
-#define QTV_CHART_VERSION "1.0"
+#ifndef QTV_VERSION
+#define QTV_VERSION "unknown"
 #endif
 
 namespace chart {
@@ -100,33 +102,76 @@ SiteTime site_time_of_trajectory(const fs::path& path) {
   return at;
 }
 
-struct Options {
+using command_line::OptionName;
+using Raw = std::vector<std::string>;
+constexpr command_line::Language kEnglish = command_line::Language::en;
+
+// The star chart's options (the program's own, before any subcommand).
+struct ChartArgs {
   std::string input;
   std::string output;
-  std::vector<double> centre, site, date, time, station2, radiant;
-  std::optional<double> field, magnitude_limit, equinox, height;
+  Raw centre, site, date, time, at;
+  std::optional<double> field, magnitude_limit;
   std::string trajectory;
   bool no_horizon = false;
+};
+
+// The map's options: the same names and value forms as qtv qmap's, with
+// the earlier names as aliases (--radiant, --station2, --date and --time).
+struct MapArgs {
+  std::string output;
+  Raw site, equinox, radec, offset, height, at, date, time;
   bool no_codes = false;
 };
 
-void check_date_time(const std::vector<double>& date, const std::vector<double>& time) {
-  if (!date.empty() && (date[1] < 1 || date[1] > 12 || date[2] < 1 || date[2] > 31)) {
-    throw UsageError("--date needs a year, a month 1-12 and a day 1-31");
-  }
-  if (!time.empty() &&
-      (time[0] < 0 || time[1] < 0 || time[1] >= 60 || time[2] < 0 || time[2] >= 60)) {
+// --time H M S: an hour of 0 or more, minutes and seconds 0 to 59.
+std::optional<std::array<double, 3>> read_time(const Raw& raw) {
+  if (raw.empty()) return std::nullopt;
+  const std::array<double, 3> t{command_line::finite_number(raw.at(0), "--time"),
+                                command_line::finite_number(raw.at(1), "--time"),
+                                command_line::finite_number(raw.at(2), "--time")};
+  if (t[0] < 0 || t[1] < 0 || t[1] >= 60 || t[2] < 0 || t[2] >= 60) {
     throw UsageError("--time needs an hour of 0 or more, minutes and seconds 0-59");
   }
+  return t;
 }
 
-int draw_chart(const Options& o, std::ostream& err) {
+// A JST date and clock from --at, or from --date and --time; none when
+// none is given.
+struct DateTime {
+  std::optional<command_line::CalendarDate> date;
+  std::optional<std::array<double, 3>> clock;
+};
+DateTime read_date_time(const Raw& at, const Raw& date, const Raw& time) {
+  if (!at.empty()) {
+    if (!date.empty() || !time.empty()) {
+      throw UsageError("--at gives the date and time: not with --date or --time");
+    }
+    const command_line::JstInstant i = command_line::iso_instant(at.at(0), "--at");
+    return {i.date, std::array<double, 3>{static_cast<double>(i.clock.hour),
+                                          static_cast<double>(i.clock.minute),
+                                          static_cast<double>(i.clock.second)}};
+  }
+  DateTime dt;
+  if (!date.empty()) dt.date = command_line::read_date(date);
+  dt.clock = read_time(time);
+  return dt;
+}
+
+int draw_chart(const ChartArgs& o, std::ostream& err) {
   const fs::path output = o.output.empty() ? fs::path(o.input).filename().replace_extension(".svg")
                                            : fs::path(o.output);
   const Format format = format_of(output);
-  check_date_time(o.date, o.time);
-  if (!o.centre.empty() && (o.centre[1] < -90.0 || o.centre[1] > 90.0)) {
-    throw UsageError("--centre's declination must be -90 to 90 degrees");
+  const DateTime when = read_date_time(o.at, o.date, o.time);
+  std::optional<command_line::SiteValue> site;
+  if (!o.site.empty()) site = command_line::read_site(o.site);
+  std::optional<SkyPoint> centre;
+  if (!o.centre.empty()) {
+    centre = SkyPoint{command_line::right_ascension_deg(o.centre.at(0), "--centre"),
+                      command_line::finite_number(o.centre.at(1), "--centre")};
+    if (centre->dec_deg < -90.0 || centre->dec_deg > 90.0) {
+      throw UsageError("--centre's declination must be -90 to 90 degrees");
+    }
   }
 
   const qtv::OverlayContents contents = qtv::read_overlay_file(o.input, o.input);
@@ -134,7 +179,7 @@ int draw_chart(const Options& o, std::ostream& err) {
 
   ChartOptions options;
   options.title = fs::path(o.input).filename().string();
-  if (!o.centre.empty()) options.centre = SkyPoint{o.centre[0], o.centre[1]};
+  options.centre = centre;
   options.field_deg = o.field;
   options.magnitude_limit = o.magnitude_limit;
 
@@ -155,24 +200,25 @@ int draw_chart(const Options& o, std::ostream& err) {
     at = tracks.ephemeris_site_time;
     options.site_time_source = "from the file's header, first record";
   }
-  if (!o.site.empty() || !o.date.empty() || !o.time.empty()) {
-    if (!at && (o.site.empty() || o.date.empty() || o.time.empty())) {
-      throw UsageError("--site, --date and --time go together (the file gives none of them)");
+  if (site || when.date || when.clock) {
+    if (!at && (!site || !when.date || !when.clock)) {
+      throw UsageError(
+          "--site and --at (or --date and --time) go together (the file gives none of them)");
     }
     SiteTime t = at.value_or(SiteTime{});
-    if (!o.site.empty()) {
-      t.longitude = o.site[0];
-      t.latitude = o.site[1];
+    if (site) {
+      t.longitude = site->longitude_deg;
+      t.latitude = site->latitude_deg;
     }
-    if (!o.date.empty()) {
-      t.year = static_cast<std::int32_t>(o.date[0]);
-      t.month = static_cast<std::int32_t>(o.date[1]);
-      t.day = static_cast<std::int32_t>(o.date[2]);
+    if (when.date) {
+      t.year = when.date->year;
+      t.month = when.date->month;
+      t.day = when.date->day;
     }
-    if (!o.time.empty()) {
-      t.hour = o.time[0];
-      t.minute = o.time[1];
-      t.second = o.time[2];
+    if (when.clock) {
+      t.hour = (*when.clock)[0];
+      t.minute = (*when.clock)[1];
+      t.second = (*when.clock)[2];
     }
     at = t;
     options.site_time_source = "given on the command line";
@@ -180,34 +226,35 @@ int draw_chart(const Options& o, std::ostream& err) {
   if (!o.no_horizon) options.site_time = at;
 
   const std::string bytes = render(star_chart(tracks, options), format);
-  write_file_atomically(output, bytes);
+  command_line::write_file_atomically(output, bytes);
   return 0;
 }
 
-int draw_map(const Options& o) {
+int draw_map(const MapArgs& o) {
   const fs::path output = o.output.empty() ? fs::path("map.svg") : fs::path(o.output);
   const Format format = format_of(output);
-  check_date_time(o.date, o.time);
-  if (*o.equinox != 2000.0 && *o.equinox != 1950.0) {
-    throw UsageError("--equinox must be 2000 or 1950");
-  }
+  const DateTime when = read_date_time(o.at, o.date, o.time);
+  if (!when.date || !when.clock) throw UsageError("--at (or --date and --time) is required");
+  const command_line::SiteValue site = command_line::read_site(o.site);
+  const command_line::PlaceValue radiant = command_line::read_radec(o.radec);
+  const command_line::OffsetValue offset = command_line::read_offset(o.offset);
   MapInputs in;
-  in.longitude = o.site[0];
-  in.latitude = o.site[1];
-  in.equinox = *o.equinox;
-  in.ra_deg = o.radiant[0];
-  in.dec_deg = o.radiant[1];
-  in.east2_km = o.station2[0];
-  in.north2_km = o.station2[1];
-  in.height_km = *o.height;
-  in.year = o.date[0];
-  in.month = o.date[1];
-  in.day = o.date[2];
-  in.hour = o.time[0];
-  in.minute = o.time[1];
-  in.second = o.time[2];
+  in.longitude = site.longitude_deg;
+  in.latitude = site.latitude_deg;
+  in.equinox = command_line::read_equinox(o.equinox);
+  in.ra_deg = radiant.ra_deg;
+  in.dec_deg = radiant.dec_deg;
+  in.east2_km = offset.east_km;
+  in.north2_km = offset.north_km;
+  in.height_km = command_line::read_height(o.height);
+  in.year = when.date->year;
+  in.month = when.date->month;
+  in.day = when.date->day;
+  in.hour = (*when.clock)[0];
+  in.minute = (*when.clock)[1];
+  in.second = (*when.clock)[2];
   const std::string bytes = render(map_chart(in, !o.no_codes), format);
-  write_file_atomically(output, bytes);
+  command_line::write_file_atomically(output, bytes);
   return 0;
 }
 
@@ -220,75 +267,84 @@ std::string one_line(std::string text) {
 }  // namespace
 
 int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  Options o;
+  ChartArgs o;
+  MapArgs m;
   CLI::App app{
       "Draws qtv's overlay files (modes 32 and 33, KIDO.ADF) and ephemeris files (mode 19) on "
       "a star chart, and mode 22's map as a picture. SVG always; PNG and PDF where built with "
-      "cairo. Positions are J2000; angles in degrees.",
+      "cairo. Positions are J2000; angles in degrees; times JST unless an offset is given.",
       "qtv-chart"};
-  app.set_version_flag("--version", std::string("qtv-chart ") + QTV_CHART_VERSION);
+  app.set_version_flag("--version", std::string("qtv-chart ") + QTV_VERSION);
   app.add_option("file", o.input, "Overlay or ephemeris file to draw");
   app.add_option("-o,--output", o.output,
                  "Picture to write: .svg, .png or .pdf (default: FILE's name with .svg)");
-  app.add_option("--centre", o.centre, "Centre of the chart: right ascension and declination")
+  app.add_option("--centre", o.centre,
+                 "Centre of the chart: right ascension (degrees, 7h28m or 7:28:00), declination")
+      ->type_name("RA DEC")
       ->expected(2);
   app.add_option("--field", o.field, "Sky across the chart's shorter side, degrees")
       ->check(CLI::Range(1.0, 300.0));
   app.add_option("--mag-limit", o.magnitude_limit, "Faintest stars drawn (magnitude)")
       ->check(CLI::Range(-2.0, 8.0));
-  app.add_option("--site", o.site, "Site for the horizon: east longitude, north latitude")
-      ->expected(2);
-  app.add_option("--date", o.date, "JST date for the horizon: year month day")->expected(3);
-  app.add_option("--time", o.time, "JST time for the horizon: hour minute second")->expected(3);
+  command_line::add_option(app, OptionName::site, o.site, kEnglish)
+      ->description("Site for the horizon: east longitude, north latitude (degrees)");
+  command_line::add_option(app, OptionName::at, o.at, kEnglish)
+      ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
+      ->description(
+          "Time for the horizon: 2026-12-14T02:00[:SS][+09:00|Z], JST unless an "
+          "offset is given");
+  command_line::add_option(app, OptionName::date, o.date, kEnglish)
+      ->type_name("YYYY-MM-DD|Y M D")
+      ->description("JST date for the horizon (with --time; or --at)");
+  app.add_option("--time", o.time, "JST time for the horizon: hour minute second (with --date)")
+      ->type_name("H M S")
+      ->expected(3);
   app.add_option("--trajectory", o.trajectory,
                  "Trajectory file giving the site, the date and the time (default: the .dat "
                  "beside a .ADF)");
   app.add_flag("--no-horizon", o.no_horizon, "Draw no horizon even where site and time are known");
 
   CLI::App* map = app.add_subcommand(
-      "map", "Mode 22's crossing-angle map over the 180 km square around station 1");
-  map->add_option("-o,--output", o.output,
+      "map",
+      "Mode 22's crossing-angle map over the 180 km square around station 1 (the "
+      "options of qtv qmap)");
+  map->add_option("-o,--output", m.output,
                   "Picture to write: .svg, .png or .pdf (default: map.svg)");
-  map->add_option("--site", o.site, "Station 1: east longitude, north latitude")
-      ->expected(2)
-      ->required();
-  o.equinox = 2000.0;
-  map->add_option("--equinox", o.equinox,
-                  "Equinox of the radiant's place: 2000 or 1950 (default 2000)");
-  map->add_option("--radiant", o.radiant, "Radiant: right ascension, declination")
-      ->expected(2)
-      ->required();
-  map->add_option("--station2", o.station2, "Station 2 from station 1: km east, km north")
-      ->expected(2)
-      ->required();
-  map->add_option("--height", o.height, "Height midway between beginning and end, km")->required();
-  map->add_option("--date", o.date, "JST date: year month day")->expected(3)->required();
-  map->add_option("--time", o.time, "JST time: hour minute second")->expected(3)->required();
-  map->add_flag("--no-codes", o.no_codes, "Leave out mode 22's three-character codes");
+  command_line::add_option(*map, OptionName::site, m.site, kEnglish)->required();
+  command_line::add_option(*map, OptionName::equinox, m.equinox, kEnglish);
+  command_line::add_option(*map, OptionName::radec, m.radec, kEnglish, "--radiant")->required();
+  command_line::add_option(*map, OptionName::offset, m.offset, kEnglish, "--station2")->required();
+  command_line::add_option(*map, OptionName::height, m.height, kEnglish)->required();
+  command_line::add_option(*map, OptionName::at, m.at, kEnglish)
+      ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
+      ->description("Instant 2026-12-14T02:00[:SS][+09:00|Z], JST unless an offset is given");
+  command_line::add_option(*map, OptionName::date, m.date, kEnglish)
+      ->type_name("YYYY-MM-DD|Y M D")
+      ->description("JST date (with --time; or --at)");
+  map->add_option("--time", m.time, "JST time: hour minute second (with --date)")
+      ->type_name("H M S")
+      ->expected(3);
+  map->add_flag("--no-codes", m.no_codes, "Leave out mode 22's three-character codes");
 
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {
     return app.exit(e, out, err);
   } catch (const CLI::ParseError& e) {
-    err << "qtv-chart: " << one_line(e.what()) << " (qtv-chart --help)\n";
+    err << "qtv-chart: " << one_line(command_line::parse_error_message(e).en)
+        << " (qtv-chart --help)\n";
     return 2;
   }
 
   try {
-    for (const auto* values : {&o.centre, &o.site, &o.date, &o.time, &o.station2, &o.radiant}) {
-      for (const double v : *values) {
-        if (!std::isfinite(v)) throw UsageError("every number must be finite");
-      }
-    }
-    for (const auto* value : {&o.field, &o.magnitude_limit, &o.equinox, &o.height}) {
-      if (*value && !std::isfinite(**value)) throw UsageError("every number must be finite");
-    }
-    if (map->parsed()) return draw_map(o);
+    if (map->parsed()) return draw_map(m);
     if (o.input.empty()) throw UsageError("a file to draw is needed (or the map subcommand)");
     return draw_chart(o, err);
   } catch (const UsageError& e) {
     err << "qtv-chart: " << one_line(e.what()) << "\n";
+    return 2;
+  } catch (const command_line::UsageError& e) {
+    err << "qtv-chart: " << one_line(e.message().en) << "\n";
     return 2;
   } catch (const records::RunError& e) {
     err << "qtv-chart: " << one_line(e.what()) << "\n";

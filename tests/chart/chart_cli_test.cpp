@@ -90,7 +90,7 @@ TEST(ChartCommandLine, HelpAndVersion) {
   EXPECT_NE(map_help.out.find("--station2"), std::string::npos);
   const Outcome version = run(folder, {"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out.substr(0, 10), "qtv-chart ");
+  EXPECT_EQ(version.out, "qtv-chart " QTV_VERSION "\n");
   EXPECT_TRUE(files_in(folder).empty());
 }
 
@@ -126,10 +126,32 @@ TEST(ChartCommandLine, UsageErrorsExitTwoWithOneLineAndWriteNothing) {
        "--date"},
       {"site not finite",
        {"p.adf", "--site", "nan", "35", "--date", "2026", "1", "1", "--time", "1", "0", "0"},
-       "finite"},
-      {"map without radiant", map_without("--radiant", 2), "--radiant"},
+       "--site"},
+      {"year beyond any calendar",
+       {"p.adf", "--site", "140", "35", "--date", "1e10", "1", "1", "--time", "1", "0", "0"},
+       "--date"},
+      {"time that is no time", {"p.adf", "--site", "140", "35", "--at", "2026-13-40"}, "--at"},
+      {"at with date",
+       {"p.adf", "--site", "140", "35", "--at", "2026-12-14T02:00", "--date", "2026-12-14"},
+       "--at"},
+      {"map year beyond any calendar",
+       [] {
+         auto a = kMapArgs;
+         *(std::find(a.begin(), a.end(), "--date") + 1) = "1e10";
+         return a;
+       }(),
+       "--date"},
+      {"map options belong to map",
+       [] {
+         auto a = kMapArgs;
+         a.insert(a.begin(), {"--trajectory", "x.dat"});
+         a.insert(a.end(), {"--field", "30"});
+         return a;
+       }(),
+       "--field"},
+      {"map without radiant", map_without("--radiant", 2), "--radec"},
       {"map without height", map_without("--height", 1), "--height"},
-      {"map equinox 1975", map_with({"--equinox", "1975"}), "2000 or 1950"},
+      {"map equinox 1975", map_with({"--equinox", "1975"}), "2000|1950"},
       {"map with a file",
        [&] {
          auto a = kMapArgs;
@@ -194,6 +216,20 @@ TEST(ChartCommandLine, BadInputExitsOneNamingFileAndLineAndKeepsTheOldPicture) {
   EXPECT_EQ(bad_dat.status, 1);
   EXPECT_NE(bad_dat.err.find("bad.dat line 2"), std::string::npos) << bad_dat.err;
   EXPECT_EQ(files_in(folder), (std::vector<std::string>{"bad.dat", "p.adf"}));
+}
+
+// The map takes qtv qmap's names and value forms; the earlier names stay.
+TEST(ChartCommandLine, MapTakesTheQMapOptionsAndTheEarlierNames) {
+  qtv_test::TempFolder folder;
+  auto earlier = kMapArgs;
+  earlier.insert(earlier.end(), {"-o", "earlier.svg"});
+  ASSERT_EQ(run(folder, earlier).status, 0);
+  const Outcome shared =
+      run(folder, {"map", "--site", "140", "35", "--radec", "7h32m", "32", "--offset", "50", "0",
+                   "--height", "100", "--at", "1998-12-12T18:00Z", "-o", "shared.svg"});
+  ASSERT_EQ(shared.status, 0) << shared.err;
+  EXPECT_EQ(qtv_test::read_file(folder.path() / "shared.svg"),
+            qtv_test::read_file(folder.path() / "earlier.svg"));
 }
 
 TEST(ChartCommandLine, EmptyOverlayGivesAChart) {

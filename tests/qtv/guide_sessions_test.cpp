@@ -9,13 +9,18 @@
 //       prompt, what follows that prompt in the block is typed.
 //   <!-- qtv run MODE [setup=PATH] -->      the same with no block shown.
 //   <!-- qtv file NAME -->                   the block is the file NAME
-//       written by the session above.
+//       written by the session (or command) above.
+//   <!-- qtv command [setup=PATH] -->        the block's first line is a
+//       command "$ qtv ARGS" or "$ qtv-utf8 ARGS" (words split at blanks),
+//       the rest what it writes on standard output (qtv's code page 932
+//       shown as the UTF-8 a terminal converts it to).
 // setup=PATH copies that file (from the repository) into the working
 // folder first. A line "..." in a block stands for lines left out.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -25,6 +30,9 @@
 
 #include "qtv/program.h"
 #include "support/session_runner.h"
+#ifdef QTV_HAVE_COMMAND_LINE
+#include "qtv/cli/command_line.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -41,7 +49,8 @@ struct Block {
 };
 
 std::vector<Block> marked_blocks(const fs::path& guide) {
-  static const std::regex mark(R"(^<!-- qtv (session|run|file) (\S+)(?: setup=(\S+))? -->\s*$)");
+  static const std::regex mark(
+      R"(^<!-- qtv (session|run|file|command)(?: (?!setup=)(\S+))?(?: setup=(\S+))? -->\s*$)");
   std::ifstream in(guide);
   std::vector<Block> blocks;
   std::string text;
@@ -169,6 +178,42 @@ TEST_P(GuideSessions, AreThePrograms) {
     if (!block.setup.empty()) {
       folder.write(fs::path(block.setup).filename().string(),
                    qtv_test::read_file(kRepository / block.setup));
+    }
+    if (block.kind == "command") {
+      ASSERT_FALSE(block.lines.empty()) << "a command block without its command";
+      std::istringstream words(block.lines[0]);
+      std::string word;
+      std::vector<std::string> args;
+      while (words >> word) args.push_back(word);
+      ASSERT_TRUE(args.size() >= 2 && args[0] == "$" && (args[1] == "qtv" || args[1] == "qtv-utf8"))
+          << "a command block must begin \"$ qtv\" or \"$ qtv-utf8\": " << block.lines[0];
+#ifdef QTV_HAVE_COMMAND_LINE
+      const records::Encoding encoding =
+          args[1] == "qtv" ? records::Encoding::cp932 : records::Encoding::utf8;
+      std::istringstream no_input;
+      std::ostringstream out, err;
+      last.status =
+          qtv::cli::run_command_line(std::vector<std::string>(args.begin() + 2, args.end()),
+                                     no_input, out, err, encoding, folder.path());
+      EXPECT_EQ(last.status, 0) << block.lines[0] << "\n" << err.str();
+      last.files.clear();
+      for (const auto& entry : fs::directory_iterator(folder.path())) {
+        last.files[entry.path().filename().string()] = qtv_test::read_file(entry.path());
+      }
+      have_session = true;
+      const std::string shown =
+          encoding == records::Encoding::cp932 ? records::cp932_to_utf8(out.str()) : out.str();
+      std::string view;
+      for (char c : shown) {
+        if (c != '\r') view += c;
+      }
+      expect_shown_in(std::vector<std::string>(block.lines.begin() + 1, block.lines.end()), view,
+                      "the command's output");
+#else
+      std::cout << "[  SKIPPED ] " << block.lines[0]
+                << ": qtv was built without its command line\n";
+#endif
+      continue;
     }
     std::ostringstream console;
     TypingFromTheGuide typing(console, block.argument, block.lines);

@@ -1,4 +1,4 @@
-#include "chart/output_file.h"
+#include "command_line/output_file.h"
 
 #include <fstream>
 #include <random>
@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-namespace chart {
+namespace command_line {
 
 void write_file_atomically(const std::filesystem::path& path, std::string_view bytes) {
   namespace fs = std::filesystem;
@@ -15,13 +15,13 @@ void write_file_atomically(const std::filesystem::path& path, std::string_view b
                                                    std::to_string(random() % 1000000));
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) throw std::runtime_error(path.string() + " cannot be written");
+    if (!out) throw FileError(path.string() + " cannot be written");
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
       std::error_code ignored;
       fs::remove(temporary, ignored);
-      throw std::runtime_error(path.string() + " cannot be written (device full?)");
+      throw FileError(path.string() + " cannot be written (device full?)");
     }
   }
   std::error_code ec;
@@ -37,8 +37,8 @@ void write_file_atomically(const std::filesystem::path& path, std::string_view b
   if (ec) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
-    throw std::runtime_error(path.string() + " cannot be written: " + ec.message());
+    throw FileError(path.string() + " cannot be written: " + ec.message());
   }
 }
 
-}  // namespace chart
+}  // namespace command_line

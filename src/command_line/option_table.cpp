@@ -1,0 +1,321 @@
+#include "command_line/option_table.h"
+
+#include <regex>
+
+namespace command_line {
+namespace {
+
+// One row per option: names, value names, how many values, help texts.
+const OptionForm kOptionForms[] = {
+    {OptionName::site,
+     "--site",
+     "LON LAT",
+     2,
+     2,
+     false,
+     {"観測地: 東経 北緯 (度)", "Site: east longitude, north latitude (degrees)"}},
+    {OptionName::equinox,
+     "--equinox",
+     "2000|1950",
+     1,
+     1,
+     false,
+     {"赤経赤緯の分点 (既定 2000)", "Equinox of the mean places (default 2000)"}},
+    {OptionName::radec,
+     "--radec",
+     "RA DEC",
+     2,
+     2,
+     false,
+     {"平均位置: 赤経 (度、7h28m、7:28:00) 赤緯 (度)",
+      "Mean place: right ascension (degrees, 7h28m or 7:28:00), declination (degrees)"}},
+    {OptionName::azel,
+     "--azel",
+     "AZ EL",
+     2,
+     2,
+     false,
+     {"方向: 方位角 (東から北回り、度) 仰角 (度)",
+      "Direction: azimuth (from east toward north, degrees), elevation (degrees)"}},
+    {OptionName::station1,
+     "--station1",
+     "AZ EL",
+     2,
+     2,
+     false,
+     {"第１観測地の写野中心: 方位角 (東から北回り) 仰角",
+      "Station 1's field centre: azimuth (from east toward north), elevation"}},
+    {OptionName::station2,
+     "--station2",
+     "AZ EL",
+     2,
+     2,
+     false,
+     {"第２観測地の写野中心: 方位角 (東から北回り) 仰角",
+      "Station 2's field centre: azimuth (from east toward north), elevation"}},
+    {OptionName::offset,
+     "--offset",
+     "EAST_KM NORTH_KM",
+     2,
+     2,
+     false,
+     {"第１観測地から見た第２観測地: 東 km 北 km", "Station 2 from station 1: km east, km north"}},
+    {OptionName::height,
+     "--height",
+     "KM",
+     1,
+     1,
+     false,
+     {"発光点と消滅点の中間高度 km", "Height midway between the meteor's beginning and end, km"}},
+    {OptionName::target,
+     "--target",
+     "LON LAT HEIGHT_KM",
+     3,
+     3,
+     false,
+     {"目標点: 東経 北緯 (度) 高度 km", "Target point: east longitude, north latitude, height km"}},
+    {OptionName::at,
+     "--at",
+     "TIME",
+     1,
+     1,
+     true,
+     {"時刻 2026-12-14T02:00[:SS][+09:00|Z] (JST、繰り返し可)",
+      "Instant 2026-12-14T02:00[:SS][+09:00|Z] (JST unless an offset is given; repeatable)"}},
+    {OptionName::date,
+     "--date",
+     "YYYY-MM-DD",
+     1,
+     3,
+     false,
+     {"JST の日付 (系列)", "JST date of the series"}},
+    {OptionName::hours,
+     "--hours",
+     "H1 H2",
+     2,
+     2,
+     false,
+     {"系列の時間範囲 (JST、24 以上は翌朝)",
+      "Hours of the series, JST (24 and more run on into the next morning)"}},
+    {OptionName::decimals,
+     "--decimals",
+     "N",
+     1,
+     1,
+     false,
+     {"表の小数点以下桁数 0|1|2 (既定 2)", "Decimals of the table: 0, 1 or 2 (default 2)"}},
+    {OptionName::format,
+     "--format",
+     "records|csv|json",
+     1,
+     1,
+     false,
+     {"出力形式 (既定 records)", "Output format (default records)"}},
+    {OptionName::output,
+     "-o,--output",
+     "FILE",
+     1,
+     1,
+     false,
+     {"標準出力の代わりに書くファイル", "File to write instead of standard output"}},
+    {OptionName::lang,
+     "--lang",
+     "ja|en",
+     1,
+     1,
+     false,
+     {"メッセージの言語 (既定 ja)", "Language of messages (default ja)"}},
+};
+
+const Message kLongitude{"経度", "the longitude"};
+const Message kLatitude{"緯度", "the latitude"};
+const Message kHeightM{"標高 m", "the height in metres"};
+const Message kHeightKm{"高度 km", "the height in km"};
+const Message kDeclination{"赤緯", "the declination"};
+const Message kAzimuth{"方位角", "the azimuth"};
+const Message kElevation{"仰角", "the elevation"};
+const Message kKm{"距離 km", "a distance in km"};
+const Message kHour{"時", "an hour"};
+const Message kDecimals{"桁数", "a number of decimals"};
+
+// The one-value name shown in messages: "--site".
+std::string flag_of(OptionName name) { return option_flag(name); }
+
+}  // namespace
+
+const OptionForm& option_form(OptionName name) {
+  for (const OptionForm& form : kOptionForms) {
+    if (form.name == name) return form;
+  }
+  return kOptionForms[0];
+}
+
+std::string option_flag(OptionName name) {
+  const std::string flags(option_form(name).flags);
+  const std::size_t long_name = flags.find("--");
+  return flags.substr(long_name, flags.find(',', long_name) - long_name);
+}
+
+CLI::Option* add_option(CLI::App& app, OptionName name, std::vector<std::string>& raw,
+                        Language language, std::string_view aliases) {
+  const OptionForm& form = option_form(name);
+  std::string names(form.flags);
+  if (!aliases.empty()) names += "," + std::string(aliases);
+  CLI::Option* option = app.add_option(names, raw, form.help.in(language));
+  option->type_name(std::string(form.values));
+  option->expected(form.min_values, form.max_values);
+  option->multi_option_policy(form.repeatable ? CLI::MultiOptionPolicy::TakeAll
+                                              : CLI::MultiOptionPolicy::Throw);
+  // Values may begin with a minus sign ("--offset -30 20"): they are values,
+  // not option names, wherever a number is expected.
+  option->allow_extra_args(false);
+  return option;
+}
+
+SiteValue read_site(const std::vector<std::string>& raw, bool takes_height) {
+  const std::string flag = flag_of(OptionName::site);
+  if (raw.size() > 2 && !takes_height) {
+    throw UsageError({flag + " には 東経 北緯 の２つの値が必要です",
+                      flag + " wants two values here: longitude and latitude"});
+  }
+  SiteValue site{number_within(raw.at(0), flag, -180.0, 360.0, kLongitude),
+                 number_within(raw.at(1), flag, -90.0, 90.0, kLatitude), 0.0, raw.size() > 2};
+  if (site.height_given) site.height_m = number_within(raw[2], flag, -500.0, 9000.0, kHeightM);
+  return site;
+}
+
+double read_equinox(const std::vector<std::string>& raw) {
+  if (raw.empty()) return 2000.0;
+  return one_of(raw[0], flag_of(OptionName::equinox), {"2000", "1950"}) == "2000" ? 2000.0 : 1950.0;
+}
+
+PlaceValue read_radec(const std::vector<std::string>& raw) {
+  const std::string flag = flag_of(OptionName::radec);
+  return {right_ascension_deg(raw.at(0), flag),
+          number_within(raw.at(1), flag, -90.0, 90.0, kDeclination)};
+}
+
+DirectionValue read_direction(OptionName name, const std::vector<std::string>& raw) {
+  const std::string flag = flag_of(name);
+  return {number_within(raw.at(0), flag, -360.0, 360.0, kAzimuth),
+          number_within(raw.at(1), flag, -90.0, 90.0, kElevation)};
+}
+
+OffsetValue read_offset(const std::vector<std::string>& raw) {
+  const std::string flag = flag_of(OptionName::offset);
+  return {number_within(raw.at(0), flag, -1000.0, 1000.0, kKm),
+          number_within(raw.at(1), flag, -1000.0, 1000.0, kKm)};
+}
+
+double read_height(const std::vector<std::string>& raw) {
+  const std::string flag = flag_of(OptionName::height);
+  const double km = number_within(raw.at(0), flag, 0.0, 1000.0, kHeightKm);
+  if (km == 0.0) {
+    throw UsageError({flag + " には 0 より大きい高度 km が必要です (「" + raw[0] + "」)",
+                      flag + " wants a height above 0 km, not \"" + raw[0] + "\""});
+  }
+  return km;
+}
+
+TargetValue read_target(const std::vector<std::string>& raw) {
+  const std::string flag = flag_of(OptionName::target);
+  return {number_within(raw.at(0), flag, -180.0, 360.0, kLongitude),
+          number_within(raw.at(1), flag, -90.0, 90.0, kLatitude),
+          number_within(raw.at(2), flag, -1.0, 100000.0, kHeightKm)};
+}
+
+std::vector<JstInstant> read_instants(const std::vector<std::string>& raw) {
+  std::vector<JstInstant> instants;
+  for (const std::string& text : raw)
+    instants.push_back(iso_instant(text, flag_of(OptionName::at)));
+  return instants;
+}
+
+CalendarDate read_date(const std::vector<std::string>& raw) {
+  return calendar_date(raw, flag_of(OptionName::date));
+}
+
+HoursValue read_hours(const std::vector<std::string>& raw) {
+  const std::string flag = flag_of(OptionName::hours);
+  const HoursValue hours{whole_number_within(raw.at(0), flag, 0, 48, kHour),
+                         whole_number_within(raw.at(1), flag, 0, 48, kHour)};
+  if (hours.last < hours.first) {
+    throw UsageError({flag + " には 時１ ≦ 時２ が必要です (「" + raw[0] + " " + raw[1] + "」)",
+                      flag + " wants H1 no later than H2, not \"" + raw[0] + " " + raw[1] + "\""});
+  }
+  return hours;
+}
+
+int read_decimals(const std::vector<std::string>& raw) {
+  if (raw.empty()) return 2;
+  return whole_number_within(raw[0], flag_of(OptionName::decimals), 0, 2, kDecimals);
+}
+
+Format read_format(const std::vector<std::string>& raw) {
+  if (raw.empty()) return Format::records;
+  const std::string f = one_of(raw[0], flag_of(OptionName::format), {"records", "csv", "json"});
+  return f == "csv" ? Format::csv : f == "json" ? Format::json : Format::records;
+}
+
+Language language_of(const std::vector<std::string>& args) {
+  Language language = Language::ja;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--lang=en" ||
+        (args[i] == "--lang" && i + 1 < args.size() && args[i + 1] == "en")) {
+      language = Language::en;
+    } else if (args[i] == "--lang=ja" ||
+               (args[i] == "--lang" && i + 1 < args.size() && args[i + 1] == "ja")) {
+      language = Language::ja;
+    }
+  }
+  return language;
+}
+
+Message parse_error_message(const CLI::ParseError& error) {
+  std::string what = error.what();
+  for (char& c : what) {
+    if (c == '\n') c = ' ';
+  }
+  while (!what.empty() && what.back() == ' ') what.pop_back();
+  static const std::regex option_name(R"(-{1,2}[A-Za-z0-9][A-Za-z0-9-]*)");
+  std::smatch m;
+  const std::string name = std::regex_search(what, m, option_name) ? m.str() : std::string();
+  const std::string kind = error.get_name();
+  if (kind == "RequiredError") {
+    static const std::regex required(R"(^(\S+) is required$)");
+    std::smatch r;
+    if (what.starts_with("A subcommand") || !std::regex_match(what, r, required)) {
+      return {"サブコマンドが必要です (--help で一覧)", "a subcommand is required (see --help)"};
+    }
+    return {r.str(1) + " が必要です", r.str(1) + " is required"};
+  }
+  if (kind == "ArgumentMismatch" && !name.empty()) {
+    return {name + " の値の数が違います", name + " has the wrong number of values"};
+  }
+  if (kind == "ExtrasError") {
+    const std::size_t colon = what.find(':');
+    const std::string extras = colon == std::string::npos ? what : what.substr(colon + 2);
+    return {"余分な引数があります: " + extras, "unexpected arguments: " + extras};
+  }
+  if (kind == "ArgumentMismatch" || kind == "ConversionError" || kind == "ValidationError") {
+    return {"値が読めません: " + what, "a value does not read: " + what};
+  }
+  return {"コマンド行が読めません: " + what, what};
+}
+
+void set_help_labels(CLI::App& app, Language language) {
+  if (language == Language::en) return;
+  auto formatter = app.get_formatter();
+  formatter->label("Usage", "使い方");
+  formatter->label("OPTIONS", "オプション");
+  formatter->label("Options", "オプション");
+  formatter->label("SUBCOMMAND", "サブコマンド");
+  formatter->label("SUBCOMMANDS", "サブコマンド");
+  formatter->label("Subcommands", "サブコマンド");
+  formatter->label("Positionals", "引数");
+  formatter->label("REQUIRED", "必須");
+  formatter->label("Excludes", "併用不可");
+  formatter->label("Needs", "必要");
+}
+
+}  // namespace command_line

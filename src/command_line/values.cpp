@@ -1,0 +1,241 @@
+#include "command_line/values.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+
+namespace command_line {
+namespace {
+
+std::string quoted_ja(std::string_view text) { return "「" + std::string(text) + "」"; }
+std::string quoted_en(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string short_number(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%g", value);
+  return buffer;
+}
+
+[[noreturn]] void refuse(std::string_view option, std::string_view text, const Message& wanted) {
+  const std::string name(option);
+  throw UsageError({name + " には" + wanted.ja + "が必要です (" + quoted_ja(text) + ")",
+                    name + " wants " + wanted.en + ", not " + quoted_en(text)});
+}
+
+// Optional sign, digits with an optional point (at least one digit), an
+// optional exponent: nothing else (no blanks, "inf", "nan" or hex).
+bool is_decimal_number(std::string_view t) {
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t exponent_digits = 0;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++exponent_digits;
+    if (exponent_digits == 0) return false;
+  }
+  return i == t.size();
+}
+
+// The text as a double; no value unless it is a finite decimal number.
+std::optional<double> parsed_number(std::string_view text) {
+  if (!is_decimal_number(text)) return std::nullopt;
+  const std::string s(text);
+  const double value = std::strtod(s.c_str(), nullptr);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+const Message kNumber{"数値", "a number"};
+
+Message within(const Message& what, double low, double high) {
+  return {what.ja + "(" + short_number(low) + " から " + short_number(high) + " まで)",
+          what.en + " from " + short_number(low) + " to " + short_number(high)};
+}
+
+int month_length(int year, int month) {
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+int two_digits(const std::string& s) { return std::atoi(s.c_str()); }
+
+const Message kIsoWanted{"日時 YYYY-MM-DDThh:mm[:ss][+09:00|Z]",
+                         "a time YYYY-MM-DDThh:mm[:ss][+09:00|Z]"};
+const Message kDateWanted{"日付 YYYY-MM-DD (または 年 月 日)",
+                          "a date YYYY-MM-DD (or year month day)"};
+
+}  // namespace
+
+double finite_number(std::string_view text, std::string_view option) {
+  const auto value = parsed_number(text);
+  if (!value) refuse(option, text, kNumber);
+  return *value;
+}
+
+double number_within(std::string_view text, std::string_view option, double low, double high,
+                     const Message& what) {
+  const auto value = parsed_number(text);
+  if (!value || *value < low || *value > high) refuse(option, text, within(what, low, high));
+  return *value;
+}
+
+int whole_number_within(std::string_view text, std::string_view option, int low, int high,
+                        const Message& what) {
+  const auto value = parsed_number(text);
+  if (!value || *value < low || *value > high || *value != std::trunc(*value)) {
+    refuse(
+        option, text,
+        {"整数の" + within(what, low, high).ja, "a whole number, " + within(what, low, high).en});
+  }
+  return static_cast<int>(*value);
+}
+
+double right_ascension_deg(std::string_view text, std::string_view option) {
+  const Message wanted{"赤経 (0 から 360 度、または 7h28m30s や 7:28:30)",
+                       "a right ascension (0 to 360 degrees, or 7h28m30s or 7:28:30)"};
+  if (const auto degrees = parsed_number(text)) {
+    if (*degrees < 0.0 || *degrees > 360.0) refuse(option, text, wanted);
+    return *degrees;
+  }
+  static const std::regex letters(
+      R"(^(\d{1,2})h(?:(\d{1,2}(?:\.\d+)?)m(?:(\d{1,2}(?:\.\d+)?)s)?)?$)");
+  static const std::regex colons(R"(^(\d{1,2}):(\d{1,2}(?:\.\d+)?)(?::(\d{1,2}(?:\.\d+)?))?$)");
+  const std::string s(text);
+  std::smatch m;
+  if (!std::regex_match(s, m, letters) && !std::regex_match(s, m, colons)) {
+    refuse(option, text, wanted);
+  }
+  const double hours = std::strtod(m[1].str().c_str(), nullptr);
+  const double minutes = m[2].matched ? std::strtod(m[2].str().c_str(), nullptr) : 0.0;
+  const double seconds = m[3].matched ? std::strtod(m[3].str().c_str(), nullptr) : 0.0;
+  if (minutes >= 60.0 || seconds >= 60.0) refuse(option, text, wanted);
+  const double total_hours = hours + minutes / 60.0 + seconds / 3600.0;
+  if (total_hours > 24.0) refuse(option, text, wanted);
+  return total_hours * 15.0;
+}
+
+bool is_calendar_day(int year, int month, int day) {
+  return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+         day <= month_length(year, month);
+}
+
+// Days from 1970-01-01 in the proleptic Gregorian calendar, counted by eras
+// of 400 years (146097 days) from 0000-03-01, so that February ends a year.
+long long days_from_civil(int year, int month, int day) {
+  const long long y = static_cast<long long>(year) - (month <= 2 ? 1 : 0);
+  const long long era = (y >= 0 ? y : y - 399) / 400;
+  const long long year_of_era = y - era * 400;
+  const long long day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const long long day_of_era =
+      year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
+  return era * 146097 + day_of_era - 719468;
+}
+
+CalendarDate civil_from_days(long long days) {
+  const long long z = days + 719468;
+  const long long era = (z >= 0 ? z : z - 146096) / 146097;
+  const long long day_of_era = z - era * 146097;
+  const long long year_of_era =
+      (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
+  const long long day_of_year =
+      day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
+  const long long mp = (5 * day_of_year + 2) / 153;
+  const long long d = day_of_year - (153 * mp + 2) / 5 + 1;
+  const long long m = mp < 10 ? mp + 3 : mp - 9;
+  const long long y = year_of_era + era * 400 + (m <= 2 ? 1 : 0);
+  return {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)};
+}
+
+CalendarDate add_days(CalendarDate date, long long days) {
+  return civil_from_days(days_from_civil(date.year, date.month, date.day) + days);
+}
+
+JstInstant iso_instant(std::string_view text, std::string_view option) {
+  static const std::regex form(
+      R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2})(?::(\d{2}))?(Z|([+-])(\d{2}):(\d{2}))?$)");
+  const std::string s(text);
+  std::smatch m;
+  if (!std::regex_match(s, m, form)) refuse(option, text, kIsoWanted);
+  const CalendarDate date{std::atoi(m[1].str().c_str()), two_digits(m[2]), two_digits(m[3])};
+  const int hour = two_digits(m[4]);
+  const int minute = two_digits(m[5]);
+  const int second = m[6].matched ? two_digits(m[6]) : 0;
+  if (!is_calendar_day(date.year, date.month, date.day) || hour > 23 || minute > 59 ||
+      second > 59) {
+    refuse(option, text, kIsoWanted);
+  }
+  // Minutes east of UTC; JST when no offset is given.
+  int offset_minutes = 9 * 60;
+  if (m[7].matched) {
+    offset_minutes = 0;
+    if (m[8].matched) {
+      const int oh = two_digits(m[9]);
+      const int om = two_digits(m[10]);
+      if (oh > 14 || om > 59) refuse(option, text, kIsoWanted);
+      offset_minutes = (m[8] == "-" ? -1 : 1) * (oh * 60 + om);
+    }
+  }
+  const long long minutes_of_day = hour * 60 + minute + (9 * 60 - offset_minutes);
+  const long long day_shift =
+      minutes_of_day >= 0 ? minutes_of_day / 1440 : -((1439 - minutes_of_day) / 1440);
+  const long long jst_minutes = minutes_of_day - day_shift * 1440;
+  const CalendarDate jst_date = add_days(date, day_shift);
+  if (jst_date.year < 1 || jst_date.year > 9999) refuse(option, text, kIsoWanted);
+  return {jst_date,
+          {static_cast<int>(jst_minutes / 60), static_cast<int>(jst_minutes % 60), second}};
+}
+
+CalendarDate calendar_date(const std::vector<std::string>& values, std::string_view option) {
+  if (values.size() == 1) {
+    static const std::regex form(R"(^(\d{4})-(\d{2})-(\d{2})$)");
+    std::smatch m;
+    if (!std::regex_match(values[0], m, form)) refuse(option, values[0], kDateWanted);
+    const CalendarDate date{std::atoi(m[1].str().c_str()), two_digits(m[2]), two_digits(m[3])};
+    if (!is_calendar_day(date.year, date.month, date.day)) refuse(option, values[0], kDateWanted);
+    return date;
+  }
+  std::string typed;
+  for (const std::string& v : values) typed += (typed.empty() ? "" : " ") + v;
+  if (values.size() != 3) refuse(option, typed, kDateWanted);
+  const auto whole = [&](const std::string& v) {
+    const auto value = parsed_number(v);
+    if (!value || *value != std::trunc(*value) || std::fabs(*value) > 1e6) {
+      refuse(option, typed, kDateWanted);
+    }
+    return static_cast<int>(*value);
+  };
+  const CalendarDate date{whole(values[0]), whole(values[1]), whole(values[2])};
+  if (!is_calendar_day(date.year, date.month, date.day)) refuse(option, typed, kDateWanted);
+  return date;
+}
+
+std::string iso_text(CalendarDate date, int hour, int minute, int second) {
+  const CalendarDate day = add_days(date, hour / 24);
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d+09:00", day.year, day.month,
+                day.day, hour % 24, minute, second);
+  return buffer;
+}
+
+std::string one_of(std::string_view text, std::string_view option,
+                   const std::vector<std::string_view>& choices) {
+  std::string listed;
+  for (const std::string_view c : choices) {
+    if (c == text) return std::string(text);
+    listed += (listed.empty() ? "" : "|") + std::string(c);
+  }
+  refuse(option, text, {listed + " のどれか", "one of " + listed});
+}
+
+}  // namespace command_line

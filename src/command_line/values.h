@@ -1,0 +1,104 @@
+// The value forms of the command lines of qtv and qtv-chart: each option's
+// text read strictly into a typed value, or refused with a UsageError whose
+// one-line message names the option and says what it wanted, in Japanese
+// and in English. Nothing is converted silently: a number must be the
+// whole text, finite and in its range; a date must be a day of the
+// calendar; a time must be a clock time.
+//
+// Conventions: angles in degrees, east longitude and north latitude
+// positive, azimuth from east toward north (east 0, north +90); dates and
+// clock times are Japan Standard Time (UTC + 9 h) unless an offset is given.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace command_line {
+
+enum class Language { ja, en };
+
+// A text in both languages (UTF-8).
+struct Message {
+  std::string ja;
+  std::string en;
+  const std::string& in(Language language) const { return language == Language::ja ? ja : en; }
+};
+
+// A usage error: exit status 2, with its one-line message.
+class UsageError : public std::runtime_error {
+ public:
+  explicit UsageError(Message message)
+      : std::runtime_error(message.en), message_(std::move(message)) {}
+  const Message& message() const { return message_; }
+
+ private:
+  Message message_;
+};
+
+// A number: optional sign, digits with an optional point, an optional
+// exponent; the whole text, finite. `option` names it in a refusal.
+double finite_number(std::string_view text, std::string_view option);
+
+// A finite number within [low, high]; `what` says what it is (both
+// languages) in the refusal.
+double number_within(std::string_view text, std::string_view option, double low, double high,
+                     const Message& what);
+
+// A whole number within [low, high].
+int whole_number_within(std::string_view text, std::string_view option, int low, int high,
+                        const Message& what);
+
+// Right ascension in degrees, 0 to 360: typed as degrees ("112.5"), as
+// hours and minutes with letters ("7h28m", "7h28m30s", "7h28.5m") or with
+// colons ("7:28", "7:28:30"), hours 0 to 24.
+double right_ascension_deg(std::string_view text, std::string_view option);
+
+struct CalendarDate {
+  int year;   // 1 to 9999
+  int month;  // 1 to 12
+  int day;    // 1 to the month's last day (Gregorian calendar)
+};
+
+struct ClockTime {
+  int hour;    // 0 to 23
+  int minute;  // 0 to 59
+  int second;  // 0 to 59
+};
+
+// A JST date and clock time.
+struct JstInstant {
+  CalendarDate date;
+  ClockTime clock;
+};
+
+// "2026-12-14T02:00", "2026-12-14T02:00:30", with an optional offset
+// "+09:00", "-05:30" or "Z"; JST where none is given. A time with another
+// offset is converted to the JST date and clock of the same instant.
+JstInstant iso_instant(std::string_view text, std::string_view option);
+
+// A date as one value "2026-12-14" or as three whole numbers "2026 12 14".
+CalendarDate calendar_date(const std::vector<std::string>& values, std::string_view option);
+
+// Whether the date is a day of the Gregorian calendar.
+bool is_calendar_day(int year, int month, int day);
+
+// Days from 1970-01-01 to the date (negative before), proleptic Gregorian.
+long long days_from_civil(int year, int month, int day);
+CalendarDate civil_from_days(long long days);
+
+// The date `days` after `date`.
+CalendarDate add_days(CalendarDate date, long long days);
+
+// "2026-12-14T02:00:00+09:00": a JST instant in ISO 8601 with its offset.
+// `hour` may be 24 or more (the dialogue's series run on past midnight):
+// the date then moves on.
+std::string iso_text(CalendarDate date, int hour, int minute, int second);
+
+// One of `choices`, exactly.
+std::string one_of(std::string_view text, std::string_view option,
+                   const std::vector<std::string_view>& choices);
+
+}  // namespace command_line

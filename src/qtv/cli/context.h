@@ -1,0 +1,48 @@
+// What every subcommand of qtv's command line is given: the streams, the
+// console's encoding, the working folder and the language of messages, and
+// where it leaves its exit status.
+//
+// Adding a subcommand: a file here with its options struct, its run
+// function and an `add_...` that registers it on the App (as the existing
+// ones do), and one line in the table of subcommands (subcommands.cpp).
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+
+#include "command_line/values.h"
+#include "records/code_page.h"
+
+namespace qtv::cli {
+
+using command_line::Language;
+using command_line::Message;
+
+struct Context {
+  std::ostream& out;
+  std::ostream& err;
+  records::Encoding encoding;
+  std::filesystem::path folder;
+  Language language;
+  int status = 0;
+};
+
+// A subcommand's registration: adds it to `app`; its callback runs it and
+// sets context.status.
+using AddSubcommand = void (*)(CLI::App& app, Context& context);
+
+// The model has no answer (a computation error of the observing floor):
+// exit status 1 with the message.
+class NoAnswer : public std::runtime_error {
+ public:
+  explicit NoAnswer(Message message)
+      : std::runtime_error(message.en), message_(std::move(message)) {}
+  const Message& message() const { return message_; }
+
+ private:
+  Message message_;
+};
+
+}  // namespace qtv::cli

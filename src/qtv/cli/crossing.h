@@ -1,0 +1,20 @@
+// qtv crossing: for a double-station meteor watch, the angles from the
+// radiant to each station's field centre and the crossing angle of the two
+// stations' planes through the radiant, at single instants (mode 21's
+// records).
+#pragma once
+
+#include "qtv/cli/shared.h"
+
+namespace qtv::cli {
+
+struct CrossingOptions {
+  Raw site, equinox, radec, station1, station2;
+  TimeOptions times;
+  OutputOptions output;
+};
+
+void add_crossing(CLI::App& app, Context& context);
+int run_crossing(const CrossingOptions& options, Context& context);
+
+}  // namespace qtv::cli

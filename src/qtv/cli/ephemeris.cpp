@@ -1,0 +1,71 @@
+#include "qtv/cli/ephemeris.h"
+
+#include "qtv/observing/conversion.h"
+#include "qtv/overlay.h"
+#include "qtv/reports/results.h"
+#include "qtv/reports/tables.h"
+
+namespace qtv::cli {
+
+void add_ephemeris(CLI::App& app, Context& context) {
+  auto options = std::make_shared<EphemerisOptions>();
+  CLI::App* sub = add_subcommand(
+      app, context, "ephemeris",
+      {"固定した方向の平均位置の推算 (モード 19、10 分ごと)。列: time, equinox, ra_deg, dec_deg, "
+       "az_from_east_deg, az_from_north_deg, el_deg (度)",
+       "Mean places of a fixed direction over a series (mode 19, every 10 minutes). Columns: "
+       "time, equinox, ra_deg, dec_deg, az_from_east_deg, az_from_north_deg, el_deg (degrees)"});
+  add(*sub, context, OptionName::site, options->site, true);
+  add(*sub, context, OptionName::equinox, options->equinox);
+  add(*sub, context, OptionName::azel, options->azel, true);
+  add_series_options(*sub, context, options->times);
+  add_output_options(*sub, context, options->output);
+  sub->callback([options, &context] { context.status = run_ephemeris(*options, context); });
+}
+
+int run_ephemeris(const EphemerisOptions& options, Context& context) {
+  const command_line::SiteValue site_value = command_line::read_site(options.site);
+  const observing::Site site{site_value.longitude_deg, site_value.latitude_deg};
+  const double equinox = command_line::read_equinox(options.equinox);
+  const command_line::DirectionValue direction =
+      command_line::read_direction(OptionName::azel, options.azel);
+  const Series series = *read_times(options.times, false, true).series;
+  Output output(context, options.output);
+  ResultTable table(
+      {"time", "equinox", "ra_deg", "dec_deg", "az_from_east_deg", "az_from_north_deg", "el_deg"});
+  Warnings warnings;
+  warnings.date(series.date.year);
+
+  const observing::SiteDay day = answer(observing::site_day(site, jst_date(series.date)));
+  // The dialogue asks mode 19 no decimals: its header has one decimal.
+  reports::TableHeader header;
+  header.site = site;
+  header.first = direction.az_deg;
+  header.second = direction.el_deg;
+  header.year = series.date.year;
+  header.month = series.date.month;
+  header.day = series.date.day;
+  header.equinox = equinox;
+  header.decimals = 0;
+  records::OutputUnit& unit = output.records();
+  reports::write_direction_table_headers(unit, header);
+  observing::for_each_sample(
+      series.hours, observing::kEveryTenMinutes, [&](const observing::SeriesSample& sample) {
+        if (sample.starts_later_hour()) unit.blank();
+        const observing::Frame frame = observing::frame_at(day, sample.clock());
+        const bunlib::RaDec p =
+            observing::mean_from_horizontal(frame, equinox, {direction.az_deg, direction.el_deg});
+        write_ephemeris_record(unit, series.date.year, series.date.month, series.date.day,
+                               sample.hour, sample.minute, p.ra, p.dec,
+                               reports::ephemeris_weight(sample.minute));
+        const std::string time = time_text(series.date, sample.hour, sample.minute, 0);
+        table.add_row({time, equinox, p.ra, p.dec, direction.az_deg,
+                       observing::azimuth_from_north(direction.az_deg), direction.el_deg});
+        warnings.at(time, frame, std::nullopt);
+      });
+  output.finish(&table);
+  warnings.write(context);
+  return 0;
+}
+
+}  // namespace qtv::cli

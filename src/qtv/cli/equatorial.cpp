@@ -1,0 +1,86 @@
+#include "qtv/cli/equatorial.h"
+
+#include "qtv/observing/conversion.h"
+#include "qtv/reports/results.h"
+#include "qtv/reports/tables.h"
+
+namespace qtv::cli {
+
+void add_equatorial(CLI::App& app, Context& context) {
+  auto options = std::make_shared<EquatorialOptions>();
+  CLI::App* sub = add_subcommand(
+      app, context, "equatorial",
+      {"視位置の方位角,仰角 → 平均位置 (赤経,赤緯) (モード 11 と 12)。列: time, equinox, "
+       "ra_deg, dec_deg, az_from_east_deg, az_from_north_deg, el_deg (度)",
+       "Apparent azimuth and elevation to the mean place (right ascension, declination; modes "
+       "11 and 12). Columns: time, equinox, ra_deg, dec_deg, az_from_east_deg, "
+       "az_from_north_deg, el_deg (degrees)"});
+  add(*sub, context, OptionName::site, options->site, true);
+  add(*sub, context, OptionName::equinox, options->equinox);
+  add(*sub, context, OptionName::azel, options->azel, true);
+  add_instant_options(*sub, context, options->times);
+  add_series_options(*sub, context, options->times);
+  add(*sub, context, OptionName::decimals, options->decimals);
+  add_output_options(*sub, context, options->output);
+  sub->callback([options, &context] { context.status = run_equatorial(*options, context); });
+}
+
+int run_equatorial(const EquatorialOptions& options, Context& context) {
+  const command_line::SiteValue site_value = command_line::read_site(options.site);
+  const observing::Site site{site_value.longitude_deg, site_value.latitude_deg};
+  const double equinox = command_line::read_equinox(options.equinox);
+  const command_line::DirectionValue direction =
+      command_line::read_direction(OptionName::azel, options.azel);
+  const int decimals = command_line::read_decimals(options.decimals);
+  const Times times = read_times(options.times, true, true);
+  Output output(context, options.output);
+  ResultTable table(
+      {"time", "equinox", "ra_deg", "dec_deg", "az_from_east_deg", "az_from_north_deg", "el_deg"});
+  Warnings warnings;
+
+  const auto one = [&](const observing::Frame& frame, const std::string& time) {
+    const bunlib::RaDec p =
+        observing::mean_from_horizontal(frame, equinox, {direction.az_deg, direction.el_deg});
+    table.add_row({time, equinox, p.ra, p.dec, direction.az_deg,
+                   observing::azimuth_from_north(direction.az_deg), direction.el_deg});
+    warnings.at(time, frame, std::nullopt);
+    return p;
+  };
+
+  for (const command_line::JstInstant& at : times.instants) {
+    warnings.date(at.date.year);
+    const observing::Frame frame =
+        answer(observing::make_frame(site, jst_date(at.date), jst_clock(at.clock)));
+    const bunlib::RaDec p =
+        one(frame, time_text(at.date, at.clock.hour, at.clock.minute, at.clock.second));
+    reports::write_mean_place_result(output.records(), equinox, p);
+  }
+  if (times.series) {
+    const Series& series = *times.series;
+    warnings.date(series.date.year);
+    const observing::SiteDay day = answer(observing::site_day(site, jst_date(series.date)));
+    reports::TableHeader header;
+    header.site = site;
+    header.first = direction.az_deg;
+    header.second = direction.el_deg;
+    header.year = series.date.year;
+    header.month = series.date.month;
+    header.day = series.date.day;
+    header.equinox = equinox;
+    header.decimals = decimals;
+    records::OutputUnit& unit = output.records();
+    reports::write_direction_table_headers(unit, header);
+    observing::for_each_sample(
+        series.hours, observing::kEveryFiveMinutes, [&](const observing::SeriesSample& sample) {
+          if (sample.starts_later_hour()) unit.blank();
+          const observing::Frame frame = observing::frame_at(day, sample.clock());
+          const bunlib::RaDec p = one(frame, time_text(series.date, sample.hour, sample.minute, 0));
+          reports::write_table_row(unit, decimals, sample.hour, sample.minute, p.ra, p.dec);
+        });
+  }
+  output.finish(&table);
+  warnings.write(context);
+  return 0;
+}
+
+}  // namespace qtv::cli

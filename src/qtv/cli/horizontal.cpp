@@ -1,0 +1,86 @@
+#include "qtv/cli/horizontal.h"
+
+#include "qtv/observing/conversion.h"
+#include "qtv/reports/results.h"
+#include "qtv/reports/tables.h"
+
+namespace qtv::cli {
+
+void add_horizontal(CLI::App& app, Context& context) {
+  auto options = std::make_shared<HorizontalOptions>();
+  CLI::App* sub = add_subcommand(
+      app, context, "horizontal",
+      {"平均位置 (赤経,赤緯) → 視位置の方位角,仰角 (モード 1 と 2)。列: time, equinox, ra_deg, "
+       "dec_deg, az_from_east_deg, az_from_north_deg, el_deg (度)",
+       "Mean place (right ascension, declination) to apparent azimuth and elevation (modes 1 "
+       "and 2). Columns: time, equinox, ra_deg, dec_deg, az_from_east_deg, az_from_north_deg, "
+       "el_deg (degrees)"});
+  add(*sub, context, OptionName::site, options->site, true);
+  add(*sub, context, OptionName::equinox, options->equinox);
+  add(*sub, context, OptionName::radec, options->radec, true);
+  add_instant_options(*sub, context, options->times);
+  add_series_options(*sub, context, options->times);
+  add(*sub, context, OptionName::decimals, options->decimals);
+  add_output_options(*sub, context, options->output);
+  sub->callback([options, &context] { context.status = run_horizontal(*options, context); });
+}
+
+int run_horizontal(const HorizontalOptions& options, Context& context) {
+  const command_line::SiteValue site_value = command_line::read_site(options.site);
+  const observing::Site site{site_value.longitude_deg, site_value.latitude_deg};
+  const double equinox = command_line::read_equinox(options.equinox);
+  const command_line::PlaceValue place = command_line::read_radec(options.radec);
+  const int decimals = command_line::read_decimals(options.decimals);
+  const Times times = read_times(options.times, true, true);
+  Output output(context, options.output);
+  ResultTable table(
+      {"time", "equinox", "ra_deg", "dec_deg", "az_from_east_deg", "az_from_north_deg", "el_deg"});
+  Warnings warnings({"指定の位置", "the place"});
+
+  const auto one = [&](const observing::Frame& frame, const std::string& time) {
+    const Horizontal h =
+        observing::horizontal_from_mean(frame, equinox, {place.ra_deg, place.dec_deg});
+    table.add_row({time, equinox, place.ra_deg, place.dec_deg, h.azimuth,
+                   observing::azimuth_from_north(h.azimuth), h.elevation});
+    warnings.at(time, frame, h.elevation);
+    return h;
+  };
+
+  for (const command_line::JstInstant& at : times.instants) {
+    warnings.date(at.date.year);
+    const observing::Frame frame =
+        answer(observing::make_frame(site, jst_date(at.date), jst_clock(at.clock)));
+    const Horizontal h =
+        one(frame, time_text(at.date, at.clock.hour, at.clock.minute, at.clock.second));
+    reports::write_horizontal_result(output.records(), h);
+  }
+  if (times.series) {
+    const Series& series = *times.series;
+    warnings.date(series.date.year);
+    const observing::SiteDay day = answer(observing::site_day(site, jst_date(series.date)));
+    reports::TableHeader header;
+    header.site = site;
+    header.first = place.ra_deg;
+    header.second = place.dec_deg;
+    header.year = series.date.year;
+    header.month = series.date.month;
+    header.day = series.date.day;
+    header.equinox = equinox;
+    header.decimals = decimals;
+    records::OutputUnit& unit = output.records();
+    reports::write_place_table_headers(unit, header);
+    observing::for_each_sample(
+        series.hours, observing::kEveryFiveMinutes, [&](const observing::SeriesSample& sample) {
+          if (sample.starts_later_hour()) unit.blank();
+          const observing::Frame frame = observing::frame_at(day, sample.clock());
+          const Horizontal h = one(frame, time_text(series.date, sample.hour, sample.minute, 0));
+          reports::write_table_row(unit, decimals, sample.hour, sample.minute, h.azimuth,
+                                   h.elevation);
+        });
+  }
+  output.finish(&table);
+  warnings.write(context);
+  return 0;
+}
+
+}  // namespace qtv::cli

@@ -1,0 +1,66 @@
+#include "qtv/cli/qmap.h"
+
+#include "qtv/observing/double_station.h"
+#include "qtv/reports/results.h"
+
+namespace qtv::cli {
+
+void add_qmap(CLI::App& app, Context& context) {
+  auto options = std::make_shared<QMapOptions>();
+  CLI::App* sub = add_subcommand(
+      app, context, "qmap",
+      {"観測方向シミュレーション (モード 22): 第１観測地のまわり 19x19 点。列: time, east_km, "
+       "north_km, radiant_to_field1_deg, radiant_to_field2_deg, crossing_angle_deg (度)",
+       "Observation-direction map (mode 22): 19 x 19 points around station 1. Columns: time, "
+       "east_km, north_km, radiant_to_field1_deg, radiant_to_field2_deg, crossing_angle_deg "
+       "(degrees)"});
+  add(*sub, context, OptionName::site, options->site, true);
+  add(*sub, context, OptionName::equinox, options->equinox);
+  add(*sub, context, OptionName::radec, options->radec, true);
+  add(*sub, context, OptionName::offset, options->offset, true);
+  add(*sub, context, OptionName::height, options->height, true);
+  add_instant_options(*sub, context, options->times);
+  add_output_options(*sub, context, options->output);
+  sub->callback([options, &context] { context.status = run_qmap(*options, context); });
+}
+
+int run_qmap(const QMapOptions& options, Context& context) {
+  using bunlib::RAD;
+  const command_line::SiteValue site_value = command_line::read_site(options.site);
+  const observing::Site site{site_value.longitude_deg, site_value.latitude_deg};
+  observing::QGridRequest request;
+  request.equinox = command_line::read_equinox(options.equinox);
+  const command_line::PlaceValue radiant = command_line::read_radec(options.radec);
+  request.radiant = {radiant.ra_deg, radiant.dec_deg};
+  const command_line::OffsetValue offset = command_line::read_offset(options.offset);
+  request.station2_east_km = offset.east_km;
+  request.station2_north_km = offset.north_km;
+  request.height_km = command_line::read_height(options.height);
+  const Times times = read_times(options.times, true, false);
+  Output output(context, options.output);
+  ResultTable table({"time", "east_km", "north_km", "radiant_to_field1_deg",
+                     "radiant_to_field2_deg", "crossing_angle_deg"});
+  Warnings warnings({"輻射点", "the radiant"});
+  // The row text the dialogue keeps from map to map.
+  std::string grid_line(75, ' ');
+
+  for (const command_line::JstInstant& at : times.instants) {
+    warnings.date(at.date.year);
+    const std::string time = time_text(at.date, at.clock.hour, at.clock.minute, at.clock.second);
+    const observing::Frame frame =
+        answer(observing::make_frame(site, jst_date(at.date), jst_clock(at.clock)));
+    const observing::QGrid grid = answer(observing::q_grid(frame, request));
+    reports::write_q_grid_header(output.records());
+    reports::write_q_grid_rows(output.records(), grid, grid_line);
+    for (const observing::QGridPoint& p : grid.points) {
+      table.add_row({time, p.east_km, p.north_km, p.angles.to_first / RAD, p.angles.to_second / RAD,
+                     p.angles.crossing / RAD});
+    }
+    warnings.at(time, frame, grid.radiant.elevation);
+  }
+  output.finish(&table);
+  warnings.write(context);
+  return 0;
+}
+
+}  // namespace qtv::cli

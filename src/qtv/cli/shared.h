@@ -1,0 +1,138 @@
+// The parts the subcommands share: the option groups (site and equinox,
+// times, output), the choice between single instants and a series, the
+// output (records in the console's encoding or a file's code page 932,
+// CSV or JSON) and the warnings.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "command_line/option_table.h"
+#include "qtv/cli/context.h"
+#include "qtv/cli/result_table.h"
+#include "qtv/observing/frame.h"
+#include "qtv/observing/result.h"
+#include "qtv/observing/series.h"
+#include "records/units.h"
+
+namespace qtv::cli {
+
+using command_line::Format;
+using command_line::OptionName;
+using Raw = std::vector<std::string>;
+
+// A subcommand of `app` with its description in the context's language.
+CLI::App* add_subcommand(CLI::App& app, const Context& context, const std::string& name,
+                         const Message& description);
+
+// An option of the table on `sub`, its help in the context's language.
+CLI::Option* add(CLI::App& sub, const Context& context, OptionName name, Raw& raw,
+                 bool required = false);
+
+// --at ..., or --date with --hours.
+struct TimeOptions {
+  Raw at, date, hours;
+};
+void add_instant_options(CLI::App& sub, const Context& context, TimeOptions& times);
+void add_series_options(CLI::App& sub, const Context& context, TimeOptions& times);
+
+// --format, -o.
+struct OutputOptions {
+  Raw format, output;
+};
+void add_output_options(CLI::App& sub, const Context& context, OutputOptions& output);
+
+// A series: its JST date and hour range.
+struct Series {
+  command_line::CalendarDate date;
+  observing::HourRange hours;
+};
+
+// What the time options give: single instants, or a series.
+struct Times {
+  std::vector<command_line::JstInstant> instants;
+  std::optional<Series> series;
+};
+// `series_allowed` / `instants_allowed`: which forms the subcommand takes.
+Times read_times(const TimeOptions& options, bool instants_allowed, bool series_allowed);
+
+observing::JstDate jst_date(const command_line::CalendarDate& date);
+observing::JstClock jst_clock(const command_line::ClockTime& clock);
+
+// "2026-12-14T02:00:00+09:00" for a JST date and clock (hours of 24 and
+// more are the following days; seconds rounded to whole seconds).
+std::string time_text(const command_line::CalendarDate& date, double hour, double minute,
+                      double second);
+
+// The computation's value, or NoAnswer with the fault in words.
+template <class T>
+T answer(observing::Result<T> result);
+Message fault_message(observing::Fault fault);
+
+// Where the results go: standard output (records in the console's
+// encoding) or the file of -o (records in code page 932), whole or not at
+// all when finish() is called.
+class Output {
+ public:
+  Output(const Context& context, const OutputOptions& options);
+
+  Format format() const { return format_; }
+
+  // Records, as the dialogue writes them.
+  records::OutputUnit& records() { return *unit_; }
+
+  // Writes the records, or the table as CSV or JSON, to standard output or
+  // the file. A FileError naming the file when it cannot be written.
+  void finish(const ResultTable* table = nullptr);
+
+ private:
+  const Context& context_;
+  Format format_;
+  std::optional<std::filesystem::path> file_;
+  std::ostringstream buffer_;
+  std::unique_ptr<records::OutputUnit> unit_;
+};
+
+// The warnings of a run, each kind counted and written once at the end.
+class Warnings {
+ public:
+  // `below_what` names what may be below the horizon ("the radiant").
+  explicit Warnings(Message below_what = {}) : below_what_(std::move(below_what)) {}
+
+  // An instant: the Sun's elevation at the frame, and `elevation_deg` of
+  // the object where it has one.
+  void at(const std::string& time, const observing::Frame& frame,
+          std::optional<double> elevation_deg);
+  // A date before 1900 or after 2100.
+  void date(int year);
+
+  void write(const Context& context) const;
+
+ private:
+  struct Count {
+    int count = 0;
+    std::string first;
+    void add(const std::string& time) {
+      if (count++ == 0) first = time;
+    }
+  };
+  Message below_what_;
+  int instants_ = 0;
+  Count below_, sun_up_;
+  std::optional<int> year_out_of_range_;
+};
+
+// A line on `err` in the context's language and encoding: "qtv: " text.
+void write_message(const Context& context, const Message& message);
+
+template <class T>
+T answer(observing::Result<T> result) {
+  if (!result.ok()) throw NoAnswer(fault_message(result.error().fault));
+  return std::move(result).value();
+}
+
+}  // namespace qtv::cli

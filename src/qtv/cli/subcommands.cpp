@@ -1,0 +1,23 @@
+#include "qtv/cli/subcommands.h"
+
+#include "qtv/cli/crossing.h"
+#include "qtv/cli/ephemeris.h"
+#include "qtv/cli/equatorial.h"
+#include "qtv/cli/horizontal.h"
+#include "qtv/cli/qmap.h"
+#include "qtv/cli/reentry.h"
+#include "qtv/cli/target.h"
+
+namespace qtv::cli {
+namespace {
+
+// One row per subcommand: its file's registration.
+const AddSubcommand kSubcommands[] = {
+    add_horizontal, add_equatorial, add_crossing, add_qmap, add_ephemeris, add_target, add_reentry,
+};
+
+}  // namespace
+
+std::span<const AddSubcommand> subcommands() { return kSubcommands; }
+
+}  // namespace qtv::cli

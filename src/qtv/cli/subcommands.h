@@ -1,0 +1,12 @@
+// The table of qtv's subcommands, in the order --help lists them.
+#pragma once
+
+#include <span>
+
+#include "qtv/cli/context.h"
+
+namespace qtv::cli {
+
+std::span<const AddSubcommand> subcommands();
+
+}  // namespace qtv::cli

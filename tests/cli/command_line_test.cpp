@@ -1,0 +1,401 @@
+// qtv's command line in process: CSV and JSON carry the computation's
+// numbers exactly, usage errors and file errors give their exit status and
+// one line, warnings go to standard error, and nothing partial is left.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bunlib/common.h"
+#include "cli/cli_runner.h"
+#include "qtv/observing/conversion.h"
+#include "qtv/observing/double_station.h"
+#include "support/session_runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using qtv_test::CliOutcome;
+using qtv_test::run_cli;
+
+const std::string kExampleTrajectory =
+    qtv_test::read_file(fs::path(QTV_TESTS_DIR).parent_path() / "examples" / "KIDO.dat");
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t end = text.find("\r\n", from);
+    EXPECT_NE(end, std::string::npos) << "a line without CR LF";
+    if (end == std::string::npos) break;
+    lines.push_back(text.substr(from, end - from));
+    from = end + 2;
+  }
+  return lines;
+}
+
+std::vector<std::string> fields_of(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t comma = line.find(',', from);
+    fields.push_back(line.substr(from, comma - from));
+    if (comma == std::string::npos) return fields;
+    from = comma + 1;
+  }
+}
+
+// CSV rows as maps from the header's names to the fields.
+std::vector<std::map<std::string, std::string>> csv_rows(const std::string& text) {
+  const std::vector<std::string> lines = lines_of(text);
+  std::vector<std::map<std::string, std::string>> rows;
+  if (lines.empty()) return rows;
+  const std::vector<std::string> names = fields_of(lines[0]);
+  for (std::size_t r = 1; r < lines.size(); ++r) {
+    const std::vector<std::string> fields = fields_of(lines[r]);
+    EXPECT_EQ(fields.size(), names.size()) << lines[r];
+    std::map<std::string, std::string> row;
+    for (std::size_t c = 0; c < names.size() && c < fields.size(); ++c) row[names[c]] = fields[c];
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// A small reader of the JSON the command line writes: an array of flat
+// objects whose values are strings, numbers or null (kept as their text).
+class JsonRows {
+ public:
+  explicit JsonRows(const std::string& text) : t_(text) {}
+
+  std::optional<std::vector<std::map<std::string, std::string>>> parse() {
+    std::vector<std::map<std::string, std::string>> rows;
+    if (!take('[')) return std::nullopt;
+    if (take(']')) return rows;
+    do {
+      std::map<std::string, std::string> row;
+      if (!take('{')) return std::nullopt;
+      do {
+        const auto key = string();
+        if (!key || !take(':')) return std::nullopt;
+        const auto value = scalar();
+        if (!value) return std::nullopt;
+        row[*key] = *value;
+      } while (take(','));
+      if (!take('}')) return std::nullopt;
+      rows.push_back(row);
+    } while (take(','));
+    if (!take(']')) return std::nullopt;
+    skip();
+    if (i_ != t_.size()) return std::nullopt;
+    return rows;
+  }
+
+ private:
+  void skip() {
+    while (i_ < t_.size() && std::isspace(static_cast<unsigned char>(t_[i_]))) ++i_;
+  }
+  bool take(char c) {
+    skip();
+    if (i_ < t_.size() && t_[i_] == c) return ++i_, true;
+    return false;
+  }
+  std::optional<std::string> string() {
+    if (!take('"')) return std::nullopt;
+    std::string s;
+    while (i_ < t_.size() && t_[i_] != '"') {
+      if (t_[i_] == '\\') ++i_;
+      s += t_[i_++];
+    }
+    if (i_ == t_.size()) return std::nullopt;
+    ++i_;
+    return s;
+  }
+  std::optional<std::string> scalar() {
+    skip();
+    if (i_ < t_.size() && t_[i_] == '"') return string();
+    const std::size_t from = i_;
+    while (i_ < t_.size() && (std::isalnum(static_cast<unsigned char>(t_[i_])) || t_[i_] == '-' ||
+                              t_[i_] == '+' || t_[i_] == '.'))
+      ++i_;
+    if (i_ == from) return std::nullopt;
+    return t_.substr(from, i_ - from);
+  }
+  std::string t_;
+  std::size_t i_ = 0;
+};
+
+double number(const std::string& text) {
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  EXPECT_EQ(*end, '\0') << text;
+  return v;
+}
+
+const std::vector<std::string> kHorizontal = {"horizontal",
+                                              "--site",
+                                              "139.7",
+                                              "35.7",
+                                              "--radec",
+                                              "7h28m",
+                                              "32",
+                                              "--at",
+                                              "2026-12-14T02:00",
+                                              "--at",
+                                              "2026-12-13T20:30:15Z"};
+
+TEST(ScriptFormats, CarryTheComputationsNumbersExactly) {
+  qtv::observing::Frame frames[2] = {
+      qtv::observing::make_frame({139.7, 35.7}, {2026, 12, 14}, {2, 0, 0}).value(),
+      qtv::observing::make_frame({139.7, 35.7}, {2026, 12, 14}, {5, 30, 15}).value()};
+  auto csv_args = kHorizontal;
+  csv_args.insert(csv_args.end(), {"--format", "csv"});
+  const CliOutcome csv = run_cli(csv_args);
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const auto rows = csv_rows(csv.out);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].at("time"), "2026-12-14T02:00:00+09:00");
+  EXPECT_EQ(rows[1].at("time"), "2026-12-14T05:30:15+09:00");
+  for (int r = 0; r < 2; ++r) {
+    const qtv::Horizontal h =
+        qtv::observing::horizontal_from_mean(frames[r], 2000.0, {112.0, 32.0});
+    EXPECT_EQ(number(rows[r].at("az_from_east_deg")), h.azimuth);
+    EXPECT_EQ(number(rows[r].at("el_deg")), h.elevation);
+    EXPECT_EQ(number(rows[r].at("az_from_north_deg")),
+              qtv::observing::azimuth_from_north(h.azimuth));
+    EXPECT_EQ(number(rows[r].at("ra_deg")), 112.0);
+    EXPECT_EQ(number(rows[r].at("equinox")), 2000.0);
+  }
+
+  auto json_args = kHorizontal;
+  json_args.insert(json_args.end(), {"--format", "json"});
+  const CliOutcome json = run_cli(json_args);
+  ASSERT_EQ(json.status, 0) << json.err;
+  const auto objects = JsonRows(json.out).parse();
+  ASSERT_TRUE(objects) << json.out;
+  ASSERT_EQ(objects->size(), rows.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) EXPECT_EQ((*objects)[r], rows[r]);
+}
+
+TEST(ScriptFormats, QMapHasEveryGridPointWithItsAngles) {
+  const CliOutcome out =
+      run_cli({"qmap", "--site", "140", "35", "--radec", "113", "32", "--offset", "50", "-20",
+               "--height", "100", "--at", "1998-12-13T03:00", "--format", "csv"});
+  ASSERT_EQ(out.status, 0) << out.err;
+  const auto rows = csv_rows(out.out);
+  ASSERT_EQ(rows.size(), 19u * 19u);
+  qtv::observing::QGridRequest request;
+  request.radiant = {113.0, 32.0};
+  request.station2_east_km = 50.0;
+  request.station2_north_km = -20.0;
+  request.height_km = 100.0;
+  const auto grid = qtv::observing::q_grid(
+      qtv::observing::make_frame({140, 35}, {1998, 12, 13}, {3, 0, 0}).value(), request);
+  ASSERT_TRUE(grid.ok());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto& p = grid.value().points[i];
+    EXPECT_EQ(number(rows[i].at("east_km")), p.east_km);
+    EXPECT_EQ(number(rows[i].at("north_km")), p.north_km);
+    EXPECT_EQ(number(rows[i].at("crossing_angle_deg")), p.angles.crossing / bunlib::RAD);
+    EXPECT_EQ(number(rows[i].at("radiant_to_field1_deg")), p.angles.to_first / bunlib::RAD);
+  }
+  EXPECT_EQ(rows.front().at("north_km"), "90");
+  EXPECT_EQ(rows.front().at("east_km"), "-90");
+}
+
+TEST(ScriptFormats, EverySubcommandWritesItsColumns) {
+  qtv_test::TempFolder folder;
+  folder.write("KIDO.dat", kExampleTrajectory);
+  const struct {
+    std::vector<std::string> args;
+    std::size_t rows;
+    const char* column;
+  } cases[] = {
+      {{"equatorial", "--site", "140", "35", "--azel", "90", "45", "--date", "2026-12-14",
+        "--hours", "20", "21"},
+       24,
+       "ra_deg"},
+      {{"crossing", "--site", "140", "35", "--radec", "113", "32", "--station1", "80", "40",
+        "--station2", "100", "45", "--at", "2026-12-14T02:00"},
+       1,
+       "crossing_angle_deg"},
+      {{"ephemeris", "--site", "140", "35", "--azel", "90", "45", "--date", "2026-12-14", "--hours",
+        "22", "25"},
+       24,
+       "dec_deg"},
+      {{"target", "--site", "139.7", "35.7", "40", "--target", "138.73", "35.36", "3.776", "--date",
+        "2026-12-14", "--hours", "20", "20"},
+       6,
+       "range_km"},
+      {{"reentry", "KIDO.dat"}, 0, "magnitude"},
+  };
+  for (const auto& c : cases) {
+    auto args = c.args;
+    args.insert(args.end(), {"--format", "csv"});
+    const CliOutcome out = run_cli(args, folder);
+    ASSERT_EQ(out.status, 0) << c.args[0] << ": " << out.err;
+    const auto rows = csv_rows(out.out);
+    if (c.rows) {
+      EXPECT_EQ(rows.size(), c.rows) << c.args[0];
+    }
+    ASSERT_FALSE(rows.empty()) << c.args[0];
+    EXPECT_FALSE(rows[0].at(c.column).empty()) << c.args[0];
+    EXPECT_FALSE(rows[0].at("time").empty()) << c.args[0];
+  }
+}
+
+TEST(ScriptFormats, SeriesTimesRunOnPastMidnight) {
+  const CliOutcome out =
+      run_cli({"ephemeris", "--site", "140", "35", "--azel", "90", "45", "--date", "2026-12-31",
+               "--hours", "23", "24", "--format", "csv"});
+  ASSERT_EQ(out.status, 0) << out.err;
+  const auto rows = csv_rows(out.out);
+  ASSERT_EQ(rows.size(), 12u);
+  EXPECT_EQ(rows[5].at("time"), "2026-12-31T23:50:00+09:00");
+  EXPECT_EQ(rows[6].at("time"), "2027-01-01T00:00:00+09:00");
+}
+
+// One line on standard error, naming what was wrong.
+void expect_one_line(const CliOutcome& out, const std::string& naming) {
+  const std::vector<std::string> lines = lines_of(out.err);
+  ASSERT_EQ(lines.size(), 1u) << out.err;
+  EXPECT_TRUE(lines[0].starts_with("qtv: ")) << lines[0];
+  EXPECT_NE(lines[0].find(naming), std::string::npos) << lines[0];
+}
+
+TEST(Errors, UsageErrorsExit2WithOneLine) {
+  const std::vector<std::string> base = {"horizontal", "--site", "140", "35", "--radec", "1", "2"};
+  const auto with = [&](std::vector<std::string> more) {
+    auto args = base;
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  };
+  const struct {
+    std::vector<std::string> args;
+    const char* naming;
+  } cases[] = {
+      {{}, "サブコマンド"},
+      {{"frobnicate"}, "frobnicate"},
+      {{"horizontal", "--radec", "1", "2", "--at", "2026-12-14T02:00"}, "--site"},
+      {{"horizontal", "--site", "140", "--radec", "1", "2"}, "--site"},
+      {base, "--at"},
+      {with({"--at", "2026-13-40"}), "--at"},
+      {with({"--date", "1e10", "1", "1", "--hours", "1", "2"}), "--date"},
+      {with({"--date", "2026-12-14"}), "--hours"},
+      {with({"--at", "2026-12-14T02:00", "--date", "2026-12-14", "--hours", "1", "2"}), "--at"},
+      {with({"--at", "2026-12-14T02:00", "--equinox", "2001"}), "--equinox"},
+      {with({"--at", "2026-12-14T02:00", "--format", "xml"}), "--format"},
+      {with({"--at", "2026-12-14T02:00", "--site", "1", "2"}), "--site"},
+      {with({"--at", "2026-12-14T02:00", "--lang", "fr"}), "--lang"},
+      {{"horizontal", "--site", "140", "nan", "--radec", "1", "2", "--at", "2026-12-14T02:00"},
+       "--site"},
+      {{"crossing", "--site", "140", "35", "--radec", "1", "2", "--station1", "0", "10",
+        "--station2", "0", "20", "--date", "2026-12-14", "--hours", "1", "2"},
+       "--date"},
+      {{"qmap", "--site", "140", "35", "--radec", "1", "2", "--offset", "10", "10", "--height",
+        "-3", "--at", "2026-12-14T02:00"},
+       "--height"},
+      {{"reentry"}, "trajectory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const CliOutcome out = run_cli(c.args);
+    EXPECT_EQ(out.status, 2);
+    EXPECT_EQ(out.out, "");
+    expect_one_line(out, c.naming);
+  }
+}
+
+TEST(Errors, MessagesAreJapaneseUnlessEnglishIsAsked) {
+  const std::vector<std::string> args = {
+      "horizontal", "--site", "140", "95", "--radec", "1", "2", "--at", "2026-12-14T02:00"};
+  const CliOutcome ja = run_cli(args);
+  EXPECT_EQ(ja.status, 2);
+  EXPECT_NE(ja.err.find("緯度"), std::string::npos) << ja.err;
+  auto english = args;
+  english.insert(english.begin(), {"--lang", "en"});
+  const CliOutcome en = run_cli(english);
+  EXPECT_EQ(en.status, 2);
+  EXPECT_EQ(en.err, "qtv: --site wants the latitude from -90 to 90, not \"95\"\r\n");
+  // On a code page 932 console the message is code page 932.
+  const CliOutcome cp932 = run_cli(args, records::Encoding::cp932);
+  EXPECT_EQ(records::cp932_to_utf8(cp932.err), ja.err);
+}
+
+TEST(Errors, FilesThatCannotBeReadOrWrittenExit1NamingThem) {
+  qtv_test::TempFolder folder;
+  const CliOutcome missing = run_cli({"reentry", "nothere.dat"}, folder);
+  EXPECT_EQ(missing.status, 1);
+  expect_one_line(missing, "nothere.dat");
+
+  auto to_missing_folder = kHorizontal;
+  to_missing_folder.insert(to_missing_folder.end(), {"-o", "no/such/folder/out.txt"});
+  const CliOutcome unwritable = run_cli(to_missing_folder, folder);
+  EXPECT_EQ(unwritable.status, 1);
+  expect_one_line(unwritable, "out.txt");
+  EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+TEST(Errors, AFailedRunLeavesAnEarlierFileAsItWas) {
+  qtv_test::TempFolder folder;
+  // The fourth point's height does not convert: the track is refused after
+  // three points were computed.
+  std::string broken = kExampleTrajectory;
+  const std::size_t fourth = broken.find("20:15:30");
+  ASSERT_NE(fourth, std::string::npos);
+  broken.replace(fourth + 24, 8, "   12x.5");
+  folder.write("KIDO.dat", broken);
+  folder.write("KIDO.ADF", "earlier\r\n");
+  const CliOutcome out = run_cli({"reentry", "KIDO.dat", "-o", "KIDO.ADF"}, folder);
+  EXPECT_EQ(out.status, 1);
+  expect_one_line(out, "KIDO.dat");
+  EXPECT_EQ(qtv_test::read_file(folder.path() / "KIDO.ADF"), "earlier\r\n");
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder.path())) ++files;
+  EXPECT_EQ(files, 2u);
+}
+
+TEST(Errors, NoAnswerFromTheModelExits1) {
+  const CliOutcome out = run_cli({"target", "--site", "139.7", "35.7", "0", "--target", "139.7",
+                                  "35.7", "0", "--date", "2026-12-14", "--hours", "20", "21"});
+  EXPECT_EQ(out.status, 1);
+  expect_one_line(out, "目標点");
+}
+
+TEST(Warnings, GoToStandardErrorAndLeaveTheResults) {
+  // Noon in Tokyo with the radiant of the Geminids below the horizon, in 1850.
+  const std::vector<std::string> args = {"horizontal",       "--site", "139.7", "35.7",
+                                         "--radec",          "112",    "32",    "--at",
+                                         "1850-12-14T12:00", "--lang", "en"};
+  const CliOutcome out = run_cli(args);
+  EXPECT_EQ(out.status, 0);
+  const std::vector<std::string> warnings = lines_of(out.err);
+  ASSERT_EQ(warnings.size(), 3u) << out.err;
+  EXPECT_NE(warnings[0].find("below the horizon"), std::string::npos);
+  EXPECT_NE(warnings[1].find("Sun is above the horizon"), std::string::npos);
+  EXPECT_NE(warnings[2].find("1850"), std::string::npos);
+  EXPECT_EQ(lines_of(out.out).size(), 1u);
+
+  // At 2 a.m. the radiant is high and the Sun down: nothing to say.
+  const CliOutcome night = run_cli(kHorizontal);
+  EXPECT_EQ(night.status, 0);
+  EXPECT_EQ(night.err, "");
+}
+
+TEST(Help, EverySubcommandHasItsHelpAndTheVersionIsTheProjects) {
+  for (const char* sub :
+       {"horizontal", "equatorial", "crossing", "qmap", "ephemeris", "target", "reentry"}) {
+    const CliOutcome help = run_cli({sub, "--help", "--lang", "en"});
+    EXPECT_EQ(help.status, 0) << sub;
+    EXPECT_NE(help.out.find(sub), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("Columns:"), std::string::npos) << help.out;
+  }
+  const CliOutcome version = run_cli({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "qtv " QTV_VERSION "\r\n");
+}
+
+}  // namespace

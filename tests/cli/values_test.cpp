@@ -1,0 +1,207 @@
+// The value forms shared by qtv's and qtv-chart's command lines: what is
+// read, to which value, and what is refused.
+#include "command_line/values.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <random>
+
+#include "command_line/number_text.h"
+#include "command_line/option_table.h"
+
+namespace {
+
+using namespace command_line;
+
+TEST(Values, RightAscensionForms) {
+  const struct {
+    const char* text;
+    double degrees;
+  } cases[] = {
+      {"112.5", 112.5},      {"0", 0.0},
+      {"360", 360.0},        {"7h28m", 112.0},
+      {"7h28m30s", 112.125}, {"7h", 105.0},
+      {"7:28", 112.0},       {"7:28:30", 112.125},
+      {"7h28.5m", 112.125},  {"23:59:59.5", 359.997916666666667},
+      {"24h", 360.0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(right_ascension_deg(c.text, "--radec"), c.degrees, 1e-12) << c.text;
+  }
+}
+
+TEST(Values, IsoInstantsBecomeJst) {
+  const struct {
+    const char* text;
+    JstInstant jst;
+  } cases[] = {
+      {"2026-12-14T02:00", {{2026, 12, 14}, {2, 0, 0}}},
+      {"2026-12-14T02:00:30", {{2026, 12, 14}, {2, 0, 30}}},
+      {"2026-12-14T02:00+09:00", {{2026, 12, 14}, {2, 0, 0}}},
+      {"2026-12-13T17:00Z", {{2026, 12, 14}, {2, 0, 0}}},
+      {"2026-12-31T20:30:05Z", {{2027, 1, 1}, {5, 30, 5}}},
+      {"2026-03-01T05:00-05:30", {{2026, 3, 1}, {19, 30, 0}}},
+      {"2024-03-01T01:00+14:00", {{2024, 2, 29}, {20, 0, 0}}},
+      {"2000-01-01T00:00+09:00", {{2000, 1, 1}, {0, 0, 0}}},
+  };
+  for (const auto& c : cases) {
+    const JstInstant j = iso_instant(c.text, "--at");
+    EXPECT_EQ(j.date.year, c.jst.date.year) << c.text;
+    EXPECT_EQ(j.date.month, c.jst.date.month) << c.text;
+    EXPECT_EQ(j.date.day, c.jst.date.day) << c.text;
+    EXPECT_EQ(j.clock.hour, c.jst.clock.hour) << c.text;
+    EXPECT_EQ(j.clock.minute, c.jst.clock.minute) << c.text;
+    EXPECT_EQ(j.clock.second, c.jst.clock.second) << c.text;
+  }
+}
+
+TEST(Values, CalendarArithmeticRoundTrips) {
+  EXPECT_EQ(days_from_civil(1970, 1, 1), 0);
+  EXPECT_EQ(days_from_civil(2000, 3, 1) - days_from_civil(2000, 2, 28), 2);  // 2000 is leap
+  EXPECT_EQ(days_from_civil(1900, 3, 1) - days_from_civil(1900, 2, 28), 1);  // 1900 is not
+  for (long long d = -700000; d <= 2900000; d += 997) {
+    const CalendarDate c = civil_from_days(d);
+    ASSERT_TRUE(is_calendar_day(c.year, c.month, c.day)) << d;
+    ASSERT_EQ(days_from_civil(c.year, c.month, c.day), d);
+  }
+  EXPECT_EQ(iso_text({2026, 12, 14}, 26, 5, 0), "2026-12-15T02:05:00+09:00");
+  EXPECT_EQ(iso_text({2026, 12, 31}, 24, 0, 0), "2027-01-01T00:00:00+09:00");
+}
+
+// Every refused value: the option's name in both languages' message.
+TEST(Values, RefusedValues) {
+  const struct {
+    std::function<void()> read;
+    const char* option;
+  } cases[] = {
+      {[] {
+         calendar_date({"1e10", "1", "1"}, "--date");
+       },
+       "--date"},
+      {[] {
+         calendar_date({"2026", "2", "30"}, "--date");
+       },
+       "--date"},
+      {[] { calendar_date({"2026-13-40"}, "--date"); }, "--date"},
+      {[] { calendar_date({"2026-1-4"}, "--date"); }, "--date"},
+      {[] {
+         calendar_date({"2026", "1"}, "--date");
+       },
+       "--date"},
+      {[] { iso_instant("2026-13-40", "--at"); }, "--at"},
+      {[] { iso_instant("2026-12-14", "--at"); }, "--at"},
+      {[] { iso_instant("2026-12-14T24:00", "--at"); }, "--at"},
+      {[] { iso_instant("2026-12-14T02:60", "--at"); }, "--at"},
+      {[] { iso_instant("2026-02-29T02:00", "--at"); }, "--at"},
+      {[] { iso_instant("2026-12-14T02:00+15:00", "--at"); }, "--at"},
+      {[] { iso_instant("2026-12-14 02:00", "--at"); }, "--at"},
+      {[] { iso_instant("9999-12-31T23:00Z", "--at"); }, "--at"},
+      {[] { right_ascension_deg("-1", "--radec"); }, "--radec"},
+      {[] { right_ascension_deg("361", "--radec"); }, "--radec"},
+      {[] { right_ascension_deg("7h60m", "--radec"); }, "--radec"},
+      {[] { right_ascension_deg("25h", "--radec"); }, "--radec"},
+      {[] { right_ascension_deg("7:28:", "--radec"); }, "--radec"},
+      {[] { finite_number("nan", "--height"); }, "--height"},
+      {[] { finite_number("inf", "--height"); }, "--height"},
+      {[] { finite_number("1e999", "--height"); }, "--height"},
+      {[] { finite_number("0x10", "--height"); }, "--height"},
+      {[] { finite_number(" 1", "--height"); }, "--height"},
+      {[] { finite_number("1,5", "--height"); }, "--height"},
+      {[] { finite_number("", "--height"); }, "--height"},
+      {[] {
+         read_site({"140", "91"});
+       },
+       "--site"},
+      {[] {
+         read_site({"400", "35"});
+       },
+       "--site"},
+      {[] {
+         read_site({"140", "35", "10"});
+       },
+       "--site"},
+      {[] {
+         read_site({"140", "35", "99999"}, true);
+       },
+       "--site"},
+      {[] { read_equinox({"2001"}); }, "--equinox"},
+      {[] {
+         read_direction(OptionName::azel, {"0", "91"});
+       },
+       "--azel"},
+      {[] {
+         read_direction(OptionName::station2, {"400", "10"});
+       },
+       "--station2"},
+      {[] { read_height({"0"}); }, "--height"},
+      {[] { read_height({"-5"}); }, "--height"},
+      {[] {
+         read_offset({"2000", "0"});
+       },
+       "--offset"},
+      {[] {
+         read_target({"140", "35", "-2"});
+       },
+       "--target"},
+      {[] {
+         read_hours({"20", "19"});
+       },
+       "--hours"},
+      {[] {
+         read_hours({"20.5", "22"});
+       },
+       "--hours"},
+      {[] {
+         read_hours({"-1", "2"});
+       },
+       "--hours"},
+      {[] {
+         read_hours({"20", "49"});
+       },
+       "--hours"},
+      {[] { read_decimals({"3"}); }, "--decimals"},
+      {[] { read_format({"xml"}); }, "--format"},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.read();
+      ADD_FAILURE() << "accepted, for " << c.option;
+    } catch (const UsageError& e) {
+      EXPECT_TRUE(e.message().ja.starts_with(c.option)) << e.message().ja;
+      EXPECT_TRUE(e.message().en.starts_with(c.option)) << e.message().en;
+      EXPECT_EQ(e.message().en.find('\n'), std::string::npos);
+    }
+  }
+}
+
+TEST(Values, AcceptedEdges) {
+  EXPECT_EQ(calendar_date({"2024", "2", "29"}, "--date").day, 29);
+  EXPECT_EQ(calendar_date({"2026-12-14"}, "--date").month, 12);
+  EXPECT_EQ(read_hours({"18", "30"}).last, 30);
+  EXPECT_EQ(read_decimals({}), 2);
+  EXPECT_EQ(read_equinox({}), 2000.0);
+  EXPECT_EQ(read_equinox({"1950"}), 1950.0);
+  EXPECT_DOUBLE_EQ(read_site({"139.7", "35.7", "40"}, true).height_m, 40.0);
+  EXPECT_EQ(finite_number("-1.5e-3", "--x"), -0.0015);
+  EXPECT_EQ(finite_number(".5", "--x"), 0.5);
+}
+
+TEST(NumberText, ShortestTextReadsBackTheSameDouble) {
+  EXPECT_EQ(full_precision(0.1), "0.1");
+  EXPECT_EQ(full_precision(2000.0), "2000");
+  EXPECT_EQ(full_precision(-33.25), "-33.25");
+  EXPECT_EQ(full_precision(1.0 / 3.0), "0.3333333333333333");
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> angle(-360.0, 360.0);
+  for (int n = 0; n < 20000; ++n) {
+    const double v = n % 2 ? angle(random) : std::ldexp(angle(random), n % 200 - 100);
+    const std::string text = full_precision(v);
+    ASSERT_EQ(std::strtod(text.c_str(), nullptr), v) << text;
+  }
+}
+
+}  // namespace
