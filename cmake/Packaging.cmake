@@ -4,7 +4,7 @@
 #     a ZIP for Windows (qtv-<version>-win64.zip), a TGZ elsewhere.
 # Every program made with qtv_executable() installs itself into bin/.
 
-# The guides and the example files beside the programs on Windows (one
+# The guides, the licence and the example files beside the programs on Windows (one
 # folder the user unpacks), in the documentation folder elsewhere.
 if(WIN32)
   set(QTV_INSTALL_DOCDIR .)
@@ -12,6 +12,8 @@ else()
   set(QTV_INSTALL_DOCDIR share/doc/qtv)
 endif()
 install(FILES README.md README.ja.md DESTINATION ${QTV_INSTALL_DOCDIR} OPTIONAL)
+# The licence and the list of third-party parts travel with every package.
+install(FILES LICENSE THIRD_PARTY.md DESTINATION ${QTV_INSTALL_DOCDIR})
 install(DIRECTORY examples/ DESTINATION ${QTV_INSTALL_DOCDIR}/examples)
 
 set(CPACK_PACKAGE_NAME qtv)
@@ -20,6 +22,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Sky directions, double-station planning and re-entry tracks for meteor observers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_RESOURCE_FILE_README ${CMAKE_CURRENT_SOURCE_DIR}/README.md)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_SYSTEM_NAME win64)

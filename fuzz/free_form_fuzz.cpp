@@ -43,21 +43,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       switch ((choice + static_cast<unsigned>(read)) % 4) {
         case 0: {
           double* const values[] = {&a, &b};
-          records::read_free_reals(in, values, "two values");
+          (void)records::read_free_reals(in, values, "two values");
           break;
         }
         case 1: {
           double* const values[] = {&a, &b, &c};
-          records::read_free_reals(in, values, "three values");
+          (void)records::read_free_reals(in, values, "three values");
           break;
         }
         case 2: {
           double* const values[] = {&c};
-          records::read_free_reals(in, values, "one value");
+          (void)records::read_free_reals(in, values, "one value");
           break;
         }
         default:
-          records::read_free_integer(in, n, "an integer");
+          (void)records::read_free_integer(in, n, "an integer");
           break;
       }
       // Every read takes at least one record, so the input runs out.

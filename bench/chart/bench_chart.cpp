@@ -70,7 +70,7 @@ BENCHMARK(BM_SkyCatalogueParse)->Unit(benchmark::kMillisecond);
 void BM_MapSvg(benchmark::State& state) {
   const chart::MapInputs in{140, 35, 2000, 113, 32, 50, 0, 100, 1998, 12, 13, 3, 0, 0};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(chart::to_svg(chart::map_chart(in, true)));
+    benchmark::DoNotOptimize(chart::to_svg(chart::map_chart(in, {})));
   }
 }
 BENCHMARK(BM_MapSvg)->Unit(benchmark::kMillisecond);

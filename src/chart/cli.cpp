@@ -6,17 +6,30 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "chart/map_chart.h"
+#include "chart/satellite_chart.h"
+#ifdef QTV_CHART_CAMERAS
+#include "chart/camera_chart.h"
+#include "qtv/cli/camera_options.h"
+#include "qtv/observing/camera_overlap.h"
+#endif
 #include "chart/star_chart.h"
 #include "chart/svg_writer.h"
 #include "chart/tracks.h"
 #include "command_line/option_table.h"
 #include "command_line/output_file.h"
+#include "qtv/observing/civil_time.h"
+#include "qtv/observing/element_set.h"
+#include "qtv/observing/satellite_passes.h"
 #include "qtv/overlay_reader.h"
 #include "qtv/trajectory.h"
 #include "records/run_error.h"
@@ -124,6 +137,28 @@ struct MapArgs {
   bool no_codes = false;
 };
 
+// How a picture looks, for the chart and the map alike: given before or
+// after the subcommand.
+struct LookArgs {
+  Theme theme = Theme::screen;
+  Language language = Language::ja;
+};
+
+// "from t.dat": where the site and time came from.
+std::string from_words(Language language, const std::string& file) {
+  return language == Language::ja ? file + " から" : "from " + file;
+}
+
+
+// A satellite's pass from its element set.
+struct SatelliteArgs {
+  std::string output, tle, sat, from, to;
+  Raw site;
+  std::vector<double> centre;
+  std::optional<double> every, field, magnitude_limit;
+  bool no_horizon = false;
+};
+
 // --time H M S: an hour of 0 or more, minutes and seconds 0 to 59.
 std::optional<std::array<double, 3>> read_time(const Raw& raw) {
   if (raw.empty()) return std::nullopt;
@@ -158,7 +193,7 @@ DateTime read_date_time(const Raw& at, const Raw& date, const Raw& time) {
   return dt;
 }
 
-int draw_chart(const ChartArgs& o, std::ostream& err) {
+int draw_chart(const ChartArgs& o, const LookArgs& look, std::ostream& err) {
   const fs::path output = o.output.empty() ? fs::path(o.input).filename().replace_extension(".svg")
                                            : fs::path(o.output);
   const Format format = format_of(output);
@@ -188,17 +223,22 @@ int draw_chart(const ChartArgs& o, std::ostream& err) {
   std::optional<SiteTime> at;
   if (!o.trajectory.empty()) {
     at = site_time_of_trajectory(o.trajectory);
-    options.site_time_source = "from " + fs::path(o.trajectory).filename().string();
+    options.site_time_source =
+        from_words(look.language, fs::path(o.trajectory).filename().string());
   } else if (const auto beside = trajectory_beside(o.input)) {
     try {
       at = site_time_of_trajectory(*beside);
-      options.site_time_source = "from " + beside->filename().string() + " beside it";
+      options.site_time_source = look.language == Language::ja
+                                     ? "隣の " + beside->filename().string() + " から"
+                                     : "from " + beside->filename().string() + " beside it";
     } catch (const records::RunError& e) {
       err << "qtv-chart: warning: no horizon: " << e.what() << "\n";
     }
   } else if (tracks.ephemeris_site_time) {
     at = tracks.ephemeris_site_time;
-    options.site_time_source = "from the file's header, first record";
+    options.site_time_source = look.language == Language::ja
+                                   ? "ファイルの見出しと最初の記録から"
+                                   : "from the file's header, first record";
   }
   if (site || when.date || when.clock) {
     if (!at && (!site || !when.date || !when.clock)) {
@@ -221,16 +261,19 @@ int draw_chart(const ChartArgs& o, std::ostream& err) {
       t.second = (*when.clock)[2];
     }
     at = t;
-    options.site_time_source = "given on the command line";
+    options.site_time_source =
+        look.language == Language::ja ? "コマンドラインで指定" : "given on the command line";
   }
   if (!o.no_horizon) options.site_time = at;
+  options.theme = look.theme;
+  options.language = look.language;
 
   const std::string bytes = render(star_chart(tracks, options), format);
   command_line::write_file_atomically(output, bytes);
   return 0;
 }
 
-int draw_map(const MapArgs& o) {
+int draw_map(const MapArgs& o, const LookArgs& look) {
   const fs::path output = o.output.empty() ? fs::path("map.svg") : fs::path(o.output);
   const Format format = format_of(output);
   const DateTime when = read_date_time(o.at, o.date, o.time);
@@ -238,6 +281,10 @@ int draw_map(const MapArgs& o) {
   const command_line::SiteValue site = command_line::read_site(o.site);
   const command_line::PlaceValue radiant = command_line::read_radec(o.radec);
   const command_line::OffsetValue offset = command_line::read_offset(o.offset);
+  // Two stations at one place have no baseline: every crossing angle is 0.
+  if (offset.east_km == 0.0 && offset.north_km == 0.0) {
+    throw UsageError("--station2 must differ from station 1 (0 0 puts both at one place)");
+  }
   MapInputs in;
   in.longitude = site.longitude_deg;
   in.latitude = site.latitude_deg;
@@ -253,10 +300,104 @@ int draw_map(const MapArgs& o) {
   in.hour = (*when.clock)[0];
   in.minute = (*when.clock)[1];
   in.second = (*when.clock)[2];
-  const std::string bytes = render(map_chart(in, !o.no_codes), format);
+  MapStyle style;
+  style.show_codes = !o.no_codes;
+  style.theme = look.theme;
+  style.language = look.language;
+  const std::string bytes = render(map_chart(in, style), format);
   command_line::write_file_atomically(output, bytes);
   return 0;
 }
+
+// A pass straight from an element set: the track sampled from --from to
+// --to, on the star chart with the horizon at the highest sample.
+int draw_satellite(const SatelliteArgs& o, const LookArgs& look) {
+  namespace obs = qtv::observing;
+  const fs::path output = o.output.empty() ? fs::path("satellite.svg") : fs::path(o.output);
+  const Format format = format_of(output);
+  if (o.site.size() < 2 || o.site.size() > 3) {
+    throw UsageError("--site takes an east longitude, a north latitude and a height in metres");
+  }
+  std::vector<double> site;
+  for (const std::string& text : o.site)
+    site.push_back(command_line::finite_number(text, "--site"));
+  if (site[1] < -90.0 || site[1] > 90.0) {
+    throw UsageError("--site's latitude must be -90 to 90");
+  }
+  const auto from = obs::read_time_text(o.from);
+  const auto to = obs::read_time_text(o.to);
+  if (!from || !to) {
+    throw UsageError("--from and --to take times as 2026-12-14T02:00[:SS][+09:00|Z]");
+  }
+  if (!(*to > *from) || *to - *from > 1.0) {
+    throw UsageError("--to must come after --from, within a day");
+  }
+  const double every = o.every.value_or(10.0);
+  if (!(every >= 1.0 && every <= 600.0)) throw UsageError("--every must be 1 to 600 seconds");
+
+  std::ifstream in(o.tle, std::ios::binary);
+  if (!in) throw records::RunError(o.tle + ": cannot open the element file");
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  const auto parsed = obs::parse_element_sets(bytes.str());
+  if (const auto* e = std::get_if<obs::ElementSetError>(&parsed)) {
+    throw records::RunError(o.tle + " line " + std::to_string(e->line) + " (" + e->field +
+                            "): " + e->message);
+  }
+  const auto set = obs::pick_element_set(std::get<std::vector<obs::ElementSet>>(parsed), o.sat);
+  if (!set) throw records::RunError(o.tle + " holds no element set for \"" + o.sat + "\"");
+  const auto model = obs::make_sgp4_model(*set);
+  if (const auto* e = std::get_if<obs::Sgp4Error>(&model)) {
+    throw records::RunError(o.tle + ": the elements give no position: " + obs::describe(*e));
+  }
+
+  obs::TrackRequest request;
+  request.site = {site[0], site[1], site.size() == 3 ? site[2] / 1000.0 : 0.0};
+  request.from_jd_utc = *from;
+  request.to_jd_utc = *to;
+  request.step_seconds = every;
+  const obs::Track track = obs::sample_track(std::get<obs::Sgp4Model>(model), request);
+  // A time label about every minute.
+  const int label_every = std::max(1, static_cast<int>(std::lround(60.0 / every)));
+  SatelliteChartTracks sky = satellite_chart_tracks(track, request.site, label_every);
+
+  ChartOptions options;
+  options.title =
+      (set->name.empty() ? std::to_string(set->catalogue_number) : set->name) + " from " + o.from;
+  if (!o.centre.empty()) options.centre = SkyPoint{o.centre[0], o.centre[1]};
+  options.field_deg = o.field;
+  options.magnitude_limit = o.magnitude_limit;
+  options.site_time_source = "the site given, at the highest point";
+  if (!o.no_horizon) options.site_time = sky.site_time;
+  options.theme = look.theme;
+  options.language = look.language;
+  if (sky.samples_above == 0) {
+    throw records::RunError("the satellite stays below the horizon from --from to --to");
+  }
+  const std::string picture = render(star_chart(sky.tracks, options), format);
+  command_line::write_file_atomically(output, picture);
+  return 0;
+}
+#ifdef QTV_CHART_CAMERAS
+// The two-camera plan as a map; the cameras' own faults are usage errors.
+int draw_cameras(const std::string& output_name, const qtv::cli::CameraOptions& options) {
+  const fs::path output = output_name.empty() ? fs::path("cameras.svg") : fs::path(output_name);
+  const Format format = format_of(output);
+  qtv::cli::CameraInput input;
+  try {
+    input = qtv::cli::read_camera_input(options);
+  } catch (const qtv::cli::CameraUsageError& e) {
+    throw UsageError(e.words().en);
+  }
+  input.request.cell_outlines = true;
+  const qtv::observing::PlanOutcome outcome = qtv::observing::plan_cameras(input.request);
+  if (!outcome.plan) throw UsageError(qtv::cli::fault_words(outcome.fault).en);
+  const qtv::formats::CameraPlanReport report{input.request.first, input.request.second,
+                                              *outcome.plan, input.radiant};
+  command_line::write_file_atomically(output, render(camera_chart(report), format));
+  return 0;
+}
+#endif
 
 std::string one_line(std::string text) {
   std::replace(text.begin(), text.end(), '\n', ' ');
@@ -269,6 +410,7 @@ std::string one_line(std::string text) {
 int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   ChartArgs o;
   MapArgs m;
+  LookArgs look;
   CLI::App app{
       "Draws qtv's overlay files (modes 32 and 33, KIDO.ADF) and ephemeris files (mode 19) on "
       "a star chart, and mode 22's map as a picture. SVG always; PNG and PDF where built with "
@@ -303,6 +445,17 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
                  "Trajectory file giving the site, the date and the time (default: the .dat "
                  "beside a .ADF)");
   app.add_flag("--no-horizon", o.no_horizon, "Draw no horizon even where site and time are known");
+  const std::map<std::string, Theme> themes{{"screen", Theme::screen}, {"print", Theme::print}};
+  const std::map<std::string, Language> languages{{"ja", Language::ja}, {"en", Language::en}};
+  // Both options on the program and on each subcommand, before or after it.
+  auto style_options = [&](CLI::App* on) {
+    on->add_option("--theme", look.theme,
+                   "screen (light on dark, the default) or print (dark on white)")
+        ->transform(CLI::CheckedTransformer(themes));
+    on->add_option("--lang", look.language, "Language of the picture's words: ja (default) or en")
+        ->transform(CLI::CheckedTransformer(languages));
+  };
+  style_options(&app);
 
   CLI::App* map = app.add_subcommand(
       "map",
@@ -325,6 +478,43 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
       ->type_name("H M S")
       ->expected(3);
   map->add_flag("--no-codes", m.no_codes, "Leave out mode 22's three-character codes");
+  style_options(map);
+
+  SatelliteArgs sa;
+  CLI::App* satellite = app.add_subcommand(
+      "satellite",
+      "A satellite's pass from its element set (TLE): the track with time labels, "
+      "the horizon, the part in the Earth's shadow dashed");
+  satellite->add_option("-o,--output", sa.output,
+                        "Picture to write: .svg, .png or .pdf (default: satellite.svg)");
+  satellite->add_option("--tle", sa.tle, "Element-set file (two- or three-line sets)")->required();
+  satellite->add_option("--sat", sa.sat, "Satellite: a part of its name, or its catalogue number")
+      ->required();
+  satellite->add_option("--site", sa.site, "Site: east longitude, north latitude [height m]")
+      ->expected(2, 3)
+      ->required();
+  satellite->add_option("--from", sa.from, "Start, 2026-12-14T02:00[:SS][+09:00|Z] (JST)")
+      ->required();
+  satellite->add_option("--to", sa.to, "End, as --from (a day at most)")->required();
+  satellite->add_option("--every", sa.every, "Step of the track in seconds (default 10)");
+  satellite
+      ->add_option("--centre", sa.centre, "Centre of the chart: right ascension and declination")
+      ->expected(2);
+  satellite->add_option("--field", sa.field, "Sky across the chart's shorter side, degrees")
+      ->check(CLI::Range(1.0, 300.0));
+  satellite->add_option("--mag-limit", sa.magnitude_limit, "Faintest stars drawn (magnitude)")
+      ->check(CLI::Range(-2.0, 8.0));
+  satellite->add_flag("--no-horizon", sa.no_horizon, "Draw no horizon");
+
+#ifdef QTV_CHART_CAMERAS
+  CLI::App* cameras = app.add_subcommand(
+      "cameras", "Two cameras: footprints at meteor height, their overlap and crossing angles");
+  std::string camera_output;
+  cameras->add_option("-o,--output", camera_output,
+                      "Picture to write: .svg, .png or .pdf (default: cameras.svg)");
+  qtv::cli::CameraOptions camera_options;
+  qtv::cli::add_camera_options(*cameras, camera_options, false);
+#endif
 
   try {
     app.parse(argc, argv);
@@ -337,9 +527,13 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
   }
 
   try {
-    if (map->parsed()) return draw_map(m);
+    if (map->parsed()) return draw_map(m, look);
+    if (satellite->parsed()) return draw_satellite(sa, look);
+#ifdef QTV_CHART_CAMERAS
+    if (cameras->parsed()) return draw_cameras(camera_output, camera_options);
+#endif
     if (o.input.empty()) throw UsageError("a file to draw is needed (or the map subcommand)");
-    return draw_chart(o, err);
+    return draw_chart(o, look, err);
   } catch (const UsageError& e) {
     err << "qtv-chart: " << one_line(e.what()) << "\n";
     return 2;

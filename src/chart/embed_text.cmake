@@ -1,10 +1,14 @@
 # Writes OUTPUT, a C++ source that defines the texts of the data files as
-# char arrays:  cmake -DOUTPUT=x.cpp -DNAMES="kA;kB" -DFILES="a.txt;b.txt" -P embed_text.cmake
+# char arrays, declared in HEADER (default chart/sky_data.h):
+#   cmake -DOUTPUT=x.cpp -DNAMES="kA;kB" -DFILES="a.txt;b.txt" [-DHEADER=h] -P embed_text.cmake
 # The texts go in as raw string literals in pieces of at most 8000 bytes
 # (compilers limit the length of one literal, not of their concatenation).
 list(LENGTH NAMES count)
 math(EXPR last "${count} - 1")
-set(source "// Generated from the sky data files by embed_text.cmake; do not edit.\n#include \"chart/sky_data.h\"\n\nnamespace chart {\n")
+if(NOT HEADER)
+  set(HEADER chart/sky_data.h)
+endif()
+set(source "// Generated from data files by embed_text.cmake; do not edit.\n#include \"${HEADER}\"\n\nnamespace chart {\n")
 foreach(i RANGE ${last})
   list(GET NAMES ${i} name)
   list(GET FILES ${i} file)

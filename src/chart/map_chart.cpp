@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "bunlib/common.h"
+#include "chart/crossing_colour.h"
 #include "qtv/crossing_angles.h"
 #include "qtv/observing/double_station.h"
 #include "records/run_error.h"
@@ -22,45 +23,116 @@ constexpr double kFineStepKm = 2.0;
 constexpr double kCodeStepKm = 10.0;
 
 constexpr Box kMapBox{80.0, 90.0, 700.0, 700.0};
-constexpr double kWidth = 1060.0;
+constexpr double kWidth = 1090.0;
 constexpr double kHeight = 850.0;
 
-constexpr Colour kPage{250, 250, 247};
-constexpr Colour kInk{30, 30, 40};
-constexpr Colour kDim{100, 100, 115};
-constexpr Colour kWarning{200, 20, 20};
+struct Palette {
+  Colour page, ink, dim, warning, halo, contour, square, right_angle, usable_limit;
+};
+
+constexpr Palette kScreen{{14, 18, 32},         {225, 230, 240},   {150, 160, 185},
+                          {255, 95, 85},        {14, 18, 32, 0.9}, {0, 0, 0, 0.45},
+                          {255, 255, 255, 0.7}, {230, 20, 120},    {255, 140, 0}};
+constexpr Palette kPrint{{255, 255, 255},      {30, 30, 40},         {90, 90, 105},
+                         {200, 20, 20},        {255, 255, 255, 0.9}, {0, 0, 0, 0.45},
+                         {255, 255, 255, 0.8}, {200, 0, 100},        {255, 130, 0}};
+
+struct Words {
+  const char* title;    // date and time follow
+  const char* radiant;  // %.1f elevation, %.1f azimuth
+  const char* below_short;
+  const char* below_long;
+  const char* km_east;
+  const char* km_north;
+  const char* north;
+  const char* south;
+  const char* east;
+  const char* west;
+  const char* key;
+  const char* key_sub;
+  const char* right_angle;
+  const char* usable;  // %.0f, %.0f: the limits
+  const char* usable_2;
+  const char* square;
+  const char* codes[3];
+  const char* inputs;
+  const char* site;        // %.2f E, %.2f N
+  const char* radiant_in;  // %.2f, %+.2f, equinox %.0f
+  const char* station2;    // %.1f E, %.1f N
+  const char* outside;
+  const char* height;  // %.1f
+};
+
+constexpr Words kEnglish{
+    "Crossing angle, ",
+    "radiant: elevation %.1f°, azimuth %.1f° (from east toward north)",
+    "radiant below the horizon",
+    "The radiant is below the horizon",
+    "km east of station 1",
+    "km north",
+    "N",
+    "S",
+    "E",
+    "W",
+    "Crossing angle",
+    "colour: distance from 90°",
+    "90°",
+    "usable: %.0f° to %.0f°",
+    "(its limits)",
+    "mode 22's square",
+    {"Cells as in mode 22:", "to station 1, to station 2,", "crossing angle (tens of °)"},
+    "Inputs",
+    "site %.2f° E, %.2f° N",
+    "radiant %.2f°, %+.2f° (%.0f)",
+    "station 2: %.1f km E, %.1f km N",
+    "(outside the map)",
+    "mean height %.1f km"};
+
+constexpr Words kJapanese{
+    "交差角 ",
+    "輻射点：高度 %.1f°、方位角 %.1f°（東から北回り）",
+    "輻射点は地平線の下",
+    "輻射点は地平線の下にあります",
+    "観測点 1 から東へ (km)",
+    "北へ (km)",
+    "北",
+    "南",
+    "東",
+    "西",
+    "交差角",
+    "色：90° からの隔たり",
+    "90°",
+    "使える角：%.0f°～%.0f°",
+    "（その境）",
+    "モード 22 の範囲",
+    {"記号はモード 22 と同じ：", "観測点 1 へ、観測点 2 へ、", "交差角（10° 単位）"},
+    "入力",
+    "観測地 東経 %.2f°、北緯 %.2f°",
+    "輻射点 %.2f°、%+.2f°（%.0f 分点）",
+    "観測点 2：東へ %.1f km、北へ %.1f km",
+    "（地図の外）",
+    "平均高度 %.1f km"};
 
 std::string format(const char* f, double a) {
-  char b[64];
+  char b[128];
   std::snprintf(b, sizeof b, f, a);
   return b;
 }
 
-Colour mix(Colour a, Colour b, double t) {
-  auto m = [t](std::uint8_t x, std::uint8_t y) {
-    return static_cast<std::uint8_t>(std::lround(x + (y - x) * t));
-  };
-  return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), 1.0};
+std::string format2(const char* f, double a, double b2) {
+  char b[160];
+  std::snprintf(b, sizeof b, f, a, b2);
+  return b;
 }
 
-// The colour of a code step k (0..18, tens of degrees): dark where the
-// planes meet at a grazing angle (0 or 180 degrees), brightest at 90
-// degrees, bluish below 90 and reddish above.
-Colour code_colour(int k) {
-  static const Colour stops[] = {{38, 20, 88},   {35, 95, 160},  {35, 160, 150},
-                                 {140, 210, 90}, {250, 235, 80}, {245, 170, 60},
-                                 {225, 100, 50}, {170, 40, 45},  {100, 15, 40}};
-  const double t = k / 18.0 * 8.0;
-  const int i = std::min(7, static_cast<int>(t));
-  return mix(stops[i], stops[i + 1], t - i);
-}
+// A code step k (0..18, tens of degrees) takes the colour of its own
+// angle, 10 k degrees.
+Colour code_colour(int k) { return crossing_angle_colour(10.0 * k); }
 
 int code_index(double theta_radians) {
   const char c = qtv::angle_code(theta_radians);
   return c <= '9' ? c - '0' : c - 'A' + 10;
 }
-
-bool is_dark(Colour c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b < 120.0; }
 
 }  // namespace
 
@@ -96,19 +168,26 @@ namespace {
 
 class MapBuilder {
  public:
-  MapBuilder(const MapInputs& in, bool codes) : in_(in), codes_(codes) {
+  MapBuilder(const MapInputs& in, const MapStyle& style)
+      : in_(in),
+        style_(style),
+        p_(style.theme == Theme::print ? kPrint : kScreen),
+        w_(style.language == Language::ja ? kJapanese : kEnglish) {
     d_.width = kWidth;
     d_.height = kHeight;
-    d_.background = kPage;
+    d_.background = p_.page;
     d_.clip = kMapBox;
     d_.title = "qtv-chart map";
   }
 
   Drawing build() {
-    const MapGrid fine = compute_map_grid(in_, kFineStepKm, kShownHalfWidthKm + kFineStepKm);
+    // Half a step beyond the picture's edge, so that mode 22's points are
+    // points of this grid too: the code printed there stands on its own
+    // cell's colour.
+    const MapGrid fine = compute_map_grid(in_, kFineStepKm, kShownHalfWidthKm + kFineStepKm / 2.0);
     colour_cells(fine);
     contours(fine);
-    if (codes_) code_texts(compute_map_grid(in_, kCodeStepKm));
+    if (style_.show_codes) code_texts(compute_map_grid(in_, kCodeStepKm));
     square();
     stations();
     axes();
@@ -136,42 +215,70 @@ class MapBuilder {
     }
   }
 
-  // Marching squares at the code steps: 5, 15, ..., 175 degrees.
-  void contours(const MapGrid& g) {
-    Path lines;
-    lines.stroke = Stroke{Colour{20, 20, 30, 0.75}, 0.8, {}};
-    lines.css = "contour";
+  // Marching squares: the segments where the crossing angle passes `level`
+  // degrees, in pixels.
+  std::vector<std::vector<Point>> contour(const MapGrid& g, double level) const {
+    std::vector<std::vector<Point>> segments;
     auto value = [&](int row, int column) { return g.at(row, column).crossing / bunlib::RAD; };
-    for (int level_step = 0; level_step < 18; ++level_step) {
-      const double level = 5.0 + 10.0 * level_step;
-      for (int row = 0; row + 1 < g.size; ++row) {
-        for (int column = 0; column + 1 < g.size; ++column) {
-          // Corners counter-clockwise from the north-west one.
-          const int rows[4] = {row, row + 1, row + 1, row};
-          const int columns[4] = {column, column, column + 1, column + 1};
-          double v[4];
-          for (int i = 0; i < 4; ++i) v[i] = value(rows[i], columns[i]);
-          std::vector<Point> crossings;
-          for (int i = 0; i < 4; ++i) {
-            const int j = (i + 1) % 4;
-            if ((v[i] >= level) == (v[j] >= level)) continue;
-            const double t = (level - v[i]) / (v[j] - v[i]);
-            const double x0 = -g.half_width_km + columns[i] * g.step_km;
-            const double y0 = g.half_width_km - rows[i] * g.step_km;
-            const double x1 = -g.half_width_km + columns[j] * g.step_km;
-            const double y1 = g.half_width_km - rows[j] * g.step_km;
-            crossings.push_back(at(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t));
-          }
-          for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-            lines.rings.push_back({crossings[i], crossings[i + 1]});
-          }
+    for (int row = 0; row + 1 < g.size; ++row) {
+      for (int column = 0; column + 1 < g.size; ++column) {
+        // Corners counter-clockwise from the north-west one.
+        const int rows[4] = {row, row + 1, row + 1, row};
+        const int columns[4] = {column, column, column + 1, column + 1};
+        double v[4];
+        for (int i = 0; i < 4; ++i) v[i] = value(rows[i], columns[i]);
+        std::vector<Point> crossings;
+        for (int i = 0; i < 4; ++i) {
+          const int j = (i + 1) % 4;
+          if ((v[i] >= level) == (v[j] >= level)) continue;
+          const double t = (level - v[i]) / (v[j] - v[i]);
+          const double x0 = -g.half_width_km + columns[i] * g.step_km;
+          const double y0 = g.half_width_km - rows[i] * g.step_km;
+          const double x1 = -g.half_width_km + columns[j] * g.step_km;
+          const double y1 = g.half_width_km - rows[j] * g.step_km;
+          crossings.push_back(at(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t));
+        }
+        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+          segments.push_back({crossings[i], crossings[i + 1]});
         }
       }
     }
-    d_.inside.push_back(std::move(lines));
+    return segments;
   }
 
-  // Mode 22's three characters at its own points.
+  // Thin lines at the code steps (5, 15, ..., 175 degrees); over them the
+  // limits of the usable angles and the right angle, each in a colour of
+  // its own.
+  void contours(const MapGrid& g) {
+    Path steps;
+    steps.stroke = Stroke{p_.contour, 0.8, {}};
+    steps.css = "contour";
+    for (int k = 0; k < 18; ++k) {
+      auto more = contour(g, 5.0 + 10.0 * k);
+      steps.rings.insert(steps.rings.end(), more.begin(), more.end());
+    }
+    d_.inside.push_back(std::move(steps));
+
+    Path limits;
+    limits.stroke = Stroke{p_.usable_limit, 2.2, {}};
+    limits.css = "usable-limit";
+    for (const double level : {qtv::kUsableCrossingMinDeg, qtv::kUsableCrossingMaxDeg}) {
+      auto more = contour(g, level);
+      limits.rings.insert(limits.rings.end(), more.begin(), more.end());
+    }
+    shown_limits_ = !limits.rings.empty();
+    if (shown_limits_) d_.inside.push_back(std::move(limits));
+
+    Path right;
+    right.stroke = Stroke{p_.right_angle, 2.4, {}};
+    right.css = "right-angle";
+    right.rings = contour(g, 90.0);
+    shown_right_angle_ = !right.rings.empty();
+    if (shown_right_angle_) d_.inside.push_back(std::move(right));
+  }
+
+  // Mode 22's three characters at its own points, in black or white,
+  // whichever stands out on the cell.
   void code_texts(const MapGrid& g) {
     for (int row = 0; row < g.size; ++row) {
       for (int column = 0; column < g.size; ++column) {
@@ -180,27 +287,26 @@ class MapBuilder {
                                qtv::angle_code(a.crossing)};
         const Point p = at(-kHalfWidthKm + column * g.step_km, kHalfWidthKm - row * g.step_km);
         const Colour under = code_colour(code_index(a.crossing));
-        d_.inside.push_back(
-            Text{{p.x, p.y + 3.5},
-                 text,
-                 10.0,
-                 is_dark(under) ? Colour{240, 240, 240, 0.85} : Colour{20, 20, 30, 0.8},
-                 Anchor::middle,
-                 false,
-                 std::nullopt,
-                 "code"});
+        d_.inside.push_back(Text{{p.x, p.y + 3.5},
+                                 text,
+                                 10.0,
+                                 readable_ink_on(under),
+                                 Anchor::middle,
+                                 false,
+                                 std::nullopt,
+                                 "code"});
       }
     }
   }
 
   void station(double x, double y, const std::string& name) {
     const Point p = at(x, y);
-    d_.inside.push_back(Circle{p, 7.0, Colour{255, 255, 255}, Stroke{kInk, 2.0, {}},
+    d_.inside.push_back(Circle{p, 7.0, Colour{255, 255, 255}, Stroke{Colour{30, 30, 40}, 2.0, {}},
                                "station" + name, "station", ""});
     d_.inside.push_back(Text{{p.x + 10.0, p.y - 9.0},
                              name,
                              16.0,
-                             kInk,
+                             Colour{30, 30, 40},
                              Anchor::start,
                              true,
                              Colour{255, 255, 255, 0.85},
@@ -213,7 +319,7 @@ class MapBuilder {
     const Point a = at(-kHalfWidthKm, kHalfWidthKm), b = at(kHalfWidthKm, -kHalfWidthKm);
     p.rings = {{{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}}};
     p.closed = true;
-    p.stroke = Stroke{Colour{255, 255, 255, 0.7}, 1.0, {5.0, 4.0}};
+    p.stroke = Stroke{p_.square, 1.0, {3.0, 3.0}};
     p.css = "mode22-square";
     d_.inside.push_back(std::move(p));
   }
@@ -225,9 +331,9 @@ class MapBuilder {
 
   void axes() {
     const Box& b = kMapBox;
-    d_.outside.push_back(box_outline(b, Stroke{kInk, 1.2, {}}));
+    d_.outside.push_back(box_outline(b, Stroke{p_.ink, 1.2, {}}));
     Path ticks;
-    ticks.stroke = Stroke{kInk, 1.0, {}};
+    ticks.stroke = Stroke{p_.ink, 1.0, {}};
     for (int km = -90; km <= 90; km += 10) {
       const Point bottom = at(km, -kShownHalfWidthKm), left = at(-kShownHalfWidthKm, km);
       const double len = km % 30 == 0 ? 7.0 : 4.0;
@@ -235,65 +341,68 @@ class MapBuilder {
       ticks.rings.push_back({left, {left.x - len, left.y}});
       if (km % 30 != 0) continue;
       const std::string label = km > 0 ? format("+%.0f", km) : format("%.0f", km);
+      d_.outside.push_back(Text{
+          {bottom.x, bottom.y + 21.0}, label, 12.0, p_.ink, Anchor::middle, false, {}, "axis"});
       d_.outside.push_back(
-          Text{{bottom.x, bottom.y + 21.0}, label, 12.0, kInk, Anchor::middle, false, {}, "axis"});
-      d_.outside.push_back(
-          Text{{left.x - 10.0, left.y + 4.0}, label, 12.0, kInk, Anchor::end, false, {}, "axis"});
+          Text{{left.x - 10.0, left.y + 4.0}, label, 12.0, p_.ink, Anchor::end, false, {}, "axis"});
     }
     d_.outside.push_back(std::move(ticks));
     const double mx = b.x + b.width / 2.0, my = b.y + b.height / 2.0;
-    d_.outside.push_back(Text{{mx, b.y + b.height + 40.0},
-                              "km east of station 1",
-                              13.0,
-                              kDim,
-                              Anchor::middle,
-                              false,
+    d_.outside.push_back(Text{
+        {mx, b.y + b.height + 40.0}, w_.km_east, 13.0, p_.dim, Anchor::middle, false, {}, "axis"});
+    d_.outside.push_back(Text{
+        {b.x - 48.0, b.y - 12.0}, w_.km_north, 13.0, p_.dim, Anchor::start, false, {}, "axis"});
+    d_.outside.push_back(
+        Text{{mx, b.y - 8.0}, w_.north, 18.0, p_.ink, Anchor::middle, true, {}, "compass"});
+    d_.outside.push_back(Text{
+        {mx, b.y + b.height + 58.0}, w_.south, 18.0, p_.ink, Anchor::middle, true, {}, "compass"});
+    d_.outside.push_back(Text{{b.x + b.width + 8.0, my + 6.0},
+                              w_.east,
+                              18.0,
+                              p_.ink,
+                              Anchor::start,
+                              true,
                               {},
-                              "axis"});
+                              "compass"});
     d_.outside.push_back(
-        Text{{b.x - 48.0, b.y - 12.0}, "km north", 13.0, kDim, Anchor::start, false, {}, "axis"});
-    d_.outside.push_back(
-        Text{{mx, b.y - 8.0}, "N", 18.0, kInk, Anchor::middle, true, {}, "compass"});
-    d_.outside.push_back(
-        Text{{mx, b.y + b.height + 58.0}, "S", 18.0, kInk, Anchor::middle, true, {}, "compass"});
-    d_.outside.push_back(
-        Text{{b.x + b.width + 8.0, my + 6.0}, "E", 18.0, kInk, Anchor::start, true, {}, "compass"});
-    d_.outside.push_back(
-        Text{{b.x - 58.0, my + 6.0}, "W", 18.0, kInk, Anchor::end, true, {}, "compass"});
+        Text{{b.x - 58.0, my + 6.0}, w_.west, 18.0, p_.ink, Anchor::end, true, {}, "compass"});
   }
 
   void titles(const MapGrid& g) {
-    char line[200];
-    std::snprintf(line, sizeof line,
-                  "Crossing angle, %04.0f-%02.0f-%02.0f %02.0f:%02.0f:%02.0f JST", in_.year,
-                  in_.month, in_.day, in_.hour, in_.minute, in_.second);
+    char line[240];
+    std::snprintf(line, sizeof line, "%s%04.0f-%02.0f-%02.0f %02.0f:%02.0f:%02.0f JST", w_.title,
+                  in_.year, in_.month, in_.day, in_.hour, in_.minute, in_.second);
     d_.outside.push_back(
-        Text{{kMapBox.x - 48.0, 32.0}, line, 20.0, kInk, Anchor::start, true, {}, "title"});
-    std::snprintf(line, sizeof line,
-                  "radiant: elevation %.1f°, azimuth %.1f° (from east toward north)",
-                  g.radiant.elevation, g.radiant.azimuth);
-    d_.outside.push_back(
-        Text{{kMapBox.x - 48.0, 56.0}, line, 15.0, kInk, Anchor::start, false, {}, "radiant"});
+        Text{{kMapBox.x - 48.0, 32.0}, line, 20.0, p_.ink, Anchor::start, true, {}, "title"});
+    d_.outside.push_back(Text{{kMapBox.x - 48.0, 56.0},
+                              format2(w_.radiant, g.radiant.elevation, g.radiant.azimuth),
+                              15.0,
+                              p_.ink,
+                              Anchor::start,
+                              false,
+                              {},
+                              "radiant"});
     if (g.radiant.elevation < 0.0) {
       d_.outside.push_back(Text{{kMapBox.x + kMapBox.width, 56.0},
-                                "radiant below the horizon",
+                                w_.below_short,
                                 15.0,
-                                kWarning,
+                                p_.warning,
                                 Anchor::end,
                                 true,
                                 {},
                                 "warning"});
       d_.inside.push_back(Text{{kMapBox.x + kMapBox.width / 2.0, kMapBox.y + 40.0},
-                               "The radiant is below the horizon",
+                               w_.below_long,
                                22.0,
-                               kWarning,
+                               p_.warning,
                                Anchor::middle,
                                true,
-                               Colour{255, 255, 255, 0.9},
+                               p_.halo,
                                "warning"});
     }
   }
 
+  // The key names only what the map shows.
   void key() {
     const double x = kMapBox.x + kMapBox.width + 60.0;
     double y = kMapBox.y + 10.0;
@@ -301,57 +410,75 @@ class MapBuilder {
       d_.outside.push_back(Text{{x, y}, t, size, c, Anchor::start, bold, {}, "key"});
       y += size + 6.0;
     };
-    text("Crossing angle", 15.0, kInk, true);
-    text("code: degrees", 12.0, kDim);
-    y += 2.0;
-    for (int k = 0; k <= 18; ++k) {
-      d_.outside.push_back(Cell{x, y - 12.0, 26.0, 16.0, code_colour(k)});
-      const char code = "0123456789ABCDEFGHI"[k];
-      const std::string range =
-          k == 0    ? "0-5"
-          : k == 18 ? "175-180"
-                    : format("%.0f", 10.0 * k - 5.0) + "-" + format("%.0f", 10.0 * k + 5.0);
-      d_.outside.push_back(Text{{x + 34.0, y},
-                                std::string(1, code) + ":  " + range + "°",
-                                12.0,
-                                kInk,
-                                Anchor::start,
-                                false,
-                                {},
-                                "key"});
+    auto sample = [&](const Stroke& stroke) {
+      Path p;
+      p.rings = {{{x, y - 4.0}, {x + 26.0, y - 4.0}}};
+      p.stroke = stroke;
+      d_.outside.push_back(std::move(p));
+    };
+    auto entry = [&](const std::string& t) {
+      d_.outside.push_back(Text{{x + 34.0, y}, t, 12.0, p_.ink, Anchor::start, false, {}, "key"});
       y += 17.0;
+    };
+    text(w_.key, 15.0, p_.ink, true);
+    text(w_.key_sub, 12.0, p_.dim);
+    y += 2.0;
+    // One row per distance from 90 degrees: the code pair and its degrees.
+    for (int off = 0; off <= 9; ++off) {
+      const int below = 9 - off, above = 9 + off;
+      d_.outside.push_back(Cell{x, y - 12.0, 26.0, 16.0, code_colour(below)});
+      auto range = [](int k) {
+        return k == 0    ? std::string("0-5")
+               : k == 18 ? std::string("175-180")
+                         : format("%.0f", 10.0 * k - 5.0) + "-" + format("%.0f", 10.0 * k + 5.0);
+      };
+      const std::string codes = std::string(1, "0123456789ABCDEFGHI"[below]) +
+                                (off ? std::string(", ") + "0123456789ABCDEFGHI"[above] : "");
+      entry(codes + ":  " + range(below) + "°" + (off ? ",  " + range(above) + "°" : ""));
     }
-    y += 12.0;
-    text("Cells as in mode 22:", 12.0, kDim);
-    text("to station 1, to station 2,", 12.0, kDim);
-    text("crossing angle (tens of °)", 12.0, kDim);
-    y += 10.0;
-    text("Inputs", 15.0, kInk, true);
-    char line[128];
-    std::snprintf(line, sizeof line, "site %.2f° E, %.2f° N", in_.longitude, in_.latitude);
-    text(line, 12.0, kInk);
-    std::snprintf(line, sizeof line, "radiant %.2f°, %+.2f° (%.0f)", in_.ra_deg, in_.dec_deg,
-                  in_.equinox);
-    text(line, 12.0, kInk);
-    std::snprintf(line, sizeof line, "station 2: %.1f km E, %.1f km N", in_.east2_km,
-                  in_.north2_km);
-    text(line, 12.0, kInk);
+    y += 6.0;
+    if (shown_right_angle_) {
+      sample(Stroke{p_.right_angle, 2.4, {}});
+      entry(w_.right_angle);
+    }
+    if (shown_limits_) {
+      sample(Stroke{p_.usable_limit, 2.2, {}});
+      entry(format2(w_.usable, qtv::kUsableCrossingMinDeg, qtv::kUsableCrossingMaxDeg));
+      entry(w_.usable_2);
+    }
+    sample(Stroke{style_.theme == Theme::screen ? p_.square : p_.dim, 1.0, {3.0, 3.0}});
+    entry(w_.square);
+    y += 8.0;
+    if (style_.show_codes) {
+      for (const char* line : w_.codes) text(line, 12.0, p_.dim);
+      y += 8.0;
+    }
+    text(w_.inputs, 15.0, p_.ink, true);
+    char line[160];
+    std::snprintf(line, sizeof line, w_.site, in_.longitude, in_.latitude);
+    text(line, 12.0, p_.ink);
+    std::snprintf(line, sizeof line, w_.radiant_in, in_.ra_deg, in_.dec_deg, in_.equinox);
+    text(line, 12.0, p_.ink);
+    std::snprintf(line, sizeof line, w_.station2, in_.east2_km, in_.north2_km);
+    text(line, 12.0, p_.ink);
     if (std::abs(in_.east2_km) > kHalfWidthKm || std::abs(in_.north2_km) > kHalfWidthKm) {
-      text("(outside the map)", 12.0, kWarning);
+      text(w_.outside, 12.0, p_.warning);
     }
-    std::snprintf(line, sizeof line, "mean height %.1f km", in_.height_km);
-    text(line, 12.0, kInk);
+    text(format(w_.height, in_.height_km), 12.0, p_.ink);
   }
 
   const MapInputs& in_;
-  bool codes_;
+  MapStyle style_;
+  const Palette& p_;
+  const Words& w_;
   Drawing d_;
+  bool shown_right_angle_ = false, shown_limits_ = false;
 };
 
 }  // namespace
 
-Drawing map_chart(const MapInputs& inputs, bool show_codes) {
-  return MapBuilder(inputs, show_codes).build();
+Drawing map_chart(const MapInputs& inputs, const MapStyle& style) {
+  return MapBuilder(inputs, style).build();
 }
 
 }  // namespace chart

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart/drawing.h"
+#include "chart/style.h"
 #include "qtv/apparent_place.h"
 #include "qtv/crossing_angles.h"
 
@@ -43,6 +44,16 @@ struct MapGrid {
 // date far beyond any calendar). step_km must divide 90.
 MapGrid compute_map_grid(const MapInputs& inputs, double step_km, double half_width_km = 90.0);
 
-Drawing map_chart(const MapInputs& inputs, bool show_codes);
+struct MapStyle {
+  bool show_codes = true;  // mode 22's three characters at its own points
+  Theme theme = Theme::screen;
+  Language language = Language::en;
+};
+
+// Cells are coloured by the crossing angle's distance from 90 degrees
+// (crossing_angle_colour), with the 90-degree line and the limits of the
+// usable angles (qtv::kUsableCrossingMinDeg, kUsableCrossingMaxDeg) drawn
+// over them.
+Drawing map_chart(const MapInputs& inputs, const MapStyle& style);
 
 }  // namespace chart

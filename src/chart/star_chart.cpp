@@ -5,30 +5,126 @@
 #include <cstdio>
 #include <map>
 
+#include "chart/label_placement.h"
 #include "chart/sky_catalogue.h"
 
 namespace chart {
 namespace {
 
-// Colours of the chart.
-constexpr Colour kPageColour{10, 14, 28};
-constexpr Colour kSkyColour{14, 26, 54};
-constexpr Colour kFrameColour{120, 140, 180};
-constexpr Colour kGridColour{70, 100, 150, 0.7};
-constexpr Colour kGridLabelColour{140, 165, 210};
-constexpr Colour kFigureColour{90, 125, 170, 0.6};
-constexpr Colour kFigureNameColour{110, 140, 190, 0.8};
-constexpr Colour kStarColour{255, 255, 255};
-constexpr Colour kStarNameColour{200, 212, 255};
-constexpr Colour kGroundColour{60, 42, 20, 0.6};
-constexpr Colour kHorizonColour{120, 210, 120};
-constexpr Colour kTrackColour{255, 176, 32};
-constexpr Colour kEphemerisColour{64, 224, 255};
-constexpr Colour kHourMarkColour{255, 90, 80};
-constexpr Colour kOtherMarkColour{255, 230, 110};
-constexpr Colour kLabelColour{255, 232, 160};
-constexpr Colour kTextColour{225, 230, 240};
-constexpr Colour kDimTextColour{150, 160, 185};
+// Colours of the chart, by theme.
+struct Palette {
+  Colour page, sky, frame, grid, grid_label, figure, figure_name, star, star_name, ground, horizon,
+      track, ephemeris, hour_mark, other_mark, label, text, dim_text;
+};
+
+constexpr Palette kScreen{{10, 14, 28},         {14, 26, 54},    {120, 140, 180},
+                          {70, 100, 150, 0.7},  {140, 165, 210}, {90, 125, 170, 0.6},
+                          {110, 140, 190, 0.8}, {255, 255, 255}, {200, 212, 255},
+                          {60, 42, 20, 0.6},    {120, 210, 120}, {255, 176, 32},
+                          {64, 224, 255},       {255, 90, 80},   {255, 230, 110},
+                          {255, 232, 160},      {225, 230, 240}, {150, 160, 185}};
+
+// Ink on white: the stars black, lines and texts dark enough for a printer.
+constexpr Palette kPrint{{255, 255, 255},       {255, 255, 255}, {60, 60, 70},
+                         {150, 170, 200, 0.8},  {50, 70, 110},   {110, 140, 185, 0.8},
+                         {80, 105, 150},        {0, 0, 0},       {20, 25, 60},
+                         {205, 185, 150, 0.55}, {0, 120, 40},    {215, 100, 0},
+                         {0, 120, 180},         {205, 20, 30},   {190, 140, 0},
+                         {120, 55, 0},          {20, 20, 30},    {85, 90, 105}};
+
+const Palette& palette_of(Theme theme) { return theme == Theme::print ? kPrint : kScreen; }
+
+// The chart's own words, by language.
+struct Words {
+  const char* title;  // %s: the file's name
+  const char* subtitle;
+  const char* north;
+  const char* east;
+  const char* south;
+  const char* west;
+  const char* zenith;
+  const char* site_and_time;
+  const char* no_site_time;
+  const char* legend;
+  const char* track;
+  const char* shadowed;
+  const char* ephemeris;
+  const char* full_hour;
+  const char* north_spur;
+  const char* north_spur_2;
+  const char* vertex;
+  const char* other_mark;
+  const char* label;
+  const char* horizon;
+  const char* ground;
+  const char* figures;
+  const char* stars_to;  // %.1f: the faintest magnitude
+  const char* precessed;
+  const char* comments;
+  const char* heads[4];
+  const char* more;  // %.0f: comments not shown
+  const char* azimuth_note;
+};
+
+constexpr Words kEnglish{"%s",
+                         "J2000, stereographic, centre %.0fh%02.0fm %+.0f°, field %.0f°",
+                         "N",
+                         "E",
+                         "S",
+                         "W",
+                         "zenith",
+                         "Site and time",
+                         "No site and time: no horizon",
+                         "Legend",
+                         "track (line block)",
+                         "in the Earth's shadow",
+                         "ephemeris (QTV records)",
+                         "mark 1: full hour",
+                         "north spur: out to 0.15° north",
+                         "of the target and back",
+                         "mark 5: vertex",
+                         "other mark",
+                         "label (mark 0)",
+                         "horizon, N E S W",
+                         "below the horizon",
+                         "constellation figures",
+                         "stars to mag %.1f",
+                         "QTV records of 1950.0 precessed to 2000.0",
+                         "Comments",
+                         {"time", "az", "el", "mag"},
+                         "... %.0f more",
+                         "az from east toward north"};
+
+constexpr Words kJapanese{"%s の星図",
+                          "J2000 分点、ステレオ投影、中心 %.0fh%02.0fm %+.0f°、視野 %.0f°",
+                          "北",
+                          "東",
+                          "南",
+                          "西",
+                          "天頂",
+                          "観測地と時刻",
+                          "観測地と時刻なし：地平線なし",
+                          "凡例",
+                          "経路（線ブロック）",
+                          "地球の影の中",
+                          "位置推算（QTV 記録）",
+                          "mark 1：正時",
+                          "北の枝：目標の 0.15° 北へ",
+                          "出て戻る線（北の向き）",
+                          "mark 5：頂点",
+                          "その他の mark",
+                          "ラベル（mark 0）",
+                          "地平線と方位",
+                          "地平線の下",
+                          "星座線",
+                          "%.1f 等星まで",
+                          "1950.0 分点の QTV 記録を 2000.0 へ歳差補正",
+                          "コメント",
+                          {"時刻", "方位角", "高度", "等級"},
+                          "…ほか %.0f 件",
+                          "方位角は東から北回り"};
+
+const Words& words_of(Language language) { return language == Language::ja ? kJapanese : kEnglish; }
 
 // Wider fields than this are drawn round the zenith when it is known.
 constexpr double kAllSkyAboveDeg = 120.0;
@@ -92,52 +188,96 @@ double star_radius(double magnitude, double limit) {
   return std::clamp(0.6 + 0.6 * (limit - magnitude), 0.6, 5.5);
 }
 
+// Whether a track holds a north spur: three full-hour points, the first
+// and the last at one place (the target), the middle one north of it.
+bool has_north_spur(const Track& t) {
+  for (std::size_t i = 0; i + 2 < t.vertices.size(); ++i) {
+    const TrackVertex &a = t.vertices[i], &b = t.vertices[i + 1], &c = t.vertices[i + 2];
+    if (a.mark == 1 && b.mark == 1 && c.mark == 1 &&
+        angular_distance_deg(a.place, c.place) < 1e-6 &&
+        angular_distance_deg(a.place, b.place) > 1e-6) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// How important a text is when texts compete for room: the lower, the
+// earlier it is placed.
+enum class Rank { grid_label, cardinal, track_label, zenith, star_name, star_letter, figure_name };
+
+// A text waiting for its place: candidate positions, best first.
+struct LabelRequest {
+  Rank rank;
+  double order;  // within a rank: smaller first (file order, magnitude)
+  std::vector<Text> candidates;
+  bool forced = false;
+  bool track_label = false;
+  bool outside = false;  // drawn over the frame, uncut
+  Point anchor;          // the place a track label belongs to
+};
+
 class ChartBuilder {
  public:
   ChartBuilder(const TrackSet& tracks, const ChartOptions& options)
-      : tracks_(tracks), options_(options), projection_(chart_projection(tracks, options)) {
+      : tracks_(tracks),
+        options_(options),
+        projection_(chart_projection(tracks, options)),
+        p_(palette_of(options.theme)),
+        w_(words_of(options.language)) {
     d_.width = kChartWidth;
     d_.height = kChartHeight;
-    d_.background = kPageColour;
+    d_.background = p_.page;
     d_.clip = kPlotBox;
-    d_.title = options.title;
+    d_.title = title();
     limit_ = options.magnitude_limit.value_or(default_magnitude_limit(projection_.field_deg()));
   }
 
   Drawing build() {
-    d_.inside.push_back(Cell{kPlotBox.x, kPlotBox.y, kPlotBox.width, kPlotBox.height, kSkyColour});
+    d_.inside.push_back(Cell{kPlotBox.x, kPlotBox.y, kPlotBox.width, kPlotBox.height, p_.sky});
     grid();
     figures();
     stars();
     if (options_.site_time) horizon(*options_.site_time);
     for (std::size_t i = 0; i < tracks_.tracks.size(); ++i) track(tracks_.tracks[i], i);
-    // Labels stand a degree south of their points, which can be a few
-    // pixels: the points' symbols go over them.
-    labels();
     for (const Track& t : tracks_.tracks) {
       for (const TrackVertex& v : t.vertices) {
-        vertex(v, t.ephemeris ? kEphemerisColour : kTrackColour,
+        vertex(v, t.ephemeris ? p_.ephemeris : p_.track,
                t.ephemeris ? "ephemeris-vertex" : "vertex");
       }
     }
-    for (const TrackVertex& v : tracks_.points) vertex(v, kTrackColour, "point");
+    for (const TrackVertex& v : tracks_.points) vertex(v, p_.track, "point");
+    labels();
+    place_texts();
     frame_and_panel();
     return std::move(d_);
   }
 
  private:
-  void add_line(const std::vector<SkyPoint>& sky, const Stroke& stroke, const std::string& css,
+  std::string title() const {
+    char line[512];
+    std::snprintf(line, sizeof line, w_.title, options_.title.c_str());
+    return line;
+  }
+
+  bool add_line(const std::vector<SkyPoint>& sky, const Stroke& stroke, const std::string& css,
                 const std::string& id = "") {
     Path p;
     p.rings = project_runs(projection_, sky);
-    if (p.rings.empty()) return;
+    if (p.rings.empty()) return false;
+    const bool seen = std::any_of(p.rings.begin(), p.rings.end(), [&](const auto& run) {
+      return std::any_of(run.begin(), run.end(), [&](Point q) { return projection_.in_plot(q); });
+    });
     p.stroke = stroke;
     p.css = css;
     p.id = id;
     d_.inside.push_back(std::move(p));
+    return seen;
   }
 
-  // Labels where a grid line leaves the plot, just inside the frame.
+  // Labels where a grid line leaves the plot, just inside the frame. They
+  // are placed first (where they cover no bright star): the other texts
+  // keep clear of them.
   void edge_labels(const std::vector<std::vector<Point>>& runs, const std::string& text) {
     const Box& b = kPlotBox;
     auto inside = [&](Point p) { return projection_.in_plot(p); };
@@ -156,8 +296,7 @@ class ChartBuilder {
         cut(in.y, out.y, b.y);
         cut(in.y, out.y, b.y + b.height);
         Point at{in.x + (out.x - in.x) * t, in.y + (out.y - in.y) * t};
-        Text label{at,    text,       11.0,        kGridLabelColour, Anchor::middle,
-                   false, kSkyColour, "grid-label"};
+        Text label{at, text, 11.0, p_.grid_label, Anchor::middle, false, p_.sky, "grid-label"};
         const double near = 2.0;
         if (at.x <= b.x + near) {
           label.anchor = Anchor::start;
@@ -171,12 +310,8 @@ class ChartBuilder {
         } else {
           label.at = {std::clamp(at.x, b.x + 20.0, b.x + b.width - 20.0), b.y + b.height - 5.0};
         }
-        const bool crowded = std::any_of(placed_.begin(), placed_.end(), [&](Point q) {
-          return std::abs(q.x - label.at.x) < 34.0 && std::abs(q.y - label.at.y) < 14.0;
-        });
-        if (crowded) continue;
-        placed_.push_back(label.at);
-        d_.outside.push_back(std::move(label));
+        request(Rank::grid_label, 0.0, {label});
+        requests_.back().outside = true;
       }
     }
   }
@@ -185,7 +320,7 @@ class ChartBuilder {
     const double field = projection_.field_deg();
     const double ra_step = field > 100.0 ? 30.0 : field > 40.0 ? 15.0 : field > 15.0 ? 7.5 : 2.5;
     const double dec_step = field > 100.0 ? 15.0 : field > 40.0 ? 10.0 : field > 15.0 ? 5.0 : 2.0;
-    const Stroke stroke{kGridColour, 0.7, {}};
+    const Stroke stroke{p_.grid, 0.7, {}};
     for (double ra = 0.0; ra < 360.0 - 1e-9; ra += ra_step) {
       std::vector<SkyPoint> line;
       for (double dec = -90.0 + dec_step; dec <= 90.0 - dec_step + 1e-9; dec += 1.0) {
@@ -208,10 +343,12 @@ class ChartBuilder {
   }
 
   void figures() {
-    const Stroke stroke{kFigureColour, 0.9, {}};
+    const Stroke stroke{p_.figure, 0.9, {}};
     std::map<std::string, std::vector<SkyPoint>> ends;
     for (const ConstellationSegment& s : sky_catalogue().segments) {
-      add_line(great_circle(s.from, s.to, kCurveStepDeg), stroke, "figure");
+      if (add_line(great_circle(s.from, s.to, kCurveStepDeg), stroke, "figure")) {
+        shown_figures_ = true;
+      }
       ends[s.constellation].push_back(s.from);
       ends[s.constellation].push_back(s.to);
     }
@@ -221,8 +358,8 @@ class ChartBuilder {
       const SkyPoint middle = default_centre(places, std::nullopt);
       const auto p = projection_.project(middle);
       if (!p || !projection_.in_plot(*p, -10.0)) continue;
-      d_.inside.push_back(
-          Text{*p, name, 10.0, kFigureNameColour, Anchor::middle, false, {}, "figure-name"});
+      request(Rank::figure_name, 0.0,
+              {Text{*p, name, 10.0, p_.figure_name, Anchor::middle, false, {}, "figure-name"}});
     }
   }
 
@@ -230,33 +367,50 @@ class ChartBuilder {
     const double field = projection_.field_deg();
     const double name_limit = field > 120.0 ? 1.6 : field > 60.0 ? 2.3 : 3.2;
     const double letter_limit = field > 60.0 ? -10.0 : 4.0;
-    std::vector<Text> names;
     std::vector<Point> named;
     for (const Star& s : sky_catalogue().stars) {
       if (s.magnitude > limit_) break;  // brightest first
       const auto p = projection_.project(s.place);
       if (!p || !projection_.in_plot(*p, 6.0)) continue;
       const double r = star_radius(s.magnitude, limit_);
-      Circle c{*p, r, kStarColour, std::nullopt, "HR" + std::to_string(s.hr), "star", ""};
+      Circle c{*p, r, p_.star, std::nullopt, "HR" + std::to_string(s.hr), "star", ""};
       c.title = (s.name.empty() ? std::string() : s.name + "  ") + s.bayer +
                 format("  magnitude %.2f", s.magnitude);
       d_.inside.push_back(std::move(c));
-      const Point at{p->x + r + 2.0, p->y + 4.0};
+      auto around = [&](const std::string& text, double size, const char* css) {
+        const Text right{{p->x + r + 3.0, p->y + 4.0},
+                         text,
+                         size,
+                         p_.star_name,
+                         Anchor::start,
+                         false,
+                         p_.sky,
+                         css};
+        Text left = right, above = right, below = right;
+        left.at = {p->x - r - 3.0, p->y + 4.0};
+        left.anchor = Anchor::end;
+        above.at = {p->x, p->y - r - 5.0};
+        above.anchor = Anchor::middle;
+        below.at = {p->x, p->y + r + 1.2 * size};
+        below.anchor = Anchor::middle;
+        return std::vector<Text>{right, left, above, below};
+      };
       if (!s.name.empty() && s.magnitude <= name_limit) {
-        names.push_back(
-            Text{at, s.name, 12.0, kStarNameColour, Anchor::start, false, kSkyColour, "star-name"});
+        // A named star's disc stays clear of every text.
+        placer_.add_obstacle(*p, r);
+        request(Rank::star_name, s.magnitude, around(s.name, 12.0, "star-name"));
         named.push_back(*p);
       } else if (s.magnitude <= letter_limit &&
                  std::none_of(named.begin(), named.end(),
                               [&](Point q) { return std::hypot(q.x - p->x, q.y - p->y) < 12.0; })) {
         const std::string letter = greek_letter(s.bayer);
         if (!letter.empty()) {
-          names.push_back(Text{at, letter, 11.0, kStarNameColour, Anchor::start, false, kSkyColour,
-                               "star-letter"});
+          auto spots = around(letter, 11.0, "star-letter");
+          spots.resize(2);
+          request(Rank::star_letter, s.magnitude, std::move(spots));
         }
       }
     }
-    for (Text& t : names) d_.inside.push_back(std::move(t));
   }
 
   void horizon(const SiteTime& at) {
@@ -265,9 +419,9 @@ class ChartBuilder {
     for (const SkyPoint& s : ring) projected.push_back(projection_.project_clamped(s));
     // The ground: the side of the horizon ring that holds the places below
     // it. The chart's centre tells which side that is.
+    const bool centre_below = elevation_of(at, projection_.centre()) < 0.0;
     {
       const Point middle{kPlotBox.x + kPlotBox.width / 2.0, kPlotBox.y + kPlotBox.height / 2.0};
-      const bool centre_below = elevation_of(at, projection_.centre()) < 0.0;
       bool centre_inside = false;
       for (std::size_t i = 0, j = projected.size() - 1; i < projected.size(); j = i++) {
         const Point a = projected[i], b = projected[j];
@@ -278,7 +432,7 @@ class ChartBuilder {
       }
       Path ground;
       ground.closed = true;
-      ground.fill = kGroundColour;
+      ground.fill = p_.ground;
       ground.css = "ground";
       ground.rings.push_back(projected);
       if (centre_below != centre_inside) {
@@ -294,48 +448,58 @@ class ChartBuilder {
     }
     std::vector<SkyPoint> closed = ring;
     closed.push_back(ring.front());
-    add_line(closed, Stroke{kHorizonColour, 1.8, {}}, "horizon", "horizon");
+    shown_horizon_ = add_line(closed, Stroke{p_.horizon, 1.8, {}}, "horizon", "horizon");
+    shown_ground_ = shown_horizon_ || centre_below;
 
     // Cardinal points: azimuth from east toward north.
     const std::pair<double, const char*> cardinals[] = {
-        {90.0, "N"}, {0.0, "E"}, {-90.0, "S"}, {180.0, "W"}};
+        {90.0, w_.north}, {0.0, w_.east}, {-90.0, w_.south}, {180.0, w_.west}};
     for (const auto& [az, letter] : cardinals) {
       const auto foot = projection_.project(place_of_direction(at, az, 0.0));
       const auto above = projection_.project(place_of_direction(at, az, 3.0));
       if (!foot || !above) continue;
       add_line({place_of_direction(at, az, 0.0), place_of_direction(at, az, 2.0)},
-               Stroke{kHorizonColour, 2.0, {}}, "cardinal-tick");
-      d_.inside.push_back(Text{{above->x, above->y + 6.0},
-                               letter,
-                               18.0,
-                               kHorizonColour,
-                               Anchor::middle,
-                               true,
-                               kSkyColour,
-                               "cardinal"});
+               Stroke{p_.horizon, 2.0, {}}, "cardinal-tick");
+      if (!projection_.in_plot(*above)) continue;
+      request(Rank::cardinal, 0.0,
+              {Text{{above->x, above->y + 6.0},
+                    letter,
+                    18.0,
+                    p_.horizon,
+                    Anchor::middle,
+                    true,
+                    p_.sky,
+                    "cardinal"}},
+              true);
     }
     if (const auto z = projection_.project(place_of_direction(at, 0.0, 90.0))) {
       Path cross;
       cross.rings = {{{z->x - 6, z->y}, {z->x + 6, z->y}}, {{z->x, z->y - 6}, {z->x, z->y + 6}}};
-      cross.stroke = Stroke{kHorizonColour, 1.5, {}};
+      cross.stroke = Stroke{p_.horizon, 1.5, {}};
       cross.css = "zenith";
       d_.inside.push_back(std::move(cross));
-      d_.inside.push_back(Text{{z->x + 8.0, z->y - 6.0},
-                               "zenith",
-                               11.0,
-                               kHorizonColour,
-                               Anchor::start,
-                               false,
-                               kSkyColour,
-                               "zenith"});
+      placer_.add_obstacle(*z, 6.0);
+      const Text right{{z->x + 9.0, z->y - 7.0},
+                       w_.zenith,
+                       11.0,
+                       p_.horizon,
+                       Anchor::start,
+                       false,
+                       p_.sky,
+                       "zenith"};
+      Text left = right, below = right;
+      left.at = {z->x - 9.0, z->y - 7.0};
+      left.anchor = Anchor::end;
+      below.at = {z->x + 9.0, z->y + 17.0};
+      request(Rank::zenith, 0.0, {right, left, below});
     }
   }
 
   void vertex(const TrackVertex& v, Colour colour, const std::string& css) {
     const auto p = projection_.project(v.place);
     if (!p) return;
-    const Colour fill = v.mark == 5 ? colour : v.mark == 1 ? kHourMarkColour : kOtherMarkColour;
-    Item symbol = mark_symbol(*p, v.mark, fill, kSkyColour);
+    const Colour fill = v.mark == 5 ? colour : v.mark == 1 ? p_.hour_mark : p_.other_mark;
+    Item symbol = mark_symbol(*p, v.mark, fill, p_.sky);
     std::visit(
         [&](auto& item) {
           if constexpr (requires { item.title; }) {
@@ -345,18 +509,33 @@ class ChartBuilder {
         },
         symbol);
     d_.inside.push_back(std::move(symbol));
+    placer_.add_obstacle(*p, 5.5);
+    if (projection_.in_plot(*p)) {
+      (v.mark == 5 ? shown_mark5_ : v.mark == 1 ? shown_mark1_ : shown_other_mark_) = true;
+      if (v.mark == 5 && css == "ephemeris-vertex") shown_mark5_ephemeris_ = true;
+    }
     if (!v.label.empty()) {
-      d_.inside.push_back(label_text({p->x, p->y + 18.0}, v.label));
+      // Below the point, or beside it, or above it.
+      Text below = label_text({p->x, p->y + 18.0}, v.label);
+      below.css = "label hour";
+      Text right = below, left = below, above = below;
+      right.at = {p->x + 9.0, p->y + 4.0};
+      right.anchor = Anchor::start;
+      left.at = {p->x - 9.0, p->y + 4.0};
+      left.anchor = Anchor::end;
+      above.at = {p->x, p->y - 9.0};
+      request(Rank::track_label, static_cast<double>(++label_count_), {below, right, left, above},
+              false, true, *p);
     }
   }
 
   // A label's text, centred on `at`, with a halo of the sky behind it.
-  static Text label_text(Point at, const std::string& text) {
-    return Text{at, text, 12.0, kLabelColour, Anchor::middle, false, kSkyColour, "label"};
+  Text label_text(Point at, const std::string& text) const {
+    return Text{at, text, 12.0, p_.label, Anchor::middle, false, p_.sky, "label"};
   }
 
   void track(const Track& t, std::size_t index) {
-    const Colour colour = t.ephemeris ? kEphemerisColour : kTrackColour;
+    const Colour colour = t.ephemeris ? p_.ephemeris : p_.track;
     std::vector<SkyPoint> line;
     for (std::size_t i = 0; i < t.vertices.size(); ++i) {
       if (i == 0) {
@@ -366,8 +545,14 @@ class ChartBuilder {
       const auto piece = great_circle(t.vertices[i - 1].place, t.vertices[i].place, kCurveStepDeg);
       line.insert(line.end(), piece.begin() + 1, piece.end());
     }
-    add_line(line, Stroke{colour, 2.2, {}}, t.ephemeris ? "ephemeris" : "track",
-             "track" + std::to_string(index + 1));
+    // A satellite in the Earth's shadow: thinner and dashed.
+    const Stroke stroke = t.shadowed ? Stroke{colour, 1.4, {5.0, 4.0}} : Stroke{colour, 2.2, {}};
+    if (add_line(line, stroke, t.shadowed ? "shadowed" : (t.ephemeris ? "ephemeris" : "track"),
+                 "track" + std::to_string(index + 1))) {
+      (t.ephemeris ? shown_ephemeris_ : shown_track_) = true;
+      if (t.shadowed) shown_shadowed_ = true;
+      if (!t.ephemeris && has_north_spur(t)) shown_spur_ = true;
+    }
   }
 
   void labels() {
@@ -375,23 +560,89 @@ class ChartBuilder {
       const auto p = projection_.project(l.place);
       if (!p) continue;
       // The label's place is the middle of its text's top edge: the text
-      // hangs below it, clear of the point a degree north.
-      d_.inside.push_back(label_text({p->x, p->y + 11.0}, l.text));
+      // hangs below it, clear of the point a degree north. Where that is
+      // taken, beside the place, or above it, or a line further out.
+      const Text below = label_text({p->x, p->y + 11.0}, l.text);
+      std::vector<Text> spots{below};
+      for (const double out : {0.0, 12.0}) {
+        Text right = below, left = below, above = below, lower = below;
+        right.at = {p->x + 8.0, p->y + 4.0 + out};
+        right.anchor = Anchor::start;
+        left.at = {p->x - 8.0, p->y + 4.0 + out};
+        left.anchor = Anchor::end;
+        above.at = {p->x, p->y - 8.0 - out};
+        lower.at = {p->x, p->y + 23.0 + out};
+        for (Text* t : {&right, &left, &above, &lower}) spots.push_back(*t);
+      }
+      request(Rank::track_label, static_cast<double>(++label_count_), std::move(spots), false, true,
+              *p);
     }
   }
 
-  void panel_text(double& y, const std::string& text, double size = 13.0,
-                  Colour colour = kTextColour, bool bold = false) {
+  void request(Rank rank, double order, std::vector<Text> candidates, bool forced = false,
+               bool track_label = false, Point anchor = {}) {
+    requests_.push_back({rank, order, std::move(candidates), forced, track_label, false, anchor});
+  }
+
+  // A thin line from a place to the nearest edge of its label's box, where
+  // the label stands too far from it to be seen as its own.
+  void leader(Point from, const Box& box) {
+    const Point to{std::clamp(from.x, box.x, box.x + box.width),
+                   std::clamp(from.y, box.y, box.y + box.height)};
+    if (std::hypot(to.x - from.x, to.y - from.y) < 6.0) return;
+    Path p;
+    p.rings = {{from, to}};
+    p.stroke = Stroke{p_.label, 0.9, {}};
+    p.css = "leader";
+    d_.inside.push_back(std::move(p));
+  }
+
+  // Every waiting text in order of importance, each where it first fits
+  // inside the plot; the lesser ones that find no room are left out.
+  void place_texts() {
+    std::stable_sort(requests_.begin(), requests_.end(),
+                     [](const LabelRequest& a, const LabelRequest& b) {
+                       return a.rank != b.rank ? a.rank < b.rank : a.order < b.order;
+                     });
+    const Box& b = kPlotBox;
+    auto within = [&](const Text& t) {
+      const Box e = text_extent(t);
+      return e.x >= b.x && e.y >= b.y && e.x + e.width <= b.x + b.width &&
+             e.y + e.height <= b.y + b.height;
+    };
+    for (LabelRequest& r : requests_) {
+      std::vector<Text> inside;
+      for (const Text& t : r.candidates) {
+        if (within(t)) inside.push_back(t);
+      }
+      if (inside.empty()) inside = r.candidates;
+      if (auto placed = placer_.place(inside, r.forced)) {
+        if (r.track_label) {
+          // Label records, not the full hours of an ephemeris.
+          if (placed->css == "label") shown_label_ = true;
+          // A label moved off its own place points back to it.
+          if (placed->at.x != r.candidates.front().at.x ||
+              placed->at.y != r.candidates.front().at.y) {
+            leader(r.anchor, text_extent(*placed));
+          }
+        }
+        (r.outside ? d_.outside : d_.inside).push_back(std::move(*placed));
+      }
+    }
+  }
+
+  void panel_text(double& y, const std::string& text, double size, Colour colour,
+                  bool bold = false) {
     d_.outside.push_back(Text{{kPanelX, y}, text, size, colour, Anchor::start, bold, {}, "panel"});
     y += size + 5.0;
   }
 
   void frame_and_panel() {
     const Box& b = kPlotBox;
-    d_.outside.push_back(box_outline(b, Stroke{kFrameColour, 1.2, {}}));
+    d_.outside.push_back(box_outline(b, Stroke{p_.frame, 1.2, {}}));
 
     d_.outside.push_back(
-        Text{{b.x, 38.0}, options_.title, 22.0, kTextColour, Anchor::start, true, {}, "title"});
+        Text{{b.x, 38.0}, title(), 22.0, p_.text, Anchor::start, true, {}, "title"});
     const SkyPoint c = projection_.centre();
     const double ra_h = c.ra_deg / 15.0;
     double hours = std::floor(ra_h);
@@ -400,36 +651,30 @@ class ChartBuilder {
       minutes -= 60.0;
       hours = std::fmod(hours + 1.0, 24.0);
     }
-    char centre[96];
-    std::snprintf(centre, sizeof centre, "centre %.0fh%02.0fm %+.0f°, field %.0f°", hours, minutes,
-                  c.dec_deg, projection_.field_deg());
-    d_.outside.push_back(Text{{b.x + b.width, 38.0},
-                              std::string("J2000, stereographic, ") + centre,
-                              13.0,
-                              kDimTextColour,
-                              Anchor::end,
-                              false,
-                              {},
-                              "subtitle"});
+    char centre[160];
+    std::snprintf(centre, sizeof centre, w_.subtitle, hours, minutes, c.dec_deg,
+                  projection_.field_deg());
+    d_.outside.push_back(
+        Text{{b.x + b.width, 38.0}, centre, 13.0, p_.dim_text, Anchor::end, false, {}, "subtitle"});
 
     double y = b.y + 14.0;
     if (options_.site_time) {
       const SiteTime& s = *options_.site_time;
-      panel_text(y, "Site and time", 15.0, kTextColour, true);
+      panel_text(y, w_.site_and_time, 15.0, p_.text, true);
       char line[128];
       std::snprintf(line, sizeof line, "%.2f° %s, %.2f° %s", std::abs(s.longitude),
                     s.longitude < 0.0 ? "W" : "E", std::abs(s.latitude),
                     s.latitude < 0.0 ? "S" : "N");
-      panel_text(y, line);
+      panel_text(y, line, 13.0, p_.text);
       std::snprintf(line, sizeof line, "%04d-%02d-%02d %02.0f:%02.0f:%02.0f JST",
                     static_cast<int>(s.year), static_cast<int>(s.month), static_cast<int>(s.day),
                     s.hour, s.minute, s.second);
-      panel_text(y, line);
+      panel_text(y, line, 13.0, p_.text);
       if (!options_.site_time_source.empty())
-        panel_text(y, options_.site_time_source, 12.0, kDimTextColour);
+        panel_text(y, options_.site_time_source, 12.0, p_.dim_text);
     } else {
-      panel_text(y, "No site and time: no horizon", 13.0, kDimTextColour);
-      panel_text(y, "(--site, --date, --time)", 12.0, kDimTextColour);
+      panel_text(y, w_.no_site_time, 13.0, p_.dim_text);
+      panel_text(y, "(--site, --date, --time)", 12.0, p_.dim_text);
     }
     y += 10.0;
     legend(y);
@@ -437,12 +682,13 @@ class ChartBuilder {
     comment_table(y);
   }
 
+  // The legend names only what the chart shows.
   void legend(double& y) {
-    panel_text(y, "Legend", 15.0, kTextColour, true);
+    panel_text(y, w_.legend, 15.0, p_.text, true);
     // The words of an entry, right of its sample, and the step to the next.
     auto entry_text = [&](const std::string& text) {
       d_.outside.push_back(
-          Text{{kPanelX + 34.0, y}, text, 13.0, kTextColour, Anchor::start, false, {}, "panel"});
+          Text{{kPanelX + 34.0, y}, text, 13.0, p_.text, Anchor::start, false, {}, "legend"});
       y += 18.0;
     };
     auto sample_line = [&](Colour colour, double width, const std::string& text) {
@@ -453,40 +699,62 @@ class ChartBuilder {
       entry_text(text);
     };
     auto sample_mark = [&](int mark, Colour colour, const std::string& text) {
-      d_.outside.push_back(mark_symbol({kPanelX + 13.0, y - 4.0}, mark, colour, kPageColour));
+      d_.outside.push_back(mark_symbol({kPanelX + 13.0, y - 4.0}, mark, colour, p_.page));
       entry_text(text);
     };
-    bool any_track = false, any_ephemeris = false;
-    for (const Track& t : tracks_.tracks) (t.ephemeris ? any_ephemeris : any_track) = true;
-    if (any_track) sample_line(kTrackColour, 2.2, "track (line block)");
-    if (any_ephemeris) sample_line(kEphemerisColour, 2.2, "ephemeris (QTV records)");
-    sample_mark(1, kHourMarkColour, "mark 1: full hour, north spur");
-    sample_mark(5, any_track || !any_ephemeris ? kTrackColour : kEphemerisColour, "mark 5: vertex");
-    d_.outside.push_back(
-        Text{{kPanelX + 13.0, y}, "12", 12.0, kLabelColour, Anchor::middle, false, {}, "panel"});
-    entry_text("label (mark 0)");
-    if (options_.site_time) {
-      sample_line(kHorizonColour, 1.8, "horizon, N E S W");
+    if (shown_track_) sample_line(p_.track, 2.2, w_.track);
+    if (shown_shadowed_) {
+      Path p;
+      p.rings = {{{kPanelX, y - 4.0}, {kPanelX + 26.0, y - 4.0}}};
+      p.stroke = Stroke{p_.track, 1.4, {5.0, 4.0}};
+      d_.outside.push_back(std::move(p));
+      entry_text(w_.shadowed);
+    }
+    if (shown_ephemeris_) sample_line(p_.ephemeris, 2.2, w_.ephemeris);
+    if (shown_mark1_) sample_mark(1, p_.hour_mark, w_.full_hour);
+    if (shown_spur_) {
+      // A spur out from a full-hour square and back, north up.
+      Path spur;
+      spur.rings = {{{kPanelX + 13.0, y - 4.0}, {kPanelX + 13.0, y - 15.0}}};
+      spur.stroke = Stroke{p_.track, 2.2, {}};
+      d_.outside.push_back(std::move(spur));
+      d_.outside.push_back(mark_symbol({kPanelX + 13.0, y - 15.0}, 1, p_.hour_mark, p_.page));
+      d_.outside.push_back(mark_symbol({kPanelX + 13.0, y - 4.0}, 1, p_.hour_mark, p_.page));
+      entry_text(w_.north_spur);
+      entry_text(w_.north_spur_2);
+    }
+    if (shown_mark5_) {
+      sample_mark(5, shown_mark5_ephemeris_ && !shown_track_ ? p_.ephemeris : p_.track, w_.vertex);
+    }
+    if (shown_other_mark_) sample_mark(2, p_.other_mark, w_.other_mark);
+    if (shown_label_) {
+      d_.outside.push_back(
+          Text{{kPanelX + 13.0, y}, "12", 12.0, p_.label, Anchor::middle, false, {}, "panel"});
+      entry_text(w_.label);
+    }
+    if (shown_horizon_) sample_line(p_.horizon, 1.8, w_.horizon);
+    if (shown_ground_) {
       Path ground;
       ground.rings = {{{kPanelX, y - 10.0},
                        {kPanelX + 26.0, y - 10.0},
                        {kPanelX + 26.0, y + 2.0},
                        {kPanelX, y + 2.0}}};
       ground.closed = true;
-      ground.fill = Colour{kGroundColour.r, kGroundColour.g, kGroundColour.b, 1.0};
+      ground.fill = p_.ground;
+      ground.stroke = Stroke{p_.frame, 0.5, {}};
       d_.outside.push_back(std::move(ground));
-      entry_text("below the horizon");
+      entry_text(w_.ground);
     }
-    sample_line(kFigureColour, 0.9, "constellation figures");
+    if (shown_figures_) sample_line(p_.figure, 0.9, w_.figures);
     // Star sizes.
     double x = kPanelX + 4.0;
     for (int m = 0; m <= static_cast<int>(limit_); m += 2) {
       const double r = star_radius(m, limit_);
-      d_.outside.push_back(Circle{{x + r, y - 4.0}, r, kStarColour, std::nullopt, "", "", ""});
+      d_.outside.push_back(Circle{{x + r, y - 4.0}, r, p_.star, std::nullopt, "", "", ""});
       d_.outside.push_back(Text{{x + 2.0 * r + 3.0, y},
                                 std::to_string(m),
                                 12.0,
-                                kDimTextColour,
+                                p_.dim_text,
                                 Anchor::start,
                                 false,
                                 {},
@@ -494,30 +762,27 @@ class ChartBuilder {
       x += 2.0 * r + 22.0;
     }
     d_.outside.push_back(Text{{x + 4.0, y},
-                              format("stars to mag %.1f", limit_),
+                              format(w_.stars_to, limit_),
                               12.0,
-                              kDimTextColour,
+                              p_.dim_text,
                               Anchor::start,
                               false,
                               {},
-                              "panel"});
+                              "legend"});
     y += 20.0;
-    if (tracks_.precessed_from_1950) {
-      panel_text(y, "QTV records of 1950.0 precessed to 2000.0", 12.0, kDimTextColour);
-    }
+    if (tracks_.precessed_from_1950) panel_text(y, w_.precessed, 12.0, p_.dim_text);
   }
 
   void comment_table(double& y) {
     const auto& comments = tracks_.comments;
     if (comments.empty()) return;
-    panel_text(y, "Comments", 15.0, kTextColour, true);
+    panel_text(y, w_.comments, 15.0, p_.text, true);
     const double columns[] = {kPanelX, kPanelX + 110.0, kPanelX + 160.0, kPanelX + 215.0};
-    const char* heads[] = {"time", "az", "el", "mag"};
     for (int i = 0; i < 4; ++i) {
       d_.outside.push_back(Text{{columns[i] + (i ? 40.0 : 0.0), y},
-                                heads[i],
+                                w_.heads[i],
                                 12.0,
-                                kDimTextColour,
+                                p_.dim_text,
                                 i ? Anchor::end : Anchor::start,
                                 false,
                                 {},
@@ -528,8 +793,8 @@ class ChartBuilder {
     std::size_t shown = 0;
     for (const qtv::OverlayComment& c : comments) {
       if (y > bottom - 17.0 && shown + 1 < comments.size()) {
-        panel_text(y, "... " + std::to_string(comments.size() - shown) + " more", 12.0,
-                   kDimTextColour);
+        panel_text(y, format(w_.more, static_cast<double>(comments.size() - shown)), 12.0,
+                   p_.dim_text);
         break;
       }
       auto value = [](const std::optional<double>& v, const char* f) {
@@ -538,7 +803,7 @@ class ChartBuilder {
       const std::string cells[] = {c.time_text, value(c.azimuth_deg, "%.1f"),
                                    value(c.elevation_deg, "%.1f"), value(c.magnitude, "%.2f")};
       for (int i = 0; i < 4; ++i) {
-        Text cell{{columns[i] + (i ? 40.0 : 0.0), y}, cells[i], 12.0,         kTextColour,
+        Text cell{{columns[i] + (i ? 40.0 : 0.0), y}, cells[i], 12.0,         p_.text,
                   i ? Anchor::end : Anchor::start,    false,    std::nullopt, "comment"};
         d_.outside.emplace_back(std::in_place_type<Text>, std::move(cell));
       }
@@ -546,7 +811,7 @@ class ChartBuilder {
       ++shown;
     }
     y += 4.0;
-    panel_text(y, "az from east toward north", 11.0, kDimTextColour);
+    panel_text(y, w_.azimuth_note, 11.0, p_.dim_text);
   }
 
   static constexpr double kPanelX = 800.0;
@@ -554,9 +819,17 @@ class ChartBuilder {
   const TrackSet& tracks_;
   const ChartOptions& options_;
   Stereographic projection_;
+  const Palette& p_;
+  const Words& w_;
   Drawing d_;
   double limit_ = 6.5;
-  std::vector<Point> placed_;
+  LabelPlacer placer_;
+  std::vector<LabelRequest> requests_;
+  int label_count_ = 0;
+  // What the chart shows, for the legend.
+  bool shown_track_ = false, shown_shadowed_ = false, shown_ephemeris_ = false, shown_mark1_ = false, shown_spur_ = false,
+       shown_mark5_ = false, shown_mark5_ephemeris_ = false, shown_other_mark_ = false,
+       shown_label_ = false, shown_horizon_ = false, shown_ground_ = false, shown_figures_ = false;
 };
 
 }  // namespace

@@ -2,6 +2,9 @@
 // figures and a labelled grid of right ascension and declination behind
 // the tracks, the horizon and the cardinal points when the site and time
 // are known, and a side panel with the legend and the comment records.
+// Texts that compete for room are placed so that none covers another or a
+// named star: the track's labels first, then the stars' names; what finds
+// no room is left out (the comment table and the tooltips keep it).
 #pragma once
 
 #include <optional>
@@ -10,6 +13,7 @@
 #include "chart/drawing.h"
 #include "chart/horizon.h"
 #include "chart/projection.h"
+#include "chart/style.h"
 #include "chart/tracks.h"
 
 namespace chart {
@@ -21,6 +25,8 @@ struct ChartOptions {
   std::optional<double> magnitude_limit;  // default: by the field
   std::optional<SiteTime> site_time;      // horizon and cardinal points
   std::string site_time_source;           // where the site and time came from
+  Theme theme = Theme::screen;
+  Language language = Language::en;  // the chart's own words
 };
 
 // The chart's frame: the plot box and the whole picture.

@@ -23,6 +23,7 @@ struct TrackVertex {
 struct Track {
   std::vector<TrackVertex> vertices;
   bool ephemeris = false;  // a mode-19 series
+  bool shadowed = false;   // a satellite in the Earth's shadow: drawn dashed
 };
 
 struct TrackLabel {

@@ -31,3 +31,17 @@ CrossingAngles crossing_angles(Vec3 radiant, Vec3 view1, Vec3 view2);
 char angle_code(double theta_radians);
 
 }  // namespace qtv
+
+namespace qtv {
+
+// Crossing angles from 20 to 160 degrees give a usable double-station
+// solution: nearer 0 or 180 degrees the two planes through the radiant are
+// almost one, and where they meet is ill determined.
+inline constexpr double kUsableCrossingMinDeg = 20.0;
+inline constexpr double kUsableCrossingMaxDeg = 160.0;
+
+inline bool crossing_is_usable(double crossing_deg) {
+  return crossing_deg >= kUsableCrossingMinDeg && crossing_deg <= kUsableCrossingMaxDeg;
+}
+
+}  // namespace qtv

@@ -137,7 +137,7 @@ void show_help(records::InputUnit& in, records::OutputUnit& out) {
     for (std::string_view row : kPages[page]) out.line({row});
     if (page + 1 < kPages.size()) {
       out.record().text(texts::kHelpPause).open();
-      in.read_text(20, "the reply at a help page");
+      in.read_text(20, texts::kWhatHelpPause);
     }
   }
 }

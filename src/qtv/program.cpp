@@ -7,7 +7,9 @@
 #include "qtv/help.h"
 #include "qtv/modes/mode_table.h"
 #include "qtv/number_line.h"
+#include "qtv/reports/fault_report.h"
 #include "qtv/texts.h"
+#include "records/code_page.h"
 #include "records/run_error.h"
 #include "records/units.h"
 
@@ -28,7 +30,7 @@ void show_menu(records::OutputUnit& out) {
 void run_menu(Session& session) {
   while (true) {
     show_menu(session.out);
-    const std::string reply = session.in.read_number_text(80, "the menu reply");
+    const std::string reply = session.in.read_number_text(80, texts::kWhatMenu);
     const NumberLine choice = parse_number_line(reply, 80);
     if (choice.count == 0) return;
     session.out.blank();
@@ -51,8 +53,9 @@ std::int32_t choose_mode(std::int32_t /*count*/, double first_value) {
 
 int run_program(std::istream& console_in, std::ostream& console_out,
                 records::Encoding console_encoding, const std::filesystem::path& working_folder) {
-  records::InputUnit in(console_in, "the console", console_encoding);
-  records::OutputUnit out(console_out, console_encoding, "the console");
+  const std::string console_name = records::encode_text(texts::kConsoleName, console_encoding);
+  records::InputUnit in(console_in, console_name, console_encoding);
+  records::OutputUnit out(console_out, console_encoding, console_name);
   Session session(in, out, working_folder);
   try {
     run_menu(session);
@@ -67,8 +70,7 @@ int run_program(std::istream& console_in, std::ostream& console_out,
       // The first fault is the one reported.
     }
     try {
-      if (out.line_open()) out.write_bytes("\r\n");
-      out.record().text("qtv: ").bytes(error.what()).end();
+      write_report(out, error);
       out.flush();
     } catch (const records::RunError&) {
       // The console itself cannot be written: the exit status still tells.

@@ -26,18 +26,33 @@ std::string_view columns_of(std::string_view padded, Columns c) {
 }
 
 [[noreturn]] void field_error(const std::string& file_name, long line, std::string_view padded,
-                              Columns c, const char* what_is_wrong) {
-  throw records::RunError(file_name + " line " + std::to_string(line) + ": \"" +
-                          std::string(records::trim_blanks(columns_of(padded, c))) +
-                          "\" in columns " + std::to_string(c.first) + "-" +
-                          std::to_string(c.last) + " is " + what_is_wrong);
+                              Columns c, records::Fault fault, const char* what_is_wrong) {
+  const std::string field(records::trim_blanks(columns_of(padded, c)));
+  records::FaultDetail detail = records::naming(file_name);
+  detail.item = field;
+  detail.line = line;
+  detail.first_column = c.first;
+  detail.last_column = c.last;
+  throw records::RunError(fault, detail,
+                          file_name + " line " + std::to_string(line) + ": \"" + field +
+                              "\" in columns " + std::to_string(c.first) + "-" +
+                              std::to_string(c.last) + " is " + what_is_wrong);
+}
+
+[[noreturn]] void missing_record(const std::string& file_name, long line, const char* which) {
+  records::FaultDetail detail = records::naming(file_name);
+  detail.line = line;
+  throw records::RunError(
+      records::Fault::missing_record, detail,
+      file_name + " line " + std::to_string(line) + ": the " + which + " record is missing");
 }
 
 // Fw.d of columns c; the record's line number names it in a report.
 double real_field(const std::string& file_name, long line, std::string_view padded, Columns c,
                   int decimals) {
   const auto value = records::read_real_field(columns_of(padded, c), decimals);
-  if (!value) field_error(file_name, line, padded, c, "not a number");
+  if (!value)
+    field_error(file_name, line, padded, c, records::Fault::field_not_a_number, "not a number");
   return *value;
 }
 
@@ -45,7 +60,8 @@ double real_field(const std::string& file_name, long line, std::string_view padd
 std::int32_t integer_field(const std::string& file_name, long line, std::string_view padded,
                            Columns c) {
   const auto value = records::read_integer_field(columns_of(padded, c));
-  if (!value) field_error(file_name, line, padded, c, "not an integer");
+  if (!value)
+    field_error(file_name, line, padded, c, records::Fault::field_not_an_integer, "not an integer");
   return *value;
 }
 
@@ -55,7 +71,8 @@ TrajectoryFile::TrajectoryFile(const std::filesystem::path& path, std::string di
     : name_(std::move(display_name)) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
-    throw records::RunError(name_ + " is not in the working folder");
+    throw records::RunError(records::Fault::missing_file, records::naming(name_),
+                            name_ + " is not in the working folder");
   }
   file_ = std::make_unique<records::InputFile>(path, name_);
 }
@@ -69,14 +86,14 @@ TrajectoryHeader TrajectoryFile::read_trajectory_header() {
   TrajectoryHeader header;
   // 3X 2F11.6
   const auto site = in.next_record();
-  if (!site) throw records::RunError(name_ + " line 1: the site record is missing");
+  if (!site) missing_record(name_, 1, "site");
   const std::string site_text = records::pad_text(*site, 25);
   header.site.longitude = real_field(name_, 1, site_text, {4, 14}, 6);
   header.site.latitude = real_field(name_, 1, site_text, {15, 25}, 6);
 
   // 4X I4 1X I2 1X I2
   const auto date = in.next_record();
-  if (!date) throw records::RunError(name_ + " line 2: the date record is missing");
+  if (!date) missing_record(name_, 2, "date");
   const std::string date_text = records::pad_text(*date, 14);
   header.date.year = integer_field(name_, 2, date_text, {5, 8});
   header.date.month = integer_field(name_, 2, date_text, {10, 11});

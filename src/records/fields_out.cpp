@@ -21,15 +21,17 @@ constexpr std::size_t kMagnitudeTextMax = 30 + 1 + kMaxDecimals + 1;
 
 void check_width(const char* layout, int w) {
   if (w < 1 || w > kMaxFieldWidth) {
-    throw RunError(std::string("the field ") + layout + std::to_string(w) +
-                   " is beyond the record writer's limits");
+    throw RunError(Fault::internal, {},
+                   std::string("the field ") + layout + std::to_string(w) +
+                       " is beyond the record writer's limits");
   }
 }
 
 void check_decimals(int w, int d) {
   if (d < 0 || d > kMaxDecimals) {
-    throw RunError("the field F" + std::to_string(w) + "." + std::to_string(d) +
-                   " is beyond the record writer's limits");
+    throw RunError(Fault::internal, {},
+                   "the field F" + std::to_string(w) + "." + std::to_string(d) +
+                       " is beyond the record writer's limits");
   }
 }
 
@@ -41,7 +43,7 @@ std::string fixed_text(double magnitude, int d) {
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                     std::chars_format::fixed, d);
   if (result.ec != std::errc()) {
-    throw RunError("a value does not fit the record writer's buffer");
+    throw RunError(Fault::internal, {}, "a value does not fit the record writer's buffer");
   }
   return std::string(buffer.data(), result.ptr);
 #else

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "records/code_page.h"
@@ -11,8 +12,9 @@ namespace records {
 
 // The path named by `typed` (bytes in `console_encoding`). On POSIX systems
 // the bytes are the name as they stand; on Windows they are read in the
-// console's code page (932 or UTF-8) into the system's wide names. Throws
-// RunError when the bytes are not text in that encoding.
-std::filesystem::path typed_file_path(std::string_view typed, Encoding console_encoding);
+// console's code page (932 or UTF-8) into the system's wide names. No value
+// when the bytes are not text in that encoding (the name names no file).
+std::optional<std::filesystem::path> typed_file_path(std::string_view typed,
+                                                     Encoding console_encoding);
 
 }  // namespace records

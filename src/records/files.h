@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "records/units.h"
 
@@ -16,8 +17,17 @@ class OutputFile {
   // Opens `path` for writing, replacing what it held: an existing file is
   // truncated in place, never deleted first, so a name given by mistake for
   // a device does not destroy it and a hard link sees the new contents.
-  // Throws RunError naming `display_name` when the file cannot be opened.
+  // Throws RunError naming `display_name`, with the system's reason, when
+  // the file cannot be opened.
   OutputFile(const std::filesystem::path& path, std::string display_name);
+
+  // The same without throwing: the open file, or the system's reason why
+  // it cannot be opened (a folder of that name counts as is_a_directory).
+  struct Opening {
+    std::unique_ptr<OutputFile> file;
+    std::error_code reason;
+  };
+  static Opening open(const std::filesystem::path& path, std::string display_name);
 
   OutputUnit& unit() { return unit_; }
 
@@ -27,6 +37,9 @@ class OutputFile {
   void close();
 
  private:
+  explicit OutputFile(std::string display_name);
+  std::error_code open_stream(const std::filesystem::path& path);
+
   std::ofstream stream_;
   OutputUnit unit_;
 };

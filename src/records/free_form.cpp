@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "records/fields_in.h"
-#include "records/run_error.h"
 #include "records/units.h"
 
 namespace records {
@@ -12,18 +11,25 @@ namespace {
 
 bool is_separator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '/'; }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 // The texts given for up to n variables, in order; an empty optional leaves
 // its variable unchanged. Fewer than n when a slash ends the read.
-std::vector<std::optional<std::string>> read_free_items(InputUnit& in, std::size_t n,
-                                                        std::string_view what) {
+struct FreeItems {
   std::vector<std::optional<std::string>> items;
+  std::optional<std::string> refused;  // the first item that does not convert
+};
+
+// Reads the items; the first one that `converts` refuses (or a repeat that
+// is not a positive count) ends the read at once, before any later record
+// is taken, so the refused reply is all the read consumed.
+FreeItems read_free_items(InputUnit& in, std::size_t n, std::string_view what,
+                          bool (*converts)(std::string_view)) {
+  FreeItems read;
+  auto& items = read.items;
   bool at_start = true;        // a comma here is an empty value
   bool comma_pending = false;  // the separator after the last value had its comma
   while (items.size() < n) {
     auto record = in.next_number_record();
-    if (!record) throw RunError("end of input while reading " + std::string(what));
+    if (!record) throw_end_of_input(what);
     const std::string_view line = *record;
     std::size_t i = 0;
     while (i < line.size() && items.size() < n) {
@@ -36,7 +42,7 @@ std::vector<std::optional<std::string>> read_free_items(InputUnit& in, std::size
         at_start = false;
         ++i;
       } else if (c == '/') {
-        return items;
+        return read;
       } else {
         std::size_t j = i;
         while (j < line.size() && !is_separator(line[j])) ++j;
@@ -46,15 +52,23 @@ std::vector<std::optional<std::string>> read_free_items(InputUnit& in, std::size
         comma_pending = false;
         const auto star = token.find('*');
         if (star == std::string_view::npos) {
+          if (!converts(token)) {
+            read.refused = std::string(token);
+            return read;
+          }
           items.emplace_back(std::string(token));
           continue;
         }
         const auto repeat = read_integer_field(token.substr(0, star));
         if (star == 0 || !repeat || *repeat <= 0) {
-          throw RunError(quoted(token) + " is not a valid repeat (reading " + std::string(what) +
-                         ")");
+          read.refused = std::string(token);
+          return read;
         }
         const std::string_view value = token.substr(star + 1);
+        if (!value.empty() && !converts(value)) {
+          read.refused = std::string(value);
+          return read;
+        }
         for (std::int32_t k = 0; k < *repeat && items.size() < n; ++k) {
           if (value.empty()) {
             items.emplace_back();
@@ -65,32 +79,30 @@ std::vector<std::optional<std::string>> read_free_items(InputUnit& in, std::size
       }
     }
   }
-  return items;
+  return read;
 }
 
 }  // namespace
 
-void read_free_reals(InputUnit& in, std::span<double* const> variables, std::string_view what) {
-  const auto items = read_free_items(in, variables.size(), what);
-  for (std::size_t k = 0; k < items.size(); ++k) {
-    if (!items[k]) continue;
-    const auto value = read_real_field(*items[k], 0);
-    if (!value) {
-      throw RunError(quoted(*items[k]) + " is not a number (reading " + std::string(what) + ")");
-    }
-    *variables[k] = *value;
+std::optional<std::string> read_free_reals(InputUnit& in, std::span<double* const> variables,
+                                           std::string_view what) {
+  const FreeItems read = read_free_items(in, variables.size(), what, [](std::string_view item) {
+    return read_real_field(item, 0).has_value();
+  });
+  if (read.refused) return read.refused;
+  for (std::size_t k = 0; k < read.items.size(); ++k) {
+    if (read.items[k]) *variables[k] = *read_real_field(*read.items[k], 0);
   }
+  return std::nullopt;
 }
 
-void read_free_integer(InputUnit& in, std::int32_t& variable, std::string_view what) {
-  const auto items = read_free_items(in, 1, what);
-  if (items.empty() || !items[0]) return;
-  const auto value = read_integer_field(*items[0]);
-  if (!value) {
-    throw RunError(quoted(*items[0]) + " is not a whole number (reading " + std::string(what) +
-                   ")");
-  }
-  variable = *value;
+std::optional<std::string> read_free_integer(InputUnit& in, std::int32_t& variable,
+                                             std::string_view what) {
+  const FreeItems read = read_free_items(
+      in, 1, what, [](std::string_view item) { return read_integer_field(item).has_value(); });
+  if (read.refused) return read.refused;
+  if (!read.items.empty() && read.items[0]) variable = *read_integer_field(*read.items[0]);
+  return std::nullopt;
 }
 
 }  // namespace records

@@ -24,7 +24,8 @@ RecordWriter& RecordWriter::bytes(std::string_view raw) {
 
 RecordWriter& RecordWriter::f(int w, int d, double value) {
   if (!std::isfinite(value)) {
-    throw RunError("a computed value is not a finite number (writing to " + unit_.name() + ")");
+    throw RunError(Fault::not_finite, naming(unit_.name()),
+                   "a computed value is not a finite number (writing to " + unit_.name() + ")");
   }
   buffer_ += format_f(value, w, d);
   return *this;
@@ -42,7 +43,8 @@ RecordWriter& RecordWriter::a(int w, std::string_view raw) {
 
 RecordWriter& RecordWriter::x(int n) {
   if (n < 1 || n > kMaxFieldWidth) {
-    throw RunError("the field " + std::to_string(n) + "X is beyond the record writer's limits");
+    throw RunError(Fault::internal, {},
+                   "the field " + std::to_string(n) + "X is beyond the record writer's limits");
   }
   buffer_.append(static_cast<std::size_t>(n), ' ');
   return *this;
@@ -77,15 +79,24 @@ void OutputUnit::line(std::initializer_list<std::string_view> utf8_texts) {
 }
 
 void OutputUnit::write_bytes(std::string_view bytes) {
-  if (!stream_) throw RunError("cannot write to " + name_);
+  if (!stream_) write_failed();
   stream_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!stream_) throw RunError("cannot write to " + name_);
+  if (!stream_) write_failed();
   if (!bytes.empty()) line_open_ = bytes.back() != '\n';
 }
 
 void OutputUnit::flush() {
   stream_.flush();
-  if (!stream_) throw RunError("cannot write to " + name_);
+  if (!stream_) write_failed();
+}
+
+void OutputUnit::write_failed() const {
+  throw RunError(Fault::write_failed, naming(name_), "cannot write to " + name_);
+}
+
+[[noreturn]] void throw_end_of_input(std::string_view what) {
+  throw RunError(Fault::end_of_input, naming(std::string(what)),
+                 "end of input while reading " + std::string(what));
 }
 
 // ---- InputUnit ----------------------------------------------------------
@@ -100,7 +111,7 @@ std::optional<std::string> InputUnit::next_record() {
   if (!std::getline(stream_, line)) {
     // A read error is not an end: a trajectory cut short by one must not
     // pass for a shorter track.
-    if (stream_.bad()) throw RunError("cannot read " + name_);
+    if (stream_.bad()) throw RunError(Fault::read_failed, naming(name_), "cannot read " + name_);
     return std::nullopt;
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -110,7 +121,7 @@ std::optional<std::string> InputUnit::next_record() {
 
 std::string InputUnit::read_text(int w, std::string_view what) {
   auto record = next_record();
-  if (!record) throw RunError("end of input while reading " + std::string(what));
+  if (!record) throw_end_of_input(what);
   return pad_text(*record, w);
 }
 
@@ -122,7 +133,7 @@ std::optional<std::string> InputUnit::next_number_record() {
 
 std::string InputUnit::read_number_text(int w, std::string_view what) {
   auto record = next_number_record();
-  if (!record) throw RunError("end of input while reading " + std::string(what));
+  if (!record) throw_end_of_input(what);
   return pad_text(*record, w);
 }
 
@@ -130,7 +141,9 @@ void InputUnit::rewind() {
   stream_.clear();
   stream_.seekg(0);
   records_read_ = 0;
-  if (!stream_) throw RunError("cannot go back to the start of " + name_);
+  if (!stream_) {
+    throw RunError(Fault::read_failed, naming(name_), "cannot go back to the start of " + name_);
+  }
 }
 
 }  // namespace records

@@ -74,6 +74,8 @@ class OutputUnit {
  private:
   std::ostream& stream_;
   Encoding encoding_;
+  [[noreturn]] void write_failed() const;
+
   std::string name_;
   bool line_open_ = false;
 };
@@ -115,15 +117,27 @@ class InputUnit {
   long records_read_ = 0;
 };
 
+// The end of input where a reply is required: a RunError naming `what`
+// (a program text) was being read.
+[[noreturn]] void throw_end_of_input(std::string_view what);
+
 // Free-form reads. Values are separated by blanks (a tab counts as one), a
 // comma with optional blanks around it, or the line end; the read goes on
 // over further records until every variable has had its turn. A slash ends
 // the read and leaves the remaining variables unchanged; an empty value
 // between two commas leaves its variable unchanged; r*v gives r copies of v
 // and r* skips r variables. What follows the last value on its record is
-// ignored. A value that does not convert, or the end of input, throws
-// RunError naming `what` was being read.
-void read_free_reals(InputUnit& in, std::span<double* const> variables, std::string_view what);
-void read_free_integer(InputUnit& in, std::int32_t& variable, std::string_view what);
+// ignored.
+//
+// A reply with an item that does not convert (or a repeat that is not a
+// positive count) is refused whole: no variable changes, the rest of its
+// record is passed over, and the item is returned so that the caller can
+// name it and ask again. The end of input throws RunError naming `what`
+// was being read.
+[[nodiscard]] std::optional<std::string> read_free_reals(InputUnit& in,
+                                                         std::span<double* const> variables,
+                                                         std::string_view what);
+[[nodiscard]] std::optional<std::string> read_free_integer(InputUnit& in, std::int32_t& variable,
+                                                           std::string_view what);
 
 }  // namespace records

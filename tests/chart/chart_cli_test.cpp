@@ -59,7 +59,15 @@ TEST(ChartCommandLine, DrawsTheExampleInEveryFormat) {
   EXPECT_EQ(picture.substr(0, 5), "<?xml");
   // KIDO.dat beside it gives the site and time, so the horizon is drawn.
   EXPECT_NE(picture.find("id=\"horizon\""), std::string::npos);
-  EXPECT_NE(picture.find("from KIDO.dat beside it"), std::string::npos);
+  // Japanese words by default for a file that came from qtv, English on
+  // request.
+  EXPECT_NE(picture.find("隣の KIDO.dat から"), std::string::npos);
+  EXPECT_NE(picture.find(">北</text>"), std::string::npos);
+  EXPECT_EQ(run(folder, {"KIDO.ADF", "--lang", "en", "-o", "en.svg"}).status, 0);
+  const std::string english = qtv_test::read_file(folder.path() / "en.svg");
+  EXPECT_NE(english.find("from KIDO.dat beside it"), std::string::npos);
+  EXPECT_NE(english.find(">N</text>"), std::string::npos);
+  EXPECT_EQ(english.find("北"), std::string::npos);
 #ifdef QTV_HAVE_CAIRO
   EXPECT_EQ(run(folder, {"KIDO.ADF", "-o", "k.png"}).status, 0);
   EXPECT_EQ(qtv_test::read_file(folder.path() / "k.png").substr(1, 3), "PNG");
@@ -77,7 +85,17 @@ TEST(ChartCommandLine, DrawsTheExampleInEveryFormat) {
     return a;
   }());
   EXPECT_EQ(map.status, 0) << map.err;
-  EXPECT_NE(qtv_test::read_file(folder.path() / "m.svg").find("Crossing angle"), std::string::npos);
+  EXPECT_NE(qtv_test::read_file(folder.path() / "m.svg").find("交差角"), std::string::npos);
+  const Outcome english_map = run(folder, [] {
+    auto a = kMapArgs;
+    a.insert(a.end(), {"-o", "me.svg", "--lang", "en", "--theme", "print"});
+    return a;
+  }());
+  EXPECT_EQ(english_map.status, 0) << english_map.err;
+  const std::string me = qtv_test::read_file(folder.path() / "me.svg");
+  EXPECT_NE(me.find("Crossing angle"), std::string::npos);
+  // The print theme's white page.
+  EXPECT_NE(me.find("<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\""), std::string::npos);
 }
 
 TEST(ChartCommandLine, HelpAndVersion) {
@@ -110,6 +128,13 @@ TEST(ChartCommandLine, UsageErrorsExitTwoWithOneLineAndWriteNothing) {
   auto map_with = [](const std::vector<std::string>& more) {
     auto a = kMapArgs;
     a.insert(a.end(), more.begin(), more.end());
+    return a;
+  };
+  // The map's arguments with one option's values changed.
+  auto map_changing = [&](const std::string& option, const std::vector<std::string>& values) {
+    auto a = map_without(option, static_cast<int>(values.size()));
+    a.push_back(option);
+    a.insert(a.end(), values.begin(), values.end());
     return a;
   };
   const UsageCase cases[] = {
@@ -152,6 +177,11 @@ TEST(ChartCommandLine, UsageErrorsExitTwoWithOneLineAndWriteNothing) {
       {"map without radiant", map_without("--radiant", 2), "--radec"},
       {"map without height", map_without("--height", 1), "--height"},
       {"map equinox 1975", map_with({"--equinox", "1975"}), "2000|1950"},
+      {"map height below the ground", map_changing("--height", {"-5"}), "--height"},
+      {"map station 2 on station 1", map_changing("--station2", {"0", "0"}), "--station2"},
+      {"unknown theme", {"KIDO.ADF", "--theme", "paper"}, "--theme"},
+      {"unknown language", {"KIDO.ADF", "--lang", "fr"}, "--lang"},
+      {"map unknown theme", map_with({"--theme", "dark"}), "--theme"},
       {"map with a file",
        [&] {
          auto a = kMapArgs;

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "chart/crossing_colour.h"
 #include "chart/svg_probe.h"
 #include "chart/svg_writer.h"
 #include "support/session_runner.h"
@@ -72,7 +75,7 @@ TEST(MapChart, GridCodesAreModeTwentyTwosCodes) {
 
 TEST(MapChart, PictureShowsRadiantCodesStationsAndWarning) {
   const chart::MapInputs above{140, 35, 2000, 113, 32, 50, 0, 100, 1998, 12, 13, 3, 0, 0};
-  const auto elements = chart_test::svg_elements(chart::to_svg(chart::map_chart(above, true)));
+  const auto elements = chart_test::svg_elements(chart::to_svg(chart::map_chart(above, {})));
   const auto radiant = chart_test::svg_elements_of_class(elements, "radiant");
   ASSERT_EQ(radiant.size(), 1u);
   // The worked example's radiant: azimuth about -174.0, elevation about 74.5.
@@ -92,9 +95,125 @@ TEST(MapChart, PictureShowsRadiantCodesStationsAndWarning) {
   EXPECT_EQ(compass, (std::vector<std::string>{"N", "S", "E", "W"}));
 
   const chart::MapInputs below{139.7, 35.7, 2000, 113, 32, -40, -30, 90, 1998, 12, 13, 15, 30, 0};
-  const auto warned = chart_test::svg_elements(chart::to_svg(chart::map_chart(below, false)));
+  const auto warned = chart_test::svg_elements(chart::to_svg(chart::map_chart(below, {false})));
   EXPECT_FALSE(chart_test::svg_elements_of_class(warned, "warning").empty());
   EXPECT_TRUE(chart_test::svg_elements_of_class(warned, "code").empty());
+}
+
+TEST(CrossingAngleColour, AnAngleAndItsSupplementLookAlikeAndNinetyIsBrightest) {
+  // 10 and 170 degrees are equally poor: one colour, far from 90's.
+  for (const double angle : {0.0, 10.0, 20.0, 45.0, 70.0, 85.0}) {
+    const chart::Colour a = chart::crossing_angle_colour(angle);
+    const chart::Colour b = chart::crossing_angle_colour(180.0 - angle);
+    EXPECT_EQ(a.r, b.r) << angle;
+    EXPECT_EQ(a.g, b.g) << angle;
+    EXPECT_EQ(a.b, b.b) << angle;
+  }
+  // Brightness falls steadily with the distance from 90 degrees, so the
+  // scale reads the same in grey.
+  double previous = 2.0;
+  for (double off = 0.0; off <= 90.0; off += 5.0) {
+    const double l = chart::relative_luminance(chart::crossing_angle_colour(90.0 + off));
+    EXPECT_LT(l, previous) << off;
+    previous = l;
+  }
+  EXPECT_GT(
+      chart::contrast_ratio(chart::crossing_angle_colour(90.0), chart::crossing_angle_colour(10.0)),
+      7.0);
+}
+
+// The pictures' elements as drawn: cells, texts, paths.
+template <typename T>
+std::vector<T> items_of(const std::vector<chart::Item>& items, const std::string& css = "") {
+  std::vector<T> out;
+  for (const chart::Item& item : items) {
+    if (const auto* t = std::get_if<T>(&item)) {
+      if constexpr (requires { t->css; }) {
+        if (!css.empty() && t->css != css) continue;
+      }
+      out.push_back(*t);
+    }
+  }
+  return out;
+}
+
+// The colour of the last cell drawn under a point.
+std::optional<chart::Colour> cell_under(const std::vector<chart::Cell>& cells, chart::Point p) {
+  std::optional<chart::Colour> found;
+  for (const chart::Cell& c : cells) {
+    if (p.x >= c.x && p.x < c.x + c.width && p.y >= c.y && p.y < c.y + c.height) found = c.fill;
+  }
+  return found;
+}
+
+TEST(MapChart, CodesReadableRightAngleAndUsableLimitsMarked) {
+  const chart::MapInputs example{140, 35, 2000, 113, 32, 50, 0, 100, 1998, 12, 13, 3, 0, 0};
+  for (const chart::Theme theme : {chart::Theme::screen, chart::Theme::print}) {
+    SCOPED_TRACE(theme == chart::Theme::print ? "print" : "screen");
+    chart::MapStyle style;
+    style.theme = theme;
+    const chart::Drawing d = chart::map_chart(example, style);
+    const auto cells = items_of<chart::Cell>(d.inside);
+    // Every code stands out from its cell (WCAG's 4.5 for small text).
+    const auto codes = items_of<chart::Text>(d.inside, "code");
+    ASSERT_EQ(codes.size(), 361u);
+    for (const chart::Text& t : codes) {
+      const auto under = cell_under(cells, {t.at.x, t.at.y - 3.5});
+      ASSERT_TRUE(under.has_value());
+      EXPECT_GE(chart::contrast_ratio(t.colour, *under), 4.5) << t.text;
+      EXPECT_EQ(t.colour.alpha, 1.0);
+    }
+    // The 90-degree line runs over cells of code 9 (85 to 95 degrees), but
+    // where the bands narrow round the stations.
+    const auto right = items_of<chart::Path>(d.inside, "right-angle");
+    ASSERT_EQ(right.size(), 1u);
+    const chart::Colour ninety = chart::crossing_angle_colour(90.0);
+    int on_nine = 0, points = 0;
+    for (const auto& ring : right[0].rings) {
+      for (const chart::Point& p : ring) {
+        const auto under = cell_under(cells, p);
+        ++points;
+        if (under && under->r == ninety.r && under->g == ninety.g && under->b == ninety.b) {
+          ++on_nine;
+        }
+      }
+    }
+    EXPECT_GT(points, 100);
+    EXPECT_GT(on_nine, points * 4 / 5);
+    // The usable limits and the key's words for them.
+    EXPECT_EQ(items_of<chart::Path>(d.inside, "usable-limit").size(), 1u);
+    const auto key = items_of<chart::Text>(d.outside, "key");
+    EXPECT_TRUE(std::any_of(key.begin(), key.end(),
+                            [](const chart::Text& t) { return t.text == "usable: 20° to 160°"; }));
+    // Code pairs that share a colour share a row of the key.
+    EXPECT_TRUE(std::any_of(key.begin(), key.end(), [](const chart::Text& t) {
+      return t.text == "1, H:  5-15°,  165-175°";
+    }));
+  }
+}
+
+TEST(MapChart, KeyNamesOnlyWhatTheMapShows) {
+  const chart::MapInputs example{140, 35, 2000, 113, 32, 50, 0, 100, 1998, 12, 13, 3, 0, 0};
+  auto key_has = [](const chart::Drawing& d, const std::string& text) {
+    const auto key = items_of<chart::Text>(d.outside, "key");
+    return std::any_of(key.begin(), key.end(),
+                       [&](const chart::Text& t) { return t.text == text; });
+  };
+  chart::MapStyle without_codes;
+  without_codes.show_codes = false;
+  EXPECT_TRUE(key_has(chart::map_chart(example, {}), "Cells as in mode 22:"));
+  EXPECT_FALSE(key_has(chart::map_chart(example, without_codes), "Cells as in mode 22:"));
+  // A low radiant: the planes cross near 90 degrees nowhere on the map.
+  const chart::MapInputs far{140, 35, 2000, 113, 32, 3, 0, 100, 1998, 12, 13, 3, 0, 0};
+  const chart::Drawing d = chart::map_chart(far, {});
+  if (items_of<chart::Path>(d.inside, "right-angle").empty()) {
+    EXPECT_FALSE(key_has(d, "90°"));
+  } else {
+    EXPECT_TRUE(key_has(d, "90°"));
+  }
+  chart::MapStyle japanese;
+  japanese.language = chart::Language::ja;
+  EXPECT_TRUE(key_has(chart::map_chart(example, japanese), "使える角：20°～160°"));
 }
 
 }  // namespace

@@ -5,15 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <variant>
+#include <vector>
 
+#include "chart/crossing_colour.h"
+#include "chart/label_placement.h"
 #include "chart/svg_probe.h"
 #include "chart/svg_writer.h"
+#ifdef QTV_HAVE_CAIRO
+#include "chart/cairo_writer.h"
+#endif
 #include "chart/tracks.h"
 #include "qtv/overlay_reader.h"
 #include "support/session_runner.h"
@@ -273,6 +281,310 @@ TEST(StarChart, RendererDrawsTheTrackWhereTheSvgSaysIt) {
   EXPECT_FALSE(is_track(pixel(expected_position(kCentre, kField, {285.0, 25.0}))));
   cairo_surface_destroy(image);
 #endif
+}
+
+// KIDO.ADF with its site and time, as qtv-chart draws it from KIDO.dat.
+chart::Drawing kido_chart(chart::Theme theme = chart::Theme::screen,
+                          chart::Language language = chart::Language::en) {
+  const auto contents = qtv::read_overlay(qtv_test::read_file(QTV_EXAMPLES_DIR "/KIDO.ADF"), "K");
+  chart::ChartOptions options;
+  options.title = "KIDO.ADF";
+  options.site_time = chart::SiteTime{139.7, 35.7, 2026, 12, 20, 20.0, 15.0, 0.0};
+  options.theme = theme;
+  options.language = language;
+  return chart::star_chart(chart::collect_tracks(contents), options);
+}
+
+std::vector<chart::Text> texts_of(const std::vector<chart::Item>& items,
+                                  const std::set<std::string>& classes) {
+  std::vector<chart::Text> out;
+  for (const chart::Item& item : items) {
+    if (const auto* t = std::get_if<chart::Text>(&item); t && classes.count(t->css)) {
+      out.push_back(*t);
+    }
+  }
+  return out;
+}
+
+#ifdef QTV_HAVE_CAIRO
+// The box a text's letters cover as cairo draws them with the chart's
+// font: measured, not estimated.
+chart::Box inked_box(cairo_t* cr, const chart::Text& t) {
+  cairo_select_font_face(cr, chart::kCairoFontFamily, CAIRO_FONT_SLANT_NORMAL,
+                         t.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, t.size);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, t.text.c_str(), &e);
+  double x = t.at.x;
+  if (t.anchor == chart::Anchor::middle) x -= e.x_advance / 2.0;
+  if (t.anchor == chart::Anchor::end) x -= e.x_advance;
+  return {x + e.x_bearing, t.at.y + e.y_bearing, e.width, e.height};
+}
+#endif
+
+// What must stay visible under the texts: the track's points and the
+// bright stars that the chart names.
+std::vector<chart::Box> marks_of(const chart::Drawing& d, double name_limit) {
+  std::vector<chart::Box> out;
+  for (const chart::Item& item : d.inside) {
+    if (const auto* c = std::get_if<chart::Circle>(&item)) {
+      const std::size_t at = c->title.find("magnitude ");
+      const bool bright = c->css == "star" && at != std::string::npos &&
+                          std::stod(c->title.substr(at + 10)) <= name_limit;
+      if (bright || c->css.rfind("vertex", 0) == 0) {
+        out.push_back(
+            {c->centre.x - c->radius, c->centre.y - c->radius, 2 * c->radius, 2 * c->radius});
+      }
+    }
+  }
+  return out;
+}
+
+TEST(ChartLabels, NoTextCoversAnotherOrATrackPointOrANamedStar) {
+#ifndef QTV_HAVE_CAIRO
+  GTEST_SKIP() << "built without cairo, which measures the texts as drawn";
+#else
+  struct Case {
+    const char* what;
+    chart::Drawing drawing;
+    double name_limit;  // the chart names stars this bright (its field is wide)
+  };
+  // A label record right on Vega, where its name would stand too.
+  const auto on_vega = qtv::read_overlay(
+      "line 8 5555\r\neqt 18.400 ,  37.00 mark 5\r\neqt 18.800 ,  39.50 mark 5\r\nend line\r\n"
+      "\r\neqt 18.615 ,  38.78 mark 0 21:00:00\r\neqt 18.700 ,  38.90 mark 0 21:00:10\r\n",
+      "vega.adf");
+  chart::ChartOptions narrow;
+  narrow.centre = kCentre;
+  narrow.field_deg = 150.0;
+  Case cases[] = {
+      {"KIDO.ADF's crowded first points", kido_chart(), 1.6},
+      {"labels on Vega", chart::star_chart(chart::collect_tracks(on_vega), narrow), 1.6},
+  };
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 10, 10);
+  cairo_t* cr = cairo_create(surface);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<chart::Text> texts = texts_of(
+        c.drawing.inside,
+        {"label", "label hour", "star-name", "star-letter", "cardinal", "zenith", "figure-name"});
+    const auto grid = texts_of(c.drawing.outside, {"grid-label"});
+    texts.insert(texts.end(), grid.begin(), grid.end());
+    ASSERT_GT(texts.size(), 10u);
+    std::vector<chart::Box> boxes;
+    for (const chart::Text& t : texts) boxes.push_back(inked_box(cr, t));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      for (std::size_t j = i + 1; j < texts.size(); ++j) {
+        EXPECT_FALSE(chart::boxes_overlap(boxes[i], boxes[j]))
+            << '"' << texts[i].text << "\" and \"" << texts[j].text << '"';
+      }
+      for (const chart::Box& m : marks_of(c.drawing, c.name_limit)) {
+        EXPECT_FALSE(chart::boxes_overlap(boxes[i], m))
+            << '"' << texts[i].text << "\" covers a mark at " << m.x << "," << m.y;
+      }
+    }
+    // The track's labels go before the stars' names: the first and the
+    // last of each are drawn.
+    const auto labels = texts_of(c.drawing.inside, {"label"});
+    ASSERT_GE(labels.size(), 2u);
+  }
+  // KIDO.ADF: the first label and the last stay, and most of the ten.
+  const auto kido = texts_of(cases[0].drawing.inside, {"label"});
+  auto has = [&](const std::string& text) {
+    return std::any_of(kido.begin(), kido.end(), [&](const auto& t) { return t.text == text; });
+  };
+  EXPECT_TRUE(has("20:15:00+1"));
+  EXPECT_TRUE(has("20:16:30-4"));
+  EXPECT_GE(kido.size(), 8u);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+#endif
+}
+
+TEST(ChartLabels, EstimatedExtentHoldsTheDrawnLetters) {
+#ifndef QTV_HAVE_CAIRO
+  GTEST_SKIP() << "built without cairo, which measures the texts as drawn";
+#else
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 10, 10);
+  cairo_t* cr = cairo_create(surface);
+  const char* samples[] = {"20:15:00+1", "WWMM",     "Betelgeuse", "北",
+                           "天頂",       "東京  +3", "γ",          "-60°"};
+  for (const chart::Anchor anchor :
+       {chart::Anchor::start, chart::Anchor::middle, chart::Anchor::end}) {
+    for (const char* text : samples) {
+      const chart::Text t{{100.0, 50.0}, text, 12.0, {}, anchor, false, std::nullopt, ""};
+      const chart::Box drawn = inked_box(cr, t), estimated = chart::text_extent(t);
+      EXPECT_LE(estimated.x, drawn.x + 0.5) << text;
+      EXPECT_GE(estimated.x + estimated.width, drawn.x + drawn.width - 0.5) << text;
+      EXPECT_LE(estimated.y, drawn.y + 0.5) << text;
+      EXPECT_GE(estimated.y + estimated.height, drawn.y + drawn.height - 0.5) << text;
+    }
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+#endif
+}
+
+// Every text stands out from what it is drawn on, in both themes: the
+// print theme is not the screen's colours on white.
+TEST(ChartThemes, EveryTextContrastsWithItsGroundInBothThemes) {
+  for (const chart::Theme theme : {chart::Theme::screen, chart::Theme::print}) {
+    SCOPED_TRACE(theme == chart::Theme::print ? "print" : "screen");
+    const chart::Drawing d = kido_chart(theme);
+    const double page = chart::relative_luminance(d.background);
+    if (theme == chart::Theme::print) {
+      EXPECT_GT(page, 0.9);
+    } else {
+      EXPECT_LT(page, 0.02);
+    }
+    const chart::Colour sky = std::get<chart::Cell>(d.inside.front()).fill;
+    for (const auto* items : {&d.inside, &d.outside}) {
+      for (const chart::Item& item : *items) {
+        const auto* t = std::get_if<chart::Text>(&item);
+        if (!t) continue;
+        const chart::Colour ground = items == &d.inside ? sky : d.background;
+        EXPECT_GE(chart::contrast_ratio(t->colour, ground), 3.0) << t->text;
+      }
+    }
+  }
+}
+
+// The rendered PNG of each theme: the page and an empty stretch of sky
+// are white for print and dark for the screen, and the track keeps a
+// colour that stands out from the sky.
+TEST(ChartThemes, RenderedPageSkyAndTrackOfEachTheme) {
+#ifndef QTV_HAVE_CAIRO
+  GTEST_SKIP() << "built without cairo, which renders the PNG";
+#else
+  for (const chart::Theme theme : {chart::Theme::screen, chart::Theme::print}) {
+    SCOPED_TRACE(theme == chart::Theme::print ? "print" : "screen");
+    const auto contents = qtv::read_overlay(kSmallOverlay, "small.adf");
+    chart::ChartOptions options;
+    options.centre = kCentre;
+    options.field_deg = kField;
+    options.theme = theme;
+    const std::string png =
+        chart::to_png(chart::star_chart(chart::collect_tracks(contents), options));
+    std::size_t offset = 0;
+    auto read = [](void* closure, unsigned char* data, unsigned int length) {
+      auto* state = static_cast<std::pair<const std::string*, std::size_t*>*>(closure);
+      if (*state->second + length > state->first->size()) return CAIRO_STATUS_READ_ERROR;
+      std::copy_n(state->first->data() + *state->second, length, data);
+      *state->second += length;
+      return CAIRO_STATUS_SUCCESS;
+    };
+    std::pair<const std::string*, std::size_t*> state{&png, &offset};
+    cairo_surface_t* image = cairo_image_surface_create_from_png_stream(read, &state);
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    cairo_surface_flush(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    auto pixel = [&](chart::Point p) {
+      const unsigned char* px = data + static_cast<int>(p.y) * stride + static_cast<int>(p.x) * 4;
+      return chart::Colour{px[2], px[1], px[0]};  // ARGB32 in native byte order
+    };
+    const double page = chart::relative_luminance(pixel({5.0, 830.0}));
+    // South of the track, between the stars: sky only.
+    const chart::Colour sky = pixel(expected_position(kCentre, kField, {282.0, 26.0}));
+    const chart::Colour track = pixel(expected_position(kCentre, kField, {19.25 * 15, 40.0}));
+    if (theme == chart::Theme::print) {
+      EXPECT_GT(page, 0.95);
+      EXPECT_GT(chart::relative_luminance(sky), 0.95);
+    } else {
+      EXPECT_LT(page, 0.02);
+      EXPECT_LT(chart::relative_luminance(sky), 0.03);
+    }
+    EXPECT_GE(chart::contrast_ratio(track, sky), 2.5);
+    cairo_surface_destroy(image);
+  }
+#endif
+}
+
+TEST(ChartLanguages, DirectionsLegendAndTitleInTheChosenLanguage) {
+  struct Case {
+    chart::Language language;
+    std::vector<std::string> cardinals;
+    const char* zenith;
+    const char* legend_entry;
+    const char* title_part;
+  };
+  const Case cases[] = {
+      {chart::Language::ja, {"北", "東", "南", "西"}, "天頂", "地平線の下", "の星図"},
+      {chart::Language::en, {"N", "E", "S", "W"}, "zenith", "below the horizon", "KIDO"},
+  };
+  for (const Case& c : cases) {
+    const chart::Drawing d = kido_chart(chart::Theme::screen, c.language);
+    std::vector<std::string> cardinals;
+    for (const auto& t : texts_of(d.inside, {"cardinal"})) cardinals.push_back(t.text);
+    std::sort(cardinals.begin(), cardinals.end());
+    std::vector<std::string> expected = c.cardinals;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(cardinals, expected);
+    const auto zenith = texts_of(d.inside, {"zenith"});
+    ASSERT_EQ(zenith.size(), 1u);
+    EXPECT_EQ(zenith[0].text, c.zenith);
+    const auto legend = texts_of(d.outside, {"legend"});
+    EXPECT_TRUE(std::any_of(legend.begin(), legend.end(),
+                            [&](const auto& t) { return t.text == c.legend_entry; }));
+    const auto title = texts_of(d.outside, {"title"});
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_NE(title[0].text.find(c.title_part), std::string::npos) << title[0].text;
+  }
+}
+
+TEST(ChartLegend, NamesOnlyWhatTheChartShows) {
+  // Mode 32's track: at the full hour the line runs out to the north-spur
+  // point and back (three mark-1 points), then mark-5 vertices.
+  const std::string mode32 =
+      "line 8 5555\r\n"
+      "eqt 18.500 ,  36.00 mark 1\r\neqt 18.500 ,  37.50 mark 1\r\neqt 18.500 ,  36.00 mark 1\r\n"
+      "eqt 19.250 ,  40.00 mark 5\r\neqt 20.100 ,  44.50 mark 5\r\nend line\r\n\r\n";
+  struct Case {
+    const char* what;
+    std::string overlay;
+    bool site_time;
+    std::vector<std::string> entries;
+  };
+  const Case cases[] = {
+      {"stars only", "", false, {"constellation figures", "stars to mag 6.5"}},
+      {"KIDO.ADF: vertices and labels, no full hours",
+       qtv_test::read_file(QTV_EXAMPLES_DIR "/KIDO.ADF"),
+       true,
+       {"track (line block)", "mark 5: vertex", "label (mark 0)", "horizon, N E S W",
+        "below the horizon", "constellation figures", "stars to mag 5.0"}},
+      {"mode 32: full hours with their north spurs",
+       mode32,
+       false,
+       {"track (line block)", "mark 1: full hour", "north spur: out to 0.15° north",
+        "of the target and back", "mark 5: vertex", "constellation figures", "stars to mag 6.5"}},
+  };
+  // Mode 19's ephemeris: its full hours carry their times, which are not
+  // label records.
+  const auto ephemeris =
+      qtv_test::run_session("19\ne.txt\n140 35\n2000\n-29 31\n1998 12 5\n3 5\n\n");
+  const Case more[] = {
+      {"mode 19: an ephemeris with its full hours",
+       ephemeris.files.at("e.txt"),
+       false,
+       {"ephemeris (QTV records)", "mark 1: full hour", "mark 5: vertex", "constellation figures",
+        "stars to mag 6.5"}},
+  };
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  all.insert(all.end(), std::begin(more), std::end(more));
+  for (const Case& c : all) {
+    SCOPED_TRACE(c.what);
+    chart::ChartOptions options;
+    if (c.site_time) options.site_time = chart::SiteTime{139.7, 35.7, 2026, 12, 20, 20, 15, 0};
+    if (c.overlay.empty()) {
+      options.centre = kCentre;
+      options.field_deg = kField;
+    }
+    const chart::Drawing d =
+        chart::star_chart(chart::collect_tracks(qtv::read_overlay(c.overlay, "t")), options);
+    std::vector<std::string> entries;
+    for (const auto& t : texts_of(d.outside, {"legend"})) entries.push_back(t.text);
+    EXPECT_EQ(entries, c.entries);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Bad values typed wherever the dialogue reads a number (and a file name):
-// each is read as the record rules define or ends the run with a report.
+// each is read as the record rules define, or refused and asked again.
 // No run crashes, hangs, or writes a value that is not a finite number.
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ SessionResult run_utf8(const std::string& typed) {
 enum class Reader {
   free_form,    // values separated by blanks, commas, line ends
   number_line,  // an A80 line taken apart by the number-line parser
-  file_name,    // an A20 text
+  file_name,    // the whole line, as typed
 };
 
 // A whole session with one line marked "@" for the value under test.
@@ -69,10 +69,11 @@ const Place kPlaces[] = {
 
 // What a value does at a place of each reader.
 enum class Outcome {
-  same,    // exactly as the good value
-  runs,    // read without a report (status 0)
-  error,   // ends the run with a report (status 1)
-  either,  // status 0, or 1 with a report
+  same,     // exactly as the good value
+  runs,     // read without a report (status 0)
+  refused,  // a notice quoting it, then the good value typed next reads as ever
+  error,    // ends the run with a report (status 1)
+  either,   // status 0, or 1 with a report
 };
 
 struct BadValue {
@@ -96,19 +97,19 @@ std::string long_line(const std::string&) {
 }
 
 const BadValue kValues[] = {
-    {"letters", [](const std::string&) { return std::string("abc"); }, Outcome::error,
+    {"letters", [](const std::string&) { return std::string("abc"); }, Outcome::refused,
      Outcome::runs, Outcome::runs},
     {"lone_comma", [](const std::string&) { return std::string(","); }, Outcome::either,
      Outcome::runs, Outcome::runs},
-    {"overflow", [](const std::string&) { return std::string("1e999"); }, Outcome::error,
+    {"overflow", [](const std::string&) { return std::string("1e999"); }, Outcome::refused,
      Outcome::runs, Outcome::runs},
-    {"nan", [](const std::string&) { return std::string("nan"); }, Outcome::error, Outcome::runs,
+    {"nan", [](const std::string&) { return std::string("nan"); }, Outcome::refused, Outcome::runs,
      Outcome::runs},
-    {"inf", [](const std::string&) { return std::string("inf"); }, Outcome::error, Outcome::runs,
+    {"inf", [](const std::string&) { return std::string("inf"); }, Outcome::refused, Outcome::runs,
      Outcome::runs},
     {"long_line", &long_line, Outcome::either, Outcome::runs, Outcome::runs},
     {"not_text", [](const std::string&) { return std::string("\x81\xFF\x80\xFE\0x", 6); },
-     Outcome::error, Outcome::runs, Outcome::either},
+     Outcome::refused, Outcome::runs, Outcome::either},
     {"cr_lf", [](const std::string& good) { return good + "\r"; }, Outcome::same, Outcome::same,
      Outcome::same},
     // A tab is a letter of a POSIX file name but not of a Windows one.
@@ -164,12 +165,13 @@ TEST(BadInput, EveryValueAtEveryPlaceIsReadOrReported) {
     for (const BadValue& value : kValues) {
       SCOPED_TRACE(std::string(place.name) + " / " + value.name);
       const std::string line = value.line(place.good);
-      const SessionResult result = run_utf8(session_with(place, line));
-      expect_clean_end(result);
-      expect_only_finite_numbers(result);
       const Outcome outcome = place.reader == Reader::free_form     ? value.free_form
                               : place.reader == Reader::number_line ? value.number_line
                                                                     : value.file_name;
+      const std::string typed = outcome == Outcome::refused ? line + "\n" + place.good : line;
+      const SessionResult result = run_utf8(session_with(place, typed));
+      expect_clean_end(result);
+      expect_only_finite_numbers(result);
       switch (outcome) {
         case Outcome::same:
           EXPECT_EQ(result.status, good.status);
@@ -179,12 +181,16 @@ TEST(BadInput, EveryValueAtEveryPlaceIsReadOrReported) {
         case Outcome::runs:
           EXPECT_EQ(result.status, 0) << result.console;
           break;
+        case Outcome::refused: {
+          // The notice quotes the value; then the run is the good one.
+          const std::size_t notice = result.console.find("「" + line + "」");
+          EXPECT_NE(notice, std::string::npos) << result.console;
+          EXPECT_EQ(result.status, good.status);
+          EXPECT_EQ(result.files, good.files);
+          break;
+        }
         case Outcome::error:
           EXPECT_EQ(result.status, 1) << result.console;
-          // A printable value is quoted in the report.
-          if (std::all_of(line.begin(), line.end(), [](char c) { return std::isalnum(c); })) {
-            EXPECT_NE(result.console.find("\"" + line + "\""), std::string::npos) << result.console;
-          }
           break;
         case Outcome::either:
           break;
@@ -201,19 +207,20 @@ TEST(BadInput, DerivedIntegerBeyond32BitsIsReportedWithItsValue) {
     const char* report;
   };
   const Case cases[] = {
-      {"1\n140 35\n2000\n336 -2\n1998 3e9 5\n", "qtv: the month 3000000000 does not fit"},
-      {"1\n140 35\n2000\n336 -2\n1998 5 -2147483650\n", "qtv: the day -2147483650 does not fit"},
-      {"5\n2147483648 5 5\n", "qtv: the year 2147483648 does not fit"},
-      {"2\nout.txt\n140 35\n2000\n336 -2\n1\n1998 5 5\n3e9 4\n", "qtv: the first hour 3000000000"},
+      {"1\n140 35\n2000\n336 -2\n1998 3e9 5\n", "qtv: 月の値 3000000000 は扱える範囲を"},
+      {"1\n140 35\n2000\n336 -2\n1998 5 -2147483650\n", "qtv: 日の値 -2147483650 は"},
+      {"5\n2147483648 5 5\n", "qtv: 年の値 2147483648 は"},
+      {"2\nout.txt\n140 35\n2000\n336 -2\n1\n1998 5 5\n3e9 4\n",
+       "qtv: 開始の時刻の値 3000000000 は"},
       {"19\nout.txt\n140 35\n2000\n-29 31\n1998 5 5\n0 -2147483649\n",
-       "qtv: the last hour -2147483649"},
-      {"32\n140 35 0\n141 35 100\nout.adf\n1998 5 5\n1e20 1\n", "qtv: the first hour 1e+20"},
-      {"12\nout.txt\n140 35\n2000\n-29 31\n1e10\n", "qtv: \"1e10\" is not a whole number"},
+       "qtv: 終了の時刻の値 -2147483649 は"},
+      {"32\n140 35 0\n141 35 100\nout.adf\n1998 5 5\n1e20 1\n", "qtv: 開始の時刻の値 1e+20 は"},
   };
   for (const Case& c : cases) {
     const SessionResult result = run_session(c.typed);
     EXPECT_EQ(result.status, 1) << c.typed;
-    EXPECT_NE(result.console.find(c.report), std::string::npos) << c.typed << result.console;
+    EXPECT_NE(qtv_test::readable(result.console).find(c.report), std::string::npos)
+        << c.typed << qtv_test::readable(result.console);
   }
 }
 
@@ -305,7 +312,10 @@ TEST(BadInput, TrajectoryFileFieldsAndLines) {
         break;
       case Outcome::error: {
         EXPECT_EQ(result.status, 1);
-        const std::string report = "qtv: KIDO.dat line " + std::to_string(c.record + 1) + ":";
+        // The report quotes the field as the file holds it, which need not
+        // be text; it is looked for in the console's bytes.
+        const std::string report =
+            records::utf8_to_cp932("qtv: 「KIDO.dat」の" + std::to_string(c.record + 1) + "行目");
         EXPECT_NE(result.console.find(report), std::string::npos) << result.console;
         // What was written before the bad record stays: the line's vertices
         // of the points before it.
@@ -313,6 +323,7 @@ TEST(BadInput, TrajectoryFileFieldsAndLines) {
         EXPECT_EQ(normal.files.at("KIDO.ADF").compare(0, overlay.size(), overlay), 0);
         break;
       }
+      case Outcome::refused:  // a file is not asked again
       case Outcome::either:
         break;
     }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "qtv/texts.h"
+#include "records/code_page.h"
 #include "support/session_runner.h"
 #include "support/transcripts.h"
 
@@ -90,7 +92,9 @@ TEST_P(EndOfInput, CutAfterAnyLineReportsOrEndsAsTheFullRun) {
     ASSERT_NE(report, std::string::npos) << result.console;
     std::string before = result.console.substr(0, report);
     const std::string report_line = result.console.substr(report);
-    EXPECT_TRUE(starts_with(report_line, "qtv: end of input while reading ")) << report_line;
+    EXPECT_TRUE(
+        starts_with(report_line, "qtv: " + records::utf8_to_cp932(qtv::texts::kEndOfInputLeft)))
+        << report_line;
     EXPECT_EQ(report_line.find("\r\n"), report_line.size() - 2) << report_line;
     ASSERT_TRUE(before.size() >= 2 && before.substr(before.size() - 2) == "\r\n") << before;
     if (!starts_with(full.console, before)) before.resize(before.size() - 2);  // an open prompt
@@ -157,8 +161,10 @@ TEST(EndOfTrajectoryFile, CutAfterAnyRecord) {
     EXPECT_EQ(result.files.at("KIDO.dat"), cut_file);
     if (cut < 2) {
       EXPECT_EQ(result.status, 1);
-      const std::string missing = "qtv: KIDO.dat line " + std::to_string(cut + 1) + ": the ";
-      EXPECT_NE(result.console.find(missing), std::string::npos) << result.console;
+      const std::string missing =
+          "qtv: 「KIDO.dat」の" + std::to_string(cut + 1) + "行目がありません";
+      EXPECT_NE(qtv_test::readable(result.console).find(missing), std::string::npos)
+          << qtv_test::readable(result.console);
       EXPECT_EQ(result.files.at("KIDO.ADF"), "");
     } else {
       const std::size_t n = cut - 2;

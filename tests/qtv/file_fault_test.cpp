@@ -71,42 +71,43 @@ TEST(FileFaults, ReportNamesTheFileAndOtherFilesStay) {
   const FaultCase cases[] = {
       {"overlay_is_a_folder", "33\n",
        [](const fs::path& f) { return fs::create_directory(f / "KIDO.ADF"); },
-       "cannot open KIDO.ADF for writing: it is a folder"},
+       "「KIDO.ADF」を書き込み用に開けません（同じ名前のフォルダーがあります）"},
       {"trajectory_is_a_folder", "33\n",
        [](const fs::path& f) {
          fs::remove(f / "KIDO.dat");
          return fs::create_directory(f / "KIDO.dat");
        },
-       "cannot open KIDO.dat for reading: it is a folder"},
+       "「KIDO.dat」を読み込み用に開けません（同じ名前のフォルダーがあります）"},
+      // A typed name the system refuses is asked again; this run has no
+      // second name, so it ends at the end of input after the notice.
       {"name_is_a_link_to_itself", mode2_into("loop.txt"),
        [](const fs::path& f) { return link(f / "loop.txt", "loop.txt"); },
-       "cannot open the file \"loop.txt\" for writing"},
+       "「loop.txt」を作れません（リンクが循環しています）"},
       {"overlay_is_a_link_to_itself", "33\n",
        [](const fs::path& f) { return link(f / "KIDO.ADF", "KIDO.ADF"); },
-       "cannot open KIDO.ADF for writing"},
+       "「KIDO.ADF」を書き込み用に開けません（リンクが循環しています）"},
       {"folder_part_is_a_file", mode2_into("KIDO.dat/out.txt"),
        [](const fs::path&) { return true; },
-       "cannot open the file \"KIDO.dat/out.txt\" for writing"},
+       "「KIDO.dat/out.txt」を作れません（"},
       {"overlay_on_a_full_device", "33\n",
        [](const fs::path& f) { return link(f / "KIDO.ADF", "/dev/full"); },
-       "cannot write to KIDO.ADF"},
+       "「KIDO.ADF」に書き込めませんでした"},
       {"table_on_a_full_device", mode2_into("full.txt"),
        [](const fs::path& f) { return link(f / "full.txt", "/dev/full"); },
-       "cannot write to the file \"full.txt\""},
+       "「full.txt」に書き込めませんでした"},
       {"ephemeris_on_a_full_device", "19\nfull.txt\n140 35\n2000\n-29 31\n1998 5 5\n0 47\n\n",
        [](const fs::path& f) { return link(f / "full.txt", "/dev/full"); },
-       "cannot write to the file \"full.txt\""},
+       "「full.txt」に書き込めませんでした"},
       // A kernel file opens for writing, even for root, but takes no bytes.
       {"table_on_a_file_that_takes_no_writes", mode2_into("proc.txt"),
-       [](const fs::path& f) { return link(f / "proc.txt", "/proc/version"); },
-       "the file \"proc.txt\""},
+       [](const fs::path& f) { return link(f / "proc.txt", "/proc/version"); }, "「proc.txt」"},
       // A file that opens but cannot be read.
       {"trajectory_that_cannot_be_read", "33\n",
        [](const fs::path& f) {
          fs::remove(f / "KIDO.dat");
          return link(f / "KIDO.dat", "/proc/self/mem");
        },
-       "cannot read KIDO.dat"},
+       "「KIDO.dat」を読み込めませんでした"},
   };
   std::string not_here;
   for (const FaultCase& c : cases) {
@@ -120,9 +121,9 @@ TEST(FileFaults, ReportNamesTheFileAndOtherFilesStay) {
     }
     const RunResult result = run_in(folder, c.typed);
     EXPECT_EQ(result.status, 1);
-    const std::size_t report = result.console.find("qtv: ");
-    ASSERT_NE(report, std::string::npos) << result.console;
-    EXPECT_NE(result.console.find(c.report, report), std::string::npos) << result.console;
+    const std::size_t notice = result.console.find(c.report);
+    ASSERT_NE(notice, std::string::npos) << result.console;
+    EXPECT_NE(result.console.find("qtv: "), std::string::npos) << result.console;
     EXPECT_EQ(read_file(folder.path() / "other.txt"), "another file\r\n");
     if (fs::is_regular_file(fs::symlink_status(folder.path() / "KIDO.dat"))) {
       EXPECT_EQ(read_file(folder.path() / "KIDO.dat"), kTrajectory);
@@ -160,7 +161,9 @@ TEST(FileFaults, OverlayThatIsTheTrajectoryFileItself) {
     }
     const RunResult result = run_in(folder, "33\n");
     EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.console.find("qtv: KIDO.ADF is KIDO.dat itself"), std::string::npos)
+    EXPECT_NE(
+        result.console.find("qtv: 「KIDO.ADF」は「KIDO.dat」と同じファイルなので書き換えません"),
+        std::string::npos)
         << result.console;
     EXPECT_EQ(read_file(folder.path() / "KIDO.dat"), kTrajectory);
   }
@@ -181,10 +184,12 @@ TEST(FileFaults, ReadOnlyExistingFile) {
     EXPECT_EQ(result.status, 0) << result.console;
     EXPECT_EQ(result.files.at("out.txt").rfind("\r\n  JST  ( 140.0, 35.0)", 0), 0u);
   } else {
+    // Refused and asked again; the run has no other name to give.
     EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.console.find("qtv: cannot open the file \"out.txt\" for writing"),
-              std::string::npos)
-        << result.console;
+    EXPECT_NE(
+        qtv_test::readable(result.console).find("「out.txt」を作れません（権限がありません）"),
+        std::string::npos)
+        << qtv_test::readable(result.console);
     EXPECT_EQ(result.files.at("out.txt"), "old\r\n");
   }
 }
@@ -248,7 +253,8 @@ TEST(ConsoleFaults, ReadErrorIsReportedAsSuch) {
   std::istream in(&typed);
   std::ostringstream out;
   EXPECT_EQ(qtv::run_program(in, out, records::Encoding::utf8, folder.path()), 1);
-  EXPECT_NE(out.str().find("\r\nqtv: cannot read the console"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("\r\nqtv: 「コンソール」を読み込めませんでした"), std::string::npos)
+      << out.str();
   // The one result record written before.
   const std::string file = read_file(folder.path() / "meteor.txt");
   EXPECT_EQ(file.find("\r\n"), file.size() - 2) << file;

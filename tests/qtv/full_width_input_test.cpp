@@ -91,9 +91,10 @@ TEST(FullWidthInput, FileNamesStayAsTyped) {
       ASSERT_EQ(result.files.size(), 1u);
       // The name the program opens for the typed bytes, unchanged: on Linux
       // the bytes themselves, on Windows their text as a wide name.
-      const fs::path as_typed =
+      const auto as_typed =
           records::typed_file_path(records::encode_text(name, encoding), encoding);
-      EXPECT_EQ(result.files.begin()->first, as_typed.string());
+      ASSERT_TRUE(as_typed);
+      EXPECT_EQ(result.files.begin()->first, as_typed->string());
     }
   }
 }

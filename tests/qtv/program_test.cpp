@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "qtv/texts.h"
 #include "support/session_runner.h"
 
 namespace {
@@ -42,13 +43,16 @@ TEST(ChooseMode, FirstValuePlusHalfTruncated) {
   }
 }
 
-TEST(OutputFileStep, FolderNameEndsTheRunWithAReport) {
+TEST(OutputFileStep, FolderNameIsRefusedAndAskedAgain) {
   TempFolder folder;
   std::filesystem::create_directory(folder.path() / "sub");
-  const auto result = run_session("2\nsub\n", folder);
-  EXPECT_EQ(result.status, 1);
-  EXPECT_NE(readable(result.console).find("qtv: cannot open the file \"sub\""), std::string::npos)
+  const auto result = run_session("21\nsub\nout.txt\n140 35\n2000\n1 2\n3 4\n5 6\n\n", folder);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(readable(result.console).find("「sub」を作れません（同じ名前のフォルダーがあります）"),
+            std::string::npos)
       << readable(result.console);
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "sub"));
+  EXPECT_TRUE(result.files.count("out.txt"));
 }
 
 TEST(OutputFileStep, ExistingFileIsReplacedInPlace) {
@@ -61,12 +65,12 @@ TEST(OutputFileStep, ExistingFileIsReplacedInPlace) {
   EXPECT_EQ(result.files.at("link.txt"), "");  // the same file, truncated
 }
 
-TEST(OutputFileStep, NameIsCutAtTwentyColumnsAndTrailingBlanksDropped) {
+TEST(OutputFileStep, NameIsTheWholeReplyWithoutTrailingBlanks) {
   TempFolder folder;
   const auto result =
-      run_session("21\nabcdefghijklmnopqrst-ignored\n140 35\n2000\n1 2\n3 4\n5 6\n\n", folder);
+      run_session("21\nabcdefghijklmnopqrst-not-cut\n140 35\n2000\n1 2\n3 4\n5 6\n\n", folder);
   EXPECT_EQ(result.status, 0);
-  EXPECT_TRUE(result.files.count("abcdefghijklmnopqrst"));
+  EXPECT_TRUE(result.files.count("abcdefghijklmnopqrst-not-cut"));
   TempFolder other;
   run_session("21\nname.txt    \n140 35\n2000\n1 2\n3 4\n5 6\n\n", other);
   EXPECT_TRUE(std::filesystem::exists(other.path() / "name.txt"));
@@ -79,7 +83,7 @@ TEST(OutputFileStep, FullDeviceIsReportedNotLost) {
   const auto result =
       run_session("2\nfull.txt\n140 35\n2000\n336 -2\n1\n1998 5 5\n3 4\n\n", folder);
   EXPECT_EQ(result.status, 1);
-  EXPECT_NE(readable(result.console).find("cannot write to the file \"full.txt\""),
+  EXPECT_NE(readable(result.console).find("qtv: 「full.txt」に書き込めませんでした"),
             std::string::npos)
       << readable(result.console);
 }
@@ -87,7 +91,7 @@ TEST(OutputFileStep, FullDeviceIsReportedNotLost) {
 TEST(DateLoop, DateBeyondA32BitIntegerEndsWithAReport) {
   const auto result = run_session("1\n140 35\n2000\n336 -2\n3e9 5 5\n");
   EXPECT_EQ(result.status, 1);
-  EXPECT_NE(readable(result.console).find("qtv: the year 3000000000 does not fit a 32-bit integer"),
+  EXPECT_NE(readable(result.console).find("qtv: 年の値 3000000000 は扱える範囲を超えています"),
             std::string::npos)
       << readable(result.console);
 }
@@ -95,7 +99,7 @@ TEST(DateLoop, DateBeyondA32BitIntegerEndsWithAReport) {
 TEST(TimeLoop, HourSoLargeThatNothingIsFiniteEndsWithAReport) {
   const auto result = run_session("1\n140 35\n2000\n336 -2\n1998 5 5\n1e300\n");
   EXPECT_EQ(result.status, 1);
-  EXPECT_NE(readable(result.console).find("not a finite number"), std::string::npos)
+  EXPECT_NE(readable(result.console).find(std::string(qtv::texts::kNotFinite)), std::string::npos)
       << readable(result.console);
   EXPECT_EQ(readable(result.console).find("nan"), std::string::npos);
 }

@@ -145,7 +145,7 @@ TEST(Reentry, MissingTrajectoryLeavesAnExistingOverlayAsItWas) {
   const std::string old_overlay = "line 8 5555\r\nsomething else\r\n";
   const auto result = run_session("33\n", {{"KIDO.ADF", old_overlay}});
   EXPECT_EQ(result.status, 1);
-  EXPECT_NE(readable(result.console).find("qtv: KIDO.dat"), std::string::npos)
+  EXPECT_NE(readable(result.console).find("qtv: 「KIDO.dat」が見つかりません"), std::string::npos)
       << readable(result.console);
   ASSERT_EQ(result.files.count("KIDO.ADF"), 1u);
   EXPECT_EQ(result.files.at("KIDO.ADF"), old_overlay);
@@ -157,15 +157,15 @@ TEST(Reentry, BadHeaderIsReportedWithAnEmptyOverlay) {
     const char* report;
   };
   const Case cases[] = {
-      {lines({kSite}), "qtv: KIDO.dat line 2: the date record is missing\n"},
+      {lines({kSite}), "qtv: 「KIDO.dat」の2行目がありません。"},
       {lines({"   14O.000000 35.000000", kDate, kPoint}),
-       "qtv: KIDO.dat line 1: \"14O.000000\" in columns 4-14 is not a number\n"},
+       "qtv: 「KIDO.dat」の1行目、4桁目から14桁目の「14O.000000」は数値として読めません。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.report);
     const Mode33Run run = run_mode33({{"KIDO.dat", c.trajectory}, {"KIDO.ADF", "old\r\n"}});
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(ends_with(run.console, c.report)) << run.console;
+    EXPECT_NE(run.console.find(c.report), std::string::npos) << run.console;
     ASSERT_TRUE(run.has_overlay);
     EXPECT_EQ(run.overlay_bytes, "");
   }

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "support/session_runner.h"
 #include "qtv/texts.h"
 #include "records/code_page.h"
+#include "support/session_runner.h"
 
 namespace {
 
@@ -105,9 +105,9 @@ TEST(RefusedNumberLine, EndOfInputAtTheRepeatedPromptIsReported) {
     const Prompt& prompt;
     const char* report;
   } cases[] = {
-      {kPrompts[0], "qtv: end of input while reading the date\r\n"},
-      {kPrompts[2], "qtv: end of input while reading the time\r\n"},
-      {kPrompts[3], "qtv: end of input while reading the hour range\r\n"},
+      {kPrompts[0], "qtv: 入力が終わったので終了します（日付を待っていました）"},
+      {kPrompts[2], "qtv: 入力が終わったので終了します（時刻を待っていました）"},
+      {kPrompts[3], "qtv: 入力が終わったので終了します（何時から何時までの時刻を待っていました）"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.prompt.name);
@@ -115,9 +115,9 @@ TEST(RefusedNumberLine, EndOfInputAtTheRepeatedPromptIsReported) {
     typed = typed.substr(0, typed.find('@')) + "4:30\n";
     const SessionResult result = run_session(typed);
     EXPECT_EQ(result.status, 1);
-    const std::string tail = refusal(c.prompt, "4:30", Encoding::cp932) + "\r\n" + c.report;
-    ASSERT_GE(result.console.size(), tail.size());
-    EXPECT_EQ(result.console.substr(result.console.size() - tail.size()), tail);
+    const std::string tail =
+        refusal(c.prompt, "4:30", Encoding::cp932) + "\r\n" + records::utf8_to_cp932(c.report);
+    EXPECT_NE(result.console.find(tail), std::string::npos) << qtv_test::readable(result.console);
   }
 }
 

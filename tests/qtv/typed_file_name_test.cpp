@@ -1,5 +1,5 @@
-// A file name typed in Japanese at either console names the file the user
-// meant: on a system whose names are bytes (POSIX) the file carries the
+// A file name typed at either console names the file the user meant, whole
+// however long: on a system whose names are bytes (POSIX) the file carries the
 // bytes as typed; on one whose names are UTF-16 (Windows) it carries the
 // characters, whichever console typed them.
 #include <gtest/gtest.h>
@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <string>
 #include <type_traits>
+#include <vector>
 
-#include "support/session_runner.h"
+#include "qtv/texts.h"
 #include "records/code_page.h"
+#include "support/session_runner.h"
 
 namespace fs = std::filesystem;
 
@@ -17,62 +19,103 @@ namespace {
 
 constexpr bool kWideNames = std::is_same_v<fs::path::value_type, wchar_t>;
 
-// 流星観測.txt: 12 bytes of code page 932 text before the dot, 16 of
-// UTF-8, both within the 20 columns the prompt reads.
-const std::string kUtf8Name = "\xE6\xB5\x81\xE6\x98\x9F\xE8\xA6\xB3\xE6\xB8\xAC.txt";
-const std::string kCp932Name = "\x97\xAC\x90\xAF\x8A\xCF\x91\xAA.txt";
+// Names longer than the 20 columns the prompt once read: every character
+// must reach the file system (the old cut split ふたご座流星 in the middle of
+// a character and left geminids_tokyo_20261).
+const std::string kLongNames[] = {
+    "ふたご座流星群2026年12月14日.txt",
+    "geminids_tokyo_20261214.txt",
+    "流星観測.txt",
+};
 
 // The name the file system must show: the characters where names are
 // UTF-16, the typed bytes where they are bytes.
-fs::path expected_path(const std::string& typed) {
+fs::path expected_path(const std::string& utf8, const std::string& typed) {
   if constexpr (kWideNames) {
-    return fs::path(std::u8string(kUtf8Name.begin(), kUtf8Name.end()));
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
   } else {
     return fs::path(typed);
   }
 }
 
-TEST(TypedFileName, JapaneseNameInEachConsoleEncodingNamesTheFile) {
-  struct Case {
-    const char* console;
-    records::Encoding encoding;
-    std::string typed;
-  };
-  const Case cases[] = {
-      {"code page 932", records::Encoding::cp932, kCp932Name},
-      {"UTF-8", records::Encoding::utf8, kUtf8Name},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.console);
-    qtv_test::TempFolder folder;
-    const std::string typed = "2\n" + c.typed + "\n140 35\n2000\n336 -2\n1\n1998 5 5\n3 3\n\n";
-    const auto result = qtv_test::run_session(typed, folder, c.encoding);
-    ASSERT_EQ(result.status, 0) << result.console;
-    const fs::path file = folder.path() / expected_path(c.typed);
-    ASSERT_TRUE(fs::is_regular_file(file)) << "no file under the typed name";
-    EXPECT_EQ(qtv_test::read_file(file).rfind("\r\n  JST  ( 140.0, 35.0)", 0), 0u);
-    // Exactly one file: no second one under a garbled form of the name.
-    EXPECT_EQ(result.files.size(), 1u);
+std::string mode2_into(const std::string& typed_names) {
+  return "2\n" + typed_names + "140 35\n2000\n336 -2\n1\n1998 5 5\n3 3\n\n";
+}
+
+TEST(TypedFileName, LongJapaneseAndAsciiNamesInEitherConsoleNameTheFileWhole) {
+  for (const records::Encoding encoding : {records::Encoding::cp932, records::Encoding::utf8}) {
+    for (const std::string& name : kLongNames) {
+      SCOPED_TRACE(name + (encoding == records::Encoding::cp932 ? " (cp932)" : " (utf8)"));
+      qtv_test::TempFolder folder;
+      const std::string typed = records::encode_text(name, encoding);
+      // Trailing blanks are not part of the name.
+      const auto result = qtv_test::run_session(mode2_into(typed + "   \n"), folder, encoding);
+      ASSERT_EQ(result.status, 0) << result.console;
+      const fs::path file = folder.path() / expected_path(name, typed);
+      ASSERT_TRUE(fs::is_regular_file(file)) << "no file under the typed name";
+      EXPECT_EQ(qtv_test::read_file(file).rfind("\r\n  JST  ( 140.0, 35.0)", 0), 0u);
+      // Exactly one file: no second one under a cut or garbled name.
+      EXPECT_EQ(result.files.size(), 1u);
+    }
+  }
+}
+
+// A name the system cannot create (far too long, in a folder that is not
+// there) gets a notice with the reason and the prompt again; the next name
+// is taken. Nothing is created under the refused name.
+TEST(TypedFileName, NameTheSystemRefusesIsAskedAgain) {
+  std::string very_long;
+  while (very_long.size() < 300) very_long += "geminids_";
+  std::string very_long_japanese;
+  for (int k = 0; k < 150; ++k) very_long_japanese += "流星";  // 300 characters
+  std::vector<std::string> refused = {very_long, "nofolder/out.txt"};
+  // Where names are bytes, 300 Japanese characters are far past the limit
+  // of a name's bytes. Where names are characters the limit is the file
+  // system's own (Wine takes this name), so only the ASCII name is sure to
+  // be refused there.
+  if constexpr (!kWideNames) refused.push_back(very_long_japanese + ".txt");
+  for (const records::Encoding encoding : {records::Encoding::cp932, records::Encoding::utf8}) {
+    for (const std::string& name : refused) {
+      SCOPED_TRACE(name.substr(0, 20) +
+                   (encoding == records::Encoding::cp932 ? " (cp932)" : " (utf8)"));
+      qtv_test::TempFolder folder;
+      const std::string typed = records::encode_text(name, encoding);
+      const auto result =
+          qtv_test::run_session(mode2_into(typed + "\nout.txt\n"), folder, encoding);
+      ASSERT_EQ(result.status, 0) << result.console;
+      const std::string notice =
+          records::encode_text(std::string(qtv::texts::kCannotCreateLeft) + name +
+                                   std::string(qtv::texts::kCannotCreateMiddle),
+                               encoding);
+      const std::size_t at = result.console.find(notice);
+      ASSERT_NE(at, std::string::npos) << result.console;
+      const std::string again =
+          records::encode_text(std::string(qtv::texts::kCannotCreateRight), encoding) + "\r\n" +
+          records::encode_text(std::string(qtv::texts::kOutputFilePrompt), encoding);
+      EXPECT_NE(result.console.find(again, at), std::string::npos) << result.console;
+      EXPECT_EQ(result.files.size(), 1u);
+      EXPECT_TRUE(result.files.count("out.txt"));
+    }
   }
 }
 
 // A name that is not text in the console's encoding either names the file
-// by its bytes (POSIX) or is refused with a report quoting it (Windows);
-// never a file under some other name.
-TEST(TypedFileName, NameThatIsNotTextIsKeptAsBytesOrRefused) {
+// by its bytes (POSIX) or is refused with a notice and asked again
+// (Windows); never a file under some other name.
+TEST(TypedFileName, NameThatIsNotTextIsKeptAsBytesOrAskedAgain) {
   const std::string half = "\x97\xAC\x90.txt";  // cut inside a code page 932 character
   qtv_test::TempFolder folder;
-  const auto result =
-      qtv_test::run_session("2\n" + half + "\n140 35\n2000\n336 -2\n1\n1998 5 5\n3 3\n\n", folder);
+  const auto result = qtv_test::run_session(mode2_into(half + "\nout.txt\n"), folder);
+  EXPECT_EQ(result.status, 0) << result.console;
   if constexpr (kWideNames) {
-    EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.console.find("qtv: the file name \"" + half + "\" is not text"),
-              std::string::npos)
-        << result.console;
-    EXPECT_TRUE(fs::is_empty(folder.path()));
+    const std::string notice = records::utf8_to_cp932(std::string(qtv::texts::kCannotCreateMiddle) +
+                                                      std::string(qtv::texts::kNameNotText));
+    EXPECT_NE(result.console.find("\x81\x75" + half + notice), std::string::npos) << result.console;
+    EXPECT_TRUE(result.files.count("out.txt"));
+    EXPECT_EQ(result.files.size(), 1u);
   } else {
-    EXPECT_EQ(result.status, 0) << result.console;
     EXPECT_TRUE(fs::is_regular_file(folder.path() / fs::path(half)));
+    EXPECT_FALSE(result.files.count("out.txt"));  // the run went on with the first name
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -59,7 +60,9 @@ TEST(FreeFormReals, SeparatorsSlashNullsAndRepeats) {
     InputUnit in(stream, "the console");
     std::array<double, 3> values{kUnset, kUnset, kUnset};
     std::array<double*, 3> variables{&values[0], &values[1], &values[2]};
-    records::read_free_reals(in, std::span<double* const>(variables.data(), c.n), "the site");
+    EXPECT_EQ(
+        records::read_free_reals(in, std::span<double* const>(variables.data(), c.n), "the site"),
+        std::nullopt);
     EXPECT_EQ(values, c.expected) << "\"" << c.typed << "\"";
     EXPECT_EQ(in.next_record(), c.next_record) << "\"" << c.typed << "\"";
   }
@@ -78,41 +81,78 @@ TEST(FreeFormInteger, ValuesNullsAndErrors) {
     std::istringstream stream(c.typed);
     InputUnit in(stream, "the console");
     std::int32_t value = -1;
-    records::read_free_integer(in, value, "the number of decimals");
+    EXPECT_EQ(records::read_free_integer(in, value, "the number of decimals"), std::nullopt);
     EXPECT_EQ(value, c.expected) << "\"" << c.typed << "\"";
   }
 }
 
-TEST(FreeForm, ConversionErrorsAndEndOfInputAreRunErrors) {
+// A reply with an item that does not convert is refused whole: the item is
+// returned, no variable changes (not even those before it), and the next
+// read starts on the record after it.
+TEST(FreeForm, ReplyThatDoesNotConvertIsRefusedWhole) {
   struct Case {
     const char* typed;
     bool integer;  // read one integer instead of two reals
+    const char* refused;
   };
   const Case cases[] = {
-      {"1.5\n", true},  // an integer read rejects a decimal point
-      {"1e2\n", true},      {"two\n", true},     {"", true},  // end of input
-      {"\n\n", true},       {"abc 35\n", false}, {"140 3S\n", false}, {"140:30 35\n", false},
-      {"140\n", false},                        // the second value never comes
-      {"", false},          {"x*5\n", false},  // not a repeat count
-      {"0*5 1 2\n", false}, {"-2*5\n", false},   {"2*abc\n", false},
+      {"1.5\nnext\n", true, "1.5"},  // an integer read rejects a decimal point
+      {"1e2\nnext\n", true, "1e2"},
+      {"two\nnext\n", true, "two"},
+      {"abc 35\nnext\n", false, "abc"},
+      {"140 3S\nnext\n", false, "3S"},
+      {"140:30 35\nnext\n", false, "140:30"},
+      {"140\n3S 7\nnext\n", false, "3S"},  // the first value came on a line before
+      {"x*5\nnext\n", false, "x*5"},       // not a repeat count
+      {"0*5 1 2\nnext\n", false, "0*5"},
+      {"-2*5\nnext\n", false, "-2*5"},
+      {"2*abc\nnext\n", false, "abc"},
+      {"1e999 35\nnext\n", false, "1e999"},
+      {"nan 35\nnext\n", false, "nan"},
   };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    std::istringstream stream(c.typed);
+    InputUnit in(stream, "the console");
+    std::optional<std::string> refused;
+    if (c.integer) {
+      std::int32_t value = -1;
+      refused = records::read_free_integer(in, value, "the number of decimals");
+      EXPECT_EQ(value, -1);
+    } else {
+      double a = kUnset, b = kUnset;
+      double* variables[] = {&a, &b};
+      refused = records::read_free_reals(in, variables, "the site");
+      EXPECT_EQ(a, kUnset);
+      EXPECT_EQ(b, kUnset);
+    }
+    EXPECT_EQ(refused, c.refused);
+    EXPECT_EQ(in.next_record(), "next");
+  }
+}
+
+TEST(FreeForm, EndOfInputIsARunErrorNamingTheRead) {
+  struct Case {
+    const char* typed;
+    bool integer;
+  };
+  const Case cases[] = {{"", true}, {"\n\n", true}, {"140\n", false}, {"", false}};
   for (const auto& c : cases) {
     std::istringstream stream(c.typed);
     InputUnit in(stream, "the console");
     try {
       if (c.integer) {
         std::int32_t value = 0;
-        records::read_free_integer(in, value, "the number of decimals");
+        (void)records::read_free_integer(in, value, "the number of decimals");
       } else {
         double a = 0, b = 0;
         double* variables[] = {&a, &b};
-        records::read_free_reals(in, variables, "the site");
+        (void)records::read_free_reals(in, variables, "the site");
       }
       ADD_FAILURE() << "no RunError for \"" << c.typed << "\"";
     } catch (const RunError& e) {
-      // The report names what was being read.
-      const std::string what = c.integer ? "the number of decimals" : "the site";
-      EXPECT_NE(std::string(e.what()).find(what), std::string::npos) << e.what();
+      EXPECT_EQ(e.fault(), records::Fault::end_of_input);
+      EXPECT_EQ(e.detail().subject, c.integer ? "the number of decimals" : "the site");
     }
   }
 }

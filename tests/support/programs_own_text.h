@@ -1,5 +1,6 @@
 // A UTF-8 console without the lines that may quote what was typed: the
-// error report at the end and the notices of refused number lines. What is
+// error report at the end and the notices of refused replies and file
+// names (each begins with the quote 「). What is
 // left is the program's own text, in which checks may look for words such
 // as "nan" that the typing could hold.
 #pragma once

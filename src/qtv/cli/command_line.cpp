@@ -6,6 +6,7 @@
 #include "command_line/output_file.h"
 #include "qtv/cli/shared.h"
 #include "qtv/cli/subcommands.h"
+#include "qtv/reports/fault_report.h"
 #include "records/run_error.h"
 
 #ifndef QTV_VERSION
@@ -106,7 +107,7 @@ int run_command_line(const std::vector<std::string>& args, std::istream& /*in*/,
     write_message(context, {e.what(), e.what()});
     return 1;
   } catch (const records::RunError& e) {
-    write_message(context, {e.what(), e.what()});
+    write_message(context, {qtv::fault_words(e), e.what()});
     return 1;
   }
   return context.status;

@@ -6,6 +6,7 @@
 #include "qtv/cli/horizontal.h"
 #include "qtv/cli/qmap.h"
 #include "qtv/cli/reentry.h"
+#include "qtv/cli/satellite.h"
 #include "qtv/cli/target.h"
 
 namespace qtv::cli {
@@ -13,7 +14,8 @@ namespace {
 
 // One row per subcommand: its file's registration.
 const AddSubcommand kSubcommands[] = {
-    add_horizontal, add_equatorial, add_crossing, add_qmap, add_ephemeris, add_target, add_reentry,
+    add_horizontal, add_equatorial, add_crossing, add_qmap,
+    add_ephemeris,  add_target,     add_reentry,  add_satellite,
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "qtv/observing/double_station.h"
 #include "qtv/reports/results.h"
+#include "qtv/texts.h"
 #include "records/run_error.h"
 
 namespace qtv {
@@ -15,8 +16,7 @@ namespace {
 template <class T>
 const T& answer_or_end(const observing::Result<T>& result) {
   if (!result.ok()) {
-    throw records::RunError(
-        "the radiant's azimuth and elevation at the typed date and time are not finite numbers");
+    throw records::RunError(std::string(texts::kRadiantNotFinite));
   }
   return result.value();
 }

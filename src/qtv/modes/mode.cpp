@@ -8,17 +8,17 @@ namespace qtv {
 // table, not of the user: the run ends with a report naming it.
 
 bool ModeRun::own_steps(Session& /*session*/) {
-  throw records::RunError("the mode has no steps of its own");
+  throw records::RunError(records::Fault::internal, {}, "the mode has no steps of its own");
 }
 
 void ModeRun::at_time(Session& /*session*/) {
-  throw records::RunError("the mode has no output for a typed time");
+  throw records::RunError(records::Fault::internal, {}, "the mode has no output for a typed time");
 }
 
 void ModeRun::write_headers(Session& /*session*/) {}
 
 void ModeRun::write_sample(Session& /*session*/, const SeriesSample& /*sample*/) {
-  throw records::RunError("the mode has no records for a series");
+  throw records::RunError(records::Fault::internal, {}, "the mode has no records for a series");
 }
 
 }  // namespace qtv

@@ -9,6 +9,7 @@
 #include "qtv/observing/reentry.h"
 #include "qtv/overlay.h"
 #include "qtv/reports/results.h"
+#include "qtv/texts.h"
 #include "qtv/trajectory.h"
 #include "records/files.h"
 #include "records/run_error.h"
@@ -24,7 +25,7 @@ observing::ReentryViews views_for(const TrajectoryHeader& header) {
       {header.site.longitude, header.site.latitude},
       {static_cast<double>(header.date.year), static_cast<double>(header.date.month),
        static_cast<double>(header.date.day)});
-  if (!views.ok()) throw records::RunError("the date gives no finite sidereal time");
+  if (!views.ok()) throw records::RunError(std::string(texts::kNoSiderealTime));
   return views.value();
 }
 
@@ -32,8 +33,9 @@ observing::ReentryView view_of(const observing::ReentryViews& views, const Track
   const observing::Result<observing::ReentryView> v = views.view(
       {{p.hour, p.minute, p.second}, {p.longitude, p.latitude}, p.height_km, p.absolute_magnitude});
   if (!v.ok()) {
-    throw records::RunError(std::string(kTrajectoryFileName) + " line " + std::to_string(p.line) +
-                            ": the point gives no finite direction or magnitude");
+    throw records::RunError(std::string(texts::kQuoteLeft) + std::string(kTrajectoryFileName) +
+                            std::string(texts::kLineLeft) + std::to_string(p.line) +
+                            std::string(texts::kTrackPointNoDirection));
   }
   return v.value();
 }
@@ -48,8 +50,8 @@ void run_reentry_track(Session& session) {
   const std::filesystem::path overlay_path = session.folder / kOverlayFileName;
   std::error_code ec;
   if (std::filesystem::equivalent(session.folder / kTrajectoryFileName, overlay_path, ec)) {
-    throw records::RunError(std::string(kOverlayFileName) + " is " +
-                            std::string(kTrajectoryFileName) + " itself: it is not replaced");
+    throw records::RunError(std::string(texts::kQuoteLeft) + std::string(kOverlayFileName) +
+                            std::string(texts::kOverlayIsTrajectory));
   }
   session.output_file =
       std::make_unique<records::OutputFile>(overlay_path, std::string(kOverlayFileName));

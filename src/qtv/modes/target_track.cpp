@@ -24,14 +24,14 @@ bool target_point_setup(Session& session, TargetSpur& spur) {
   observing::TargetRequest request;
   ask_reals(session, texts::kTargetSitePrompt,
             {&request.site.longitude_deg, &request.site.latitude_deg, &request.site_height_m},
-            "the site's longitude, latitude and height");
+            texts::kWhatTargetSite);
   ask_reals(
       session, texts::kTargetPointPrompt,
       {&request.target.longitude_deg, &request.target.latitude_deg, &request.target_height_km},
-      "the target's longitude, latitude and height");
+      texts::kWhatTargetPoint);
 
   const observing::Result<observing::TargetGeometry> geometry = observing::target_geometry(request);
-  if (!geometry.ok()) throw records::RunError("the target point is at the site: no direction");
+  if (!geometry.ok()) throw records::RunError(std::string(texts::kTargetAtSite));
   const observing::TargetGeometry& g = geometry.value();
 
   reports::write_target_result(session.out, g.to_target);

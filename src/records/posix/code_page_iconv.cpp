@@ -20,8 +20,9 @@ class IconvHandle {
  public:
   IconvHandle(const char* to, const char* from) : cd_(iconv_open(to, from)) {
     if (cd_ == kInvalid) {
-      throw RunError(std::string("code page conversion ") + from + " to " + to +
-                     " is not available");
+      throw RunError(
+          Fault::internal, {},
+          std::string("code page conversion ") + from + " to " + to + " is not available");
     }
   }
   ~IconvHandle() { iconv_close(cd_); }
@@ -54,7 +55,8 @@ std::string convert(std::string_view input, const char* to, const char* from) {
         out_left = out.size() - used;
         continue;
       }
-      throw RunError(std::string("text is not valid ") + from + " or has no " + to + " form");
+      throw RunError(Fault::not_text, {},
+                     std::string("text is not valid ") + from + " or has no " + to + " form");
     }
   }
   out.resize(static_cast<size_t>(out_ptr - out.data()));

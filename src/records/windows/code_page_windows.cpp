@@ -22,7 +22,8 @@ bool is_ascii(std::string_view text) {
 }
 
 [[noreturn]] void refuse(const char* from, const char* to) {
-  throw RunError(std::string("text is not valid ") + from + " or has no " + to + " form");
+  throw RunError(Fault::not_text, {},
+                 std::string("text is not valid ") + from + " or has no " + to + " form");
 }
 
 int checked_size(std::size_t size, const char* from, const char* to) {

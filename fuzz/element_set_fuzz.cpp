@@ -1,0 +1,58 @@
+// The element-set reader on any text: strict and lenient readings return a
+// value (never throw or crash), every set read has finite fields, a strict
+// reading is also a lenient one, and each set is found again by its number.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "qtv/observing/element_set.h"
+
+namespace {
+
+using qtv::observing::ElementSet;
+using qtv::observing::ElementSetError;
+
+void fail(const char* what) {
+  std::fprintf(stderr, "element_set: %s\n", what);
+  std::abort();
+}
+
+void check_sets(const std::vector<ElementSet>& sets) {
+  for (const ElementSet& s : sets) {
+    for (double v : {s.epoch_day, s.epoch_jd_whole, s.epoch_jd_fraction, s.mean_motion_dot,
+                     s.mean_motion_ddot, s.bstar, s.inclination_deg, s.raan_deg, s.eccentricity,
+                     s.arg_perigee_deg, s.mean_anomaly_deg, s.mean_motion_rev_per_day}) {
+      if (!std::isfinite(v)) fail("a field is not finite");
+    }
+    if (s.eccentricity < 0.0 || s.eccentricity >= 1.0) fail("eccentricity outside 0..1");
+    if (!(s.mean_motion_rev_per_day > 0.0)) fail("mean motion not above zero");
+    if (s.epoch_year < 1957 || s.epoch_year > 2056) fail("epoch year out of range");
+    if (s.catalogue_number < 0 || s.catalogue_number > 339999) fail("catalogue number");
+    const auto again = qtv::observing::pick_element_set(sets, std::to_string(s.catalogue_number));
+    if (!again || again->catalogue_number != s.catalogue_number) fail("set not found by number");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const auto strict = qtv::observing::parse_element_sets(text);
+  const auto lenient =
+      qtv::observing::parse_element_sets(text, qtv::observing::Strictness::lenient);
+  if (const auto* sets = std::get_if<std::vector<ElementSet>>(&strict)) {
+    check_sets(*sets);
+    const auto* loose = std::get_if<std::vector<ElementSet>>(&lenient);
+    if (loose == nullptr || loose->size() != sets->size()) fail("strict set not read leniently");
+  } else if (std::get<ElementSetError>(strict).line < 1) {
+    fail("error without a line");
+  }
+  if (const auto* sets = std::get_if<std::vector<ElementSet>>(&lenient)) check_sets(*sets);
+  return 0;
+}

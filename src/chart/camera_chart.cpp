@@ -1,0 +1,397 @@
+#include "chart/camera_chart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "chart/coastline.h"
+#include "chart/crossing_colour.h"
+#include "qtv/observing/conversion.h"
+#include "qtv/observing/footprint.h"
+#include "qtv/observing/layer_plane.h"
+#include "qtv/observing/wgs84.h"
+
+namespace chart {
+namespace {
+
+using qtv::formats::CameraPlanReport;
+using qtv::observing::Camera;
+using qtv::observing::Geodetic;
+using qtv::observing::LayerPlan;
+using qtv::observing::PlanePoint;
+
+constexpr Box kMapBox{40.0, 80.0, 720.0, 720.0};
+constexpr double kWidth = 1120.0;
+constexpr double kHeight = 840.0;
+
+constexpr Colour kPage{250, 250, 247};
+constexpr Colour kSea{221, 233, 242};
+constexpr Colour kLand{231, 226, 210};
+constexpr Colour kCoast{125, 125, 112};
+constexpr Colour kInk{30, 30, 40};
+constexpr Colour kDim{100, 100, 115};
+constexpr Colour kCamera[2] = {{214, 96, 20}, {30, 100, 200}};
+constexpr Colour kOverlapFill{40, 160, 90, 0.35};
+constexpr Colour kWarning{200, 20, 20};
+
+std::string format(const char* f, double a) {
+  char b[96];
+  std::snprintf(b, sizeof b, f, a);
+  return b;
+}
+
+// Dashes of the height layers: the middle one solid, lower ones dashed,
+// higher ones dotted.
+std::vector<double> dash_of(std::size_t layer, std::size_t middle) {
+  if (layer == middle) return {};
+  return layer < middle ? std::vector<double>{7.0, 4.0} : std::vector<double>{2.0, 3.0};
+}
+
+class CameraChartBuilder {
+ public:
+  explicit CameraChartBuilder(const CameraPlanReport& r)
+      : r_(r),
+        ground_(r.plan.midpoint.lon_deg, r.plan.midpoint.lat_deg, 0.0),
+        middle_(r.plan.layers.empty() ? 0 : r.plan.layers.size() / 2) {
+    d_.width = kWidth;
+    d_.height = kHeight;
+    d_.background = kPage;
+    d_.clip = kMapBox;
+    d_.title = "qtv-chart cameras";
+    extent();
+  }
+
+  Drawing build() {
+    d_.inside.push_back(Cell{kMapBox.x, kMapBox.y, kMapBox.width, kMapBox.height, kSea});
+    land();
+    overlap_colours();
+    footprints();
+    stations();
+    scale_bar();
+    north();
+    frame();
+    panel();
+    return std::move(d_);
+  }
+
+ private:
+  // Ground km of a place (its height dropped: the point below it).
+  PlanePoint km(double lon, double lat) const {
+    const auto p = ground_.to_plane(qtv::observing::wgs84_to_geocentric({lon, lat, 0.0}));
+    return p ? *p : PlanePoint{1e9, 1e9};
+  }
+
+  Point px(PlanePoint p) const {
+    return {kMapBox.x + (p.x - cx_ + half_) * scale_, kMapBox.y + (cy_ + half_ - p.y) * scale_};
+  }
+  Point px(const Geodetic& g) const { return px(km(g.lon_deg, g.lat_deg)); }
+
+  // The map shows the stations and the overlaps with a margin; without an
+  // overlap, the stations and the middle footprints.
+  void extent() {
+    std::vector<PlanePoint> points{km(r_.first.site.lon_deg, r_.first.site.lat_deg),
+                                   km(r_.second.site.lon_deg, r_.second.site.lat_deg)};
+    bool overlap = false;
+    for (const LayerPlan& layer : r_.plan.layers) {
+      for (const auto& piece : layer.overlap.pieces) {
+        for (const Geodetic& g : piece.places) points.push_back(km(g.lon_deg, g.lat_deg));
+        overlap = true;
+      }
+    }
+    if (!overlap && !r_.plan.layers.empty()) {
+      const LayerPlan& layer = r_.plan.layers[middle_];
+      for (const auto* fp : {&layer.first, &layer.second}) {
+        for (const Geodetic& g : fp->outline) points.push_back(km(g.lon_deg, g.lat_deg));
+      }
+    }
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+    for (const PlanePoint& p : points) {
+      x0 = std::min(x0, p.x);
+      x1 = std::max(x1, p.x);
+      y0 = std::min(y0, p.y);
+      y1 = std::max(y1, p.y);
+    }
+    cx_ = (x0 + x1) / 2.0;
+    cy_ = (y0 + y1) / 2.0;
+    half_ = std::clamp(std::max(x1 - x0, y1 - y0) / 2.0 * 1.15 + 10.0, 40.0, 900.0);
+    scale_ = kMapBox.width / (2.0 * half_);
+  }
+
+  bool near_map(PlanePoint p) const {
+    return std::fabs(p.x - cx_) < 2.0 * half_ && std::fabs(p.y - cy_) < 2.0 * half_;
+  }
+
+  void land() {
+    Path land;
+    land.closed = true;
+    land.fill = kLand;
+    land.stroke = Stroke{kCoast, 0.7, {}};
+    land.css = "land";
+    land.id = "land";
+    for (const auto& ring : japan_land()) {
+      std::vector<Point> points;
+      bool seen = false;
+      for (const LonLat& p : ring) {
+        const PlanePoint k = km(p.lon, p.lat);
+        seen = seen || near_map(k);
+        points.push_back(px(k));
+      }
+      if (seen) land.rings.push_back(std::move(points));
+    }
+    d_.inside.push_back(std::move(land));
+  }
+
+  void overlap_colours() {
+    if (r_.plan.layers.empty()) return;
+    const LayerPlan& layer = r_.plan.layers[middle_];
+    if (!layer.crossing) {
+      Path fill;
+      for (const auto& piece : layer.overlap.pieces) {
+        std::vector<Point> ring;
+        for (const Geodetic& g : piece.places) ring.push_back(px(g));
+        fill.rings.push_back(std::move(ring));
+      }
+      fill.closed = true;
+      fill.fill = kOverlapFill;
+      fill.id = "overlap-fill";
+      d_.inside.push_back(std::move(fill));
+      return;
+    }
+    // The samples stand on a square grid of the layer; seen on the ground
+    // below, the grid shrinks by R / (R + h).
+    const double shrink = ground_.radius_km() / (ground_.radius_km() + layer.height_km);
+    const double side = layer.sample_spacing_km * shrink * scale_ + 0.8;
+    std::vector<const qtv::observing::CrossingSample*> cells;
+    for (const auto& s : layer.samples) cells.push_back(&s);
+    for (const auto& s : layer.fringe) cells.push_back(&s);
+    for (const auto* sample : cells) {
+      const auto& s = *sample;
+      if (!s.edge_cell.empty()) {
+        // Cut along the overlap's edge.
+        Path cell;
+        std::vector<Point> ring;
+        for (const Geodetic& g : s.edge_cell) ring.push_back(px(g));
+        cell.rings.push_back(std::move(ring));
+        cell.closed = true;
+        cell.fill = crossing_angle_colour(s.crossing_deg);
+        cell.stroke = Stroke{*cell.fill, 0.6, {}};
+        cell.css = "edge-cell";
+        d_.inside.push_back(std::move(cell));
+        continue;
+      }
+      const Point c = px(s.place);
+      d_.inside.push_back(Cell{c.x - side / 2.0, c.y - side / 2.0, side, side,
+                               crossing_angle_colour(s.crossing_deg)});
+    }
+  }
+
+  void footprints() {
+    for (std::size_t i = 0; i < r_.plan.layers.size(); ++i) {
+      const LayerPlan& layer = r_.plan.layers[i];
+      const std::string h = format("%.0f", layer.height_km);
+      int n = 0;
+      for (const auto* fp : {&layer.first, &layer.second}) {
+        Path outline;
+        std::vector<Point> ring;
+        for (const Geodetic& g : fp->outline) ring.push_back(px(g));
+        outline.rings.push_back(std::move(ring));
+        outline.closed = true;
+        outline.stroke = Stroke{kCamera[n], i == middle_ ? 2.2 : 1.4, dash_of(i, middle_)};
+        outline.id = "footprint" + std::to_string(n + 1) + "-" + h;
+        outline.css = "footprint";
+        outline.title = "camera " + std::to_string(n + 1) + " at " + h + " km";
+        d_.inside.push_back(std::move(outline));
+        ++n;
+      }
+      Path overlap;
+      for (const auto& piece : layer.overlap.pieces) {
+        std::vector<Point> ring;
+        for (const Geodetic& g : piece.places) ring.push_back(px(g));
+        overlap.rings.push_back(std::move(ring));
+      }
+      overlap.closed = true;
+      overlap.stroke = Stroke{kInk, i == middle_ ? 1.6 : 0.9, dash_of(i, middle_)};
+      overlap.id = "overlap-" + h;
+      overlap.css = "overlap";
+      overlap.title = "overlap at " + h + " km";
+      d_.inside.push_back(std::move(overlap));
+    }
+  }
+
+  void stations() {
+    const Camera* cameras[] = {&r_.first, &r_.second};
+    for (int n = 0; n < 2; ++n) {
+      const Camera& c = *cameras[n];
+      const Point p = px(c.site);
+      // Where the field's centre meets the middle layer, seen from above.
+      const auto check = qtv::observing::check_camera(c);
+      if (check.camera && !r_.plan.layers.empty()) {
+        const auto at =
+            qtv::observing::ray_at_height(check.camera->position(), check.camera->axes().forward,
+                                          r_.plan.layers[middle_].height_km);
+        if (at) {
+          const Geodetic g = qtv::observing::wgs84_from_geocentric(*at);
+          Path aim;
+          aim.rings = {{p, px(g)}};
+          aim.stroke = Stroke{kCamera[n], 1.5, {3.0, 3.0}};
+          aim.css = "aim";
+          d_.inside.push_back(std::move(aim));
+          d_.inside.push_back(Circle{px(g), 3.5, kCamera[n], std::nullopt, "", "aim", ""});
+        }
+      }
+      d_.inside.push_back(Circle{p, 7.0, Colour{255, 255, 255}, Stroke{kCamera[n], 3.0, {}},
+                                 "station" + std::to_string(n + 1), "station", ""});
+      d_.inside.push_back(Text{{p.x + 10.0, p.y - 9.0},
+                               std::to_string(n + 1),
+                               17.0,
+                               kInk,
+                               Anchor::start,
+                               true,
+                               Colour{255, 255, 255, 0.85},
+                               "station-name"});
+    }
+  }
+
+  void scale_bar() {
+    const double want = 2.0 * half_ / 4.0;
+    double length = 1.0;
+    for (double l : {1.0, 2.0, 5.0, 10.0, 20.0, 25.0, 50.0, 100.0, 200.0, 250.0, 500.0}) {
+      if (l <= want) length = l;
+    }
+    const double x = kMapBox.x + 24.0;
+    const double y = kMapBox.y + kMapBox.height - 28.0;
+    const double w = length * scale_;
+    d_.outside.push_back(Cell{x - 6.0, y - 24.0, w + 12.0, 34.0, Colour{255, 255, 255, 0.8}});
+    Path bar;
+    bar.rings = {{{x, y - 6.0}, {x, y}, {x + w, y}, {x + w, y - 6.0}}};
+    bar.stroke = Stroke{kInk, 2.0, {}};
+    bar.id = "scale-bar";
+    d_.outside.push_back(std::move(bar));
+    d_.outside.push_back(Text{{x + w / 2.0, y - 10.0},
+                              format("%.0f km", length),
+                              13.0,
+                              kInk,
+                              Anchor::middle,
+                              false,
+                              {},
+                              "scale"});
+  }
+
+  void north() {
+    const double x = kMapBox.x + kMapBox.width - 30.0;
+    const double y = kMapBox.y + 26.0;
+    Path arrow;
+    arrow.rings = {{{x, y - 14.0}, {x + 8.0, y + 12.0}, {x, y + 6.0}, {x - 8.0, y + 12.0}}};
+    arrow.closed = true;
+    arrow.fill = kInk;
+    arrow.id = "north";
+    d_.outside.push_back(std::move(arrow));
+    d_.outside.push_back(Text{{x, y + 30.0},
+                              "N",
+                              15.0,
+                              kInk,
+                              Anchor::middle,
+                              true,
+                              Colour{255, 255, 255, 0.8},
+                              "compass"});
+  }
+
+  void frame() { d_.outside.push_back(box_outline(kMapBox, Stroke{kInk, 1.2, {}})); }
+
+  void panel() {
+    d_.outside.push_back(Text{{kMapBox.x, 34.0},
+                              "Two cameras over the meteor layer",
+                              21.0,
+                              kInk,
+                              Anchor::start,
+                              true,
+                              {},
+                              "title"});
+    std::string sub = format("baseline %.1f km", qtv::formats::baseline_km(r_.first, r_.second));
+    if (r_.radiant) {
+      sub += "; radiant RA " + format("%.2f", r_.radiant->ra_deg) + " Dec " +
+             format("%+.2f", r_.radiant->dec_deg) + " at " + r_.radiant->at + ": elevation " +
+             format("%.1f°", r_.radiant->el_deg);
+    }
+    d_.outside.push_back(
+        Text{{kMapBox.x, 60.0}, sub, 14.0, kInk, Anchor::start, false, {}, "inputs"});
+    if (r_.radiant && r_.radiant->el_deg < 0.0) {
+      d_.outside.push_back(Text{{kMapBox.x + kMapBox.width, 34.0},
+                                "radiant below the horizon",
+                                15.0,
+                                kWarning,
+                                Anchor::end,
+                                true,
+                                {},
+                                "warning"});
+    }
+
+    const double x = kMapBox.x + kMapBox.width + 28.0;
+    double y = kMapBox.y + 12.0;
+    auto text = [&](const std::string& t, double size, Colour c, bool bold = false) {
+      d_.outside.push_back(Text{{x, y}, t, size, c, Anchor::start, bold, {}, "key"});
+      y += size + 6.0;
+    };
+    const Camera* cameras[] = {&r_.first, &r_.second};
+    for (int n = 0; n < 2; ++n) {
+      const Camera& c = *cameras[n];
+      d_.outside.push_back(Cell{x, y - 11.0, 22.0, 4.0, kCamera[n]});
+      d_.outside.push_back(Text{{x + 30.0, y - 4.0},
+                                "camera " + std::to_string(n + 1),
+                                14.0,
+                                kInk,
+                                Anchor::start,
+                                true,
+                                {},
+                                "key"});
+      y += 16.0;
+      text(format("%.4f° E, ", c.site.lon_deg) + format("%.4f° N, ", c.site.lat_deg) +
+               format("%.0f m", c.site.height_km * 1000.0),
+           12.0, kInk);
+      text("az " + format("%.1f°", qtv::observing::azimuth_from_north(c.az_deg)) +
+               " from north, el " + format("%.1f°", c.el_deg) + ", roll " +
+               format("%.1f°", c.roll_deg),
+           12.0, kInk);
+      text("field " + format("%.1f° × ", c.fov_w_deg) + format("%.1f°", c.fov_h_deg), 12.0, kInk);
+      y += 6.0;
+    }
+    text("Heights (solid: middle, dashed: lower, dotted: higher)", 12.0, kDim);
+    text("height   overlap km²   usable", 12.0, kInk, true);
+    for (const LayerPlan& layer : r_.plan.layers) {
+      std::string row =
+          format("%5.0f km", layer.height_km) + format("%12.0f", layer.overlap.area_km2);
+      if (layer.crossing) row += format("%9.0f %%", 100.0 * layer.crossing->usable_fraction);
+      text(row, 12.0, kInk);
+    }
+    y += 10.0;
+    if (r_.radiant && !r_.plan.layers.empty()) {
+      text(format("Crossing angle at %.0f km", r_.plan.layers[middle_].height_km), 14.0, kInk,
+           true);
+      text("usable 20°–160°; best near 90°", 12.0, kDim);
+      for (int k = 0; k <= 18; k += 2) {
+        d_.outside.push_back(Cell{x, y - 12.0, 26.0, 15.0, crossing_angle_colour(10.0 * k)});
+        d_.outside.push_back(Text{
+            {x + 34.0, y}, format("%.0f°", 10.0 * k), 12.0, kInk, Anchor::start, false, {}, "key"});
+        y += 16.0;
+      }
+    } else {
+      d_.outside.push_back(Cell{x, y - 12.0, 26.0, 15.0, kOverlapFill});
+      text("      overlap (no radiant given)", 12.0, kInk);
+    }
+    y += 8.0;
+    text("Land: Natural Earth", 11.0, kDim);
+  }
+
+  const CameraPlanReport& r_;
+  qtv::observing::LayerPlane ground_;
+  std::size_t middle_;
+  Drawing d_;
+  double cx_ = 0.0, cy_ = 0.0, half_ = 100.0, scale_ = 1.0;
+};
+
+}  // namespace
+
+Drawing camera_chart(const CameraPlanReport& report) { return CameraChartBuilder(report).build(); }
+
+}  // namespace chart

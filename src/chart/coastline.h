@@ -1,0 +1,24 @@
+// The land of Japan and its seas for maps: Natural Earth's 1:10m land
+// polygons cut to longitude 122..150 E, latitude 23..47 N (data/coast/,
+// built into the program; see tools/make_coastlines.py for the source and
+// its licence).
+#pragma once
+
+#include <vector>
+
+namespace chart {
+
+struct LonLat {
+  double lon, lat;  // degrees
+};
+
+// The land rings (outer edges of islands and of the mainland cut to the
+// region), read once from the built-in text.
+const std::vector<std::vector<LonLat>>& japan_land();
+
+// The rings of a text in the data file's form: a first comment line, then
+// "R n" and n lines of "lon lat" per ring. Lines that do not read end the
+// ring they stand in.
+std::vector<std::vector<LonLat>> read_land_rings(const char* text);
+
+}  // namespace chart

@@ -1,0 +1,82 @@
+// The options that describe two cameras, their layers and a radiant, as
+// `qtv cameras` and `qtv-chart cameras` both take them, and their reading
+// into a plan request. A mistyped or senseless value is a usage error with
+// one line in Japanese and in English.
+//
+//   --camera1 LON LAT HEIGHT_M AZ EL [FOV_W FOV_H]   (and --camera2)
+//       east longitude, north latitude (degrees), height above the WGS-84
+//       ellipsoid (m), the field centre's azimuth from east toward north
+//       and elevation, the field's width and height (degrees); without the
+//       field, a lens: --focal-mm F --sensor-mm W H (both cameras) or
+//       --focal-mm1 / --sensor-mm1 (and 2) for one
+//   --roll1 DEG, --roll2 DEG   positive turns the field's top edge right
+//   --heights 80,100,120        layers, km
+//   --radec RA DEC --at TIME [--equinox 2000|1950]
+//       TIME as 2026-12-14T02:00[:SS][+09:00|Z], JST when no offset given;
+//       the radiant's apparent direction at camera 1's site, as every qtv
+//       conversion computes it (the observing floor's horizontal_from_mean),
+//       is the direction of the planes' common line at both sites
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "qtv/formats/camera_plan_formats.h"
+#include "qtv/observing/camera_overlap.h"
+#include "qtv/observing/frame.h"
+
+namespace qtv::cli {
+
+// A message in both languages.
+struct Words {
+  std::string ja, en;
+};
+
+class CameraUsageError : public std::runtime_error {
+ public:
+  explicit CameraUsageError(Words words) : std::runtime_error(words.en), words_(std::move(words)) {}
+  const Words& words() const { return words_; }
+
+ private:
+  Words words_;
+};
+
+struct CameraOptions {
+  std::vector<std::string> camera1, camera2;
+  std::string roll1, roll2;
+  std::string focal, focal1, focal2;
+  std::vector<std::string> sensor, sensor1, sensor2;
+  std::string heights = "80,100,120";
+  std::vector<std::string> radec;
+  std::string at;
+  std::string equinox = "2000";
+};
+
+// Registers the options on a (sub)command, help in English or Japanese.
+void add_camera_options(CLI::App& app, CameraOptions& options, bool japanese);
+
+struct CameraInput {
+  observing::PlanRequest request;
+  std::optional<formats::PlanRadiant> radiant;
+};
+
+// Throws CameraUsageError.
+CameraInput read_camera_input(const CameraOptions& options);
+
+// A fault of the planner in words.
+Words fault_words(const observing::PlanFault& fault);
+
+// A time as the options take it: the JST date and clock (the clock may run
+// past 24 h or below 0 h when the typed offset was not +09:00) and the text
+// written back with its offset. Empty when it does not read.
+struct Instant {
+  observing::JstDate date;
+  observing::JstClock clock;
+  std::string text;
+};
+std::optional<Instant> read_instant(const std::string& text);
+
+}  // namespace qtv::cli

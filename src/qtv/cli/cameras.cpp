@@ -1,0 +1,157 @@
+#include "qtv/cli/cameras.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+#include "qtv/formats/camera_plan_formats.h"
+#include "qtv/observing/camera_suggest.h"
+
+namespace qtv::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string one_line(std::string text) {
+  for (char& c : text) {
+    if (c == '\n' || c == '\r') {
+      c = ' ';
+    }
+  }
+  return text;
+}
+
+void say(CamerasIo& io, bool japanese, const Words& words) {
+  io.err << "qtv cameras: " << one_line(japanese ? words.ja : words.en) << "\n";
+}
+
+// Written to a temporary file beside the target, then renamed over it.
+bool write_whole(const fs::path& path, const std::string& bytes) {
+  fs::path temporary = path;
+  temporary += ".part";
+  {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    if (!file || !file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) ||
+        !file.flush()) {
+      std::error_code ignored;
+      fs::remove(temporary, ignored);
+      return false;
+    }
+  }
+  std::error_code ec;
+  fs::rename(temporary, path, ec);
+  if (ec) {
+    fs::remove(temporary, ec);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void add_cameras(CLI::App& app, CamerasIo& io, bool japanese_help) {
+  auto options = std::make_shared<CamerasOptions>();
+  CLI::App* sub = app.add_subcommand(
+      "cameras", japanese_help
+                     ? "２台のカメラの写野の流星層での重なりと交差角"
+                     : "Two cameras: footprints at meteor height, overlap, crossing angle");
+  add_camera_options(*sub, options->cameras, japanese_help);
+  sub->add_flag("--suggest", options->suggest,
+                japanese_help ? "カメラ２の向きの候補を探す" : "Search camera 2's best pointings");
+  sub->add_option("--format", options->format, "table|json|csv|geojson|kml");
+  sub->add_option("-o,--output", options->output,
+                  japanese_help ? "書き出すファイル" : "File to write");
+  sub->add_option("--lang", options->lang, "ja|en");
+  sub->callback([options, &io] { io.status = run_cameras(*options, io); });
+}
+
+int run_cameras(const CamerasOptions& options, CamerasIo& io) {
+  const bool ja = options.lang != "en";
+  try {
+    if (options.lang != "ja" && options.lang != "en") {
+      throw CameraUsageError({"--lang は ja か en です", "--lang takes ja or en"});
+    }
+    const std::string& f = options.format;
+    if (f != "table" && f != "json" && f != "csv" && f != "geojson" && f != "kml") {
+      throw CameraUsageError({"--format は table, json, csv, geojson, kml のどれかです",
+                              "--format takes table, json, csv, geojson or kml"});
+    }
+    if (options.suggest && (f == "geojson" || f == "kml")) {
+      throw CameraUsageError({"--suggest の結果は table, json, csv で出力します",
+                              "--suggest writes table, json or csv"});
+    }
+    const CameraInput input = read_camera_input(options.cameras);
+
+    std::string text;
+    if (options.suggest) {
+      observing::SuggestRequest request;
+      request.plan = input.request;
+      const observing::SuggestOutcome outcome = observing::suggest_second_pointing(request);
+      if (outcome.fault) {
+        throw CameraUsageError(fault_words(*outcome.fault));
+      }
+      const formats::SuggestReport report{input.request.first, input.request.second, outcome.best,
+                                          input.radiant};
+      text = f == "json"  ? formats::suggestions_json(report)
+             : f == "csv" ? formats::suggestions_csv(report)
+                          : formats::suggestions_table(report, ja);
+    } else {
+      const observing::PlanOutcome outcome = observing::plan_cameras(input.request);
+      if (!outcome.plan) {
+        throw CameraUsageError(fault_words(outcome.fault));
+      }
+      const formats::CameraPlanReport report{input.request.first, input.request.second,
+                                             *outcome.plan, input.radiant};
+      text = f == "json"      ? formats::plan_json(report)
+             : f == "csv"     ? formats::plan_csv(report)
+             : f == "geojson" ? formats::plan_geojson(report)
+             : f == "kml"     ? formats::plan_kml(report)
+                              : formats::plan_table(report, ja);
+      if (input.radiant && input.radiant->el_deg < 0.0) {
+        say(io, ja,
+            {"警告: 輻射点は地平線の下です (カメラ１の地点)",
+             "warning: the radiant is below the horizon at camera 1"});
+      }
+    }
+    if (options.output.empty()) {
+      io.out << text;
+      return 0;
+    }
+    if (!write_whole(options.output, text)) {
+      say(io, ja,
+          {"ファイル " + options.output + " に書き込めません",
+           "cannot write the file " + options.output});
+      return 1;
+    }
+    return 0;
+  } catch (const CameraUsageError& e) {
+    say(io, ja, e.words());
+    return 2;
+  }
+}
+
+int cameras_main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CLI::App app("qtv");
+  app.require_subcommand(1);
+  bool english = false;
+  for (const std::string& a : args) {
+    english = english || a == "en";
+  }
+  CamerasIo io{out, err};
+  add_cameras(app, io, !english);
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::Success& e) {
+    return app.exit(e, out, err);
+  } catch (const CLI::ParseError& e) {
+    err << "qtv cameras: " << one_line(e.what()) << "\n";
+    return 2;
+  }
+  return io.status;
+}
+
+}  // namespace qtv::cli

@@ -1,0 +1,58 @@
+// A two-camera plan written out: JSON, CSV, GeoJSON (RFC 7946), KML 2.2
+// and a table for reading, each as one string. Outlines are longitude,
+// latitude pairs in degrees with 7 decimals (about 1 cm); areas in km^2,
+// angles in degrees. Azimuths are given both from east toward north (qtv's
+// convention) and from north toward east (0..360, as map programs take
+// them).
+//
+// GeoJSON polygons have their outer ring counter-clockwise (the right-hand
+// rule of RFC 7946) and closed; KML places each footprint at its height
+// (altitudeMode absolute, metres), so Google Earth shows the layers in
+// the air over the stations.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "qtv/observing/camera_overlap.h"
+#include "qtv/observing/camera_suggest.h"
+
+namespace qtv::formats {
+
+// The radiant a plan was made for, as the user gave it and as seen from
+// the first camera's site.
+struct PlanRadiant {
+  double ra_deg, dec_deg;
+  std::string label;      // a shower's code such as "GEM", or empty
+  std::string at;         // the instant, ISO 8601 with its offset
+  double az_deg, el_deg;  // at camera 1's site, az from east toward north
+};
+
+struct CameraPlanReport {
+  observing::Camera first, second;
+  observing::Plan plan;
+  std::optional<PlanRadiant> radiant;
+};
+
+std::string plan_json(const CameraPlanReport& report);
+std::string plan_csv(const CameraPlanReport& report);
+std::string plan_geojson(const CameraPlanReport& report);
+std::string plan_kml(const CameraPlanReport& report);
+// Japanese headings when japanese is set, else English.
+std::string plan_table(const CameraPlanReport& report, bool japanese);
+
+// The pointings --suggest found for camera 2.
+struct SuggestReport {
+  observing::Camera first, second;
+  std::vector<observing::Suggestion> best;
+  std::optional<PlanRadiant> radiant;
+};
+std::string suggestions_json(const SuggestReport& report);
+std::string suggestions_csv(const SuggestReport& report);
+std::string suggestions_table(const SuggestReport& report, bool japanese);
+
+// Baseline between the two sites, km (straight line).
+double baseline_km(const observing::Camera& first, const observing::Camera& second);
+
+}  // namespace qtv::formats

@@ -1,0 +1,102 @@
+// Two-line element sets (TLE) as text: the reader and the choice of one set.
+//
+// A set is two 69-column lines, optionally after a name line (three-line
+// form; a leading "0 " on the name line is dropped). Lines end in LF or
+// CR LF; blank lines between sets are skipped. Columns (from 1):
+//
+//   line 1  1 '1'   3-7 catalogue number   8 classification
+//           10-17 international designator   19-20 epoch year
+//           21-32 epoch day of year (from 1.0 at 0h UTC of January 1)
+//           34-43 first derivative of the mean motion / 2 (rev/day^2)
+//           45-52 second derivative / 6 (rev/day^3, implied point and
+//           exponent: " 12345-5" is 0.12345e-5)   54-61 B* (1/earth radii,
+//           same form)   63 ephemeris type   65-68 element set number
+//           69 checksum
+//   line 2  1 '2'   3-7 catalogue number   9-16 inclination (deg)
+//           18-25 right ascension of the ascending node (deg)
+//           27-33 eccentricity (implied leading point)
+//           35-42 argument of perigee (deg)   44-51 mean anomaly (deg)
+//           53-63 mean motion (rev/day)   64-68 revolution number
+//           69 checksum
+//
+// Checksum: the digits of columns 1-68 summed, each '-' counting 1, modulo
+// 10. Catalogue numbers are five digits or Alpha-5 (a letter for the first
+// digit: A = 10 ... Z = 33, skipping I and O, so A0000 is 100000). Two-digit
+// epoch years 57-99 are 1957-1999, 00-56 are 2000-2056.
+//
+// The reader is strict for users' files: every line must be whole (69
+// columns, nothing but blanks after), every field must convert, every
+// checksum must hold and line 2 must carry line 1's catalogue number.
+// Lenient reading (for verification files that carry extra columns and
+// deliberately wrong checksums) skips the checksum test and ignores what
+// follows column 69. Errors are values naming the line and the field.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace qtv::observing {
+
+struct ElementSet {
+  std::string name;               // from the name line, trimmed; empty for two-line sets
+  long catalogue_number = 0;      // Alpha-5 decoded
+  char classification = ' ';      // 'U', 'C', 'S' or blank
+  std::string designator;         // international designator, trimmed
+  int epoch_year = 0;             // four digits
+  double epoch_day = 0.0;         // day of the year, from 1.0
+  double epoch_jd_whole = 0.0;    // Julian Date of the epoch (UTC): a whole day ...
+  double epoch_jd_fraction = 0;   // ... plus this fraction, kept apart for precision
+  double mean_motion_dot = 0.0;   // rev/day^2, as written (half the derivative)
+  double mean_motion_ddot = 0.0;  // rev/day^3, as written (a sixth of it)
+  double bstar = 0.0;             // drag term, 1/earth radii
+  int ephemeris_type = 0;
+  int element_number = 0;
+  double inclination_deg = 0.0;
+  double raan_deg = 0.0;
+  double eccentricity = 0.0;
+  double arg_perigee_deg = 0.0;
+  double mean_anomaly_deg = 0.0;
+  double mean_motion_rev_per_day = 0.0;
+  long revolution_number = 0;
+  long first_line = 0;  // line number (from 1) of line 1 in the text read
+};
+
+// What went wrong, where. `line` counts from 1 in the text read; `field` is
+// a short English name ("checksum", "eccentricity", "catalogue number",
+// "line 1" for a missing or malformed line); `message` says what was found.
+struct ElementSetError {
+  long line = 0;
+  std::string field;
+  std::string message;
+};
+
+enum class Strictness { strict, lenient };
+
+// One set from its two lines (without line ends). `name` is stored trimmed;
+// `first_line` numbers line 1 in errors (line 2 is first_line + 1).
+std::variant<ElementSet, ElementSetError> parse_element_lines(
+    std::string_view line1, std::string_view line2, std::string_view name = {}, long first_line = 1,
+    Strictness strictness = Strictness::strict);
+
+// Every set of a text, in order, or the first error.
+std::variant<std::vector<ElementSet>, ElementSetError> parse_element_sets(
+    std::string_view text, Strictness strictness = Strictness::strict);
+
+// The first set whose catalogue number is `query` (when it reads as a
+// number: digits, or the five columns in Alpha-5), else the first whose name contains
+// `query` ignoring ASCII case. No value when none matches or the query is
+// blank.
+std::optional<ElementSet> pick_element_set(const std::vector<ElementSet>& sets,
+                                           std::string_view query);
+
+// Catalogue number of a five-column field, Alpha-5 included; no value when
+// it is not one.
+std::optional<long> read_catalogue_number(std::string_view field);
+
+// Checksum digit of the first 68 columns of a line.
+int element_line_checksum(std::string_view line);
+
+}  // namespace qtv::observing

@@ -1,0 +1,205 @@
+#include "qtv/observing/satellite_view.h"
+
+#include <cmath>
+
+#include "bunlib/nutation.h"
+#include "bunlib/precession.h"
+#include "qtv/observing/civil_time.h"
+#include "tailib/solar.h"
+
+namespace qtv::observing {
+
+namespace {
+
+constexpr double kWgs84A = 6378.137;  // km
+constexpr double kWgs84F = 1.0 / 298.257223563;
+constexpr double kWgs84E2 = kWgs84F * (2.0 - kWgs84F);
+constexpr double kEarthRotation = 7.292115146706979e-5;  // rad/s
+constexpr double kAuKm = 149597870.7;
+constexpr double kSunRadiusKm = 696000.0;
+constexpr double kEarthShadowRadiusKm = kWgs84A;
+
+double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec3 minus(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vec3 scaled(Vec3 a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+double norm(Vec3 a) { return std::sqrt(dot(a, a)); }
+
+// The frame rotation about z by `angle` (a vector's coordinates in axes
+// turned by `angle`).
+Vec3 rotate_axes_z(Vec3 v, double angle) {
+  const double c = std::cos(angle);
+  const double s = std::sin(angle);
+  return {c * v.x + s * v.y, -s * v.x + c * v.y, v.z};
+}
+
+// Equation of the equinoxes (radians) with the library's nutation and mean
+// obliquity.
+double equation_of_equinoxes(const bunlib::ClockTime& t) {
+  const bunlib::NutationAngles n = bunlib::nutation_angles(t);
+  const double centuries = bunlib::days_from_1900(t) / 36525.0;
+  const double eps = bunlib::mean_obliquity(centuries) * bunlib::RAD;
+  return n.dpsi / 3600.0 * bunlib::RAD * std::cos(eps);
+}
+
+}  // namespace
+
+Vec3 wgs84_to_earth_fixed(const GeodeticPoint& p) {
+  const double lambda = p.lon_deg * bunlib::RAD;
+  const double phi = p.lat_deg * bunlib::RAD;
+  const double sin_phi = std::sin(phi);
+  const double cos_phi = std::cos(phi);
+  const double n = kWgs84A / std::sqrt(1.0 - kWgs84E2 * (sin_phi * sin_phi));
+  return {(n + p.height_km) * cos_phi * std::cos(lambda),
+          (n + p.height_km) * cos_phi * std::sin(lambda),
+          (n * (1.0 - kWgs84E2) + p.height_km) * sin_phi};
+}
+
+GeodeticPoint earth_fixed_to_wgs84(Vec3 r) {
+  GeodeticPoint g;
+  g.lon_deg = std::atan2(r.y, r.x) / bunlib::RAD;
+  const double p = std::hypot(r.x, r.y);
+  // Fixed-point iteration on the latitude; converges to 1e-12 rad in a few
+  // steps everywhere outside the Earth's core.
+  double phi = std::atan2(r.z, p * (1.0 - kWgs84E2));
+  double n = kWgs84A;
+  for (int k = 0; k < 10; ++k) {
+    const double s = std::sin(phi);
+    n = kWgs84A / std::sqrt(1.0 - kWgs84E2 * s * s);
+    const double next = std::atan2(r.z + kWgs84E2 * n * s, p);
+    const bool done = std::fabs(next - phi) < 1e-13;
+    phi = next;
+    if (done) break;
+  }
+  const double s = std::sin(phi);
+  const double c = std::cos(phi);
+  n = kWgs84A / std::sqrt(1.0 - kWgs84E2 * s * s);
+  // Height along the normal, from whichever of the two forms is better
+  // conditioned at this latitude.
+  g.height_km = std::fabs(c) > 0.5 ? p / c - n : r.z / s - n * (1.0 - kWgs84E2);
+  g.lat_deg = phi / bunlib::RAD;
+  return g;
+}
+
+TemeState teme_to_earth_fixed(const TemeState& teme, double jd_utc) {
+  const double gmst = sgp4_sidereal_time(jd_utc);
+  TemeState out;
+  out.r_km = rotate_axes_z(teme.r_km, gmst);
+  const Vec3 v = rotate_axes_z(teme.v_km_s, gmst);
+  out.v_km_s = {v.x + kEarthRotation * out.r_km.y, v.y - kEarthRotation * out.r_km.x, v.z};
+  return out;
+}
+
+Vec3 sun_teme_km(double jd_utc) {
+  const bunlib::ClockTime t = clock_of_julian_date(jd_utc);
+  const tailib::SolarPosition sun = tailib::solar_position(0.0, t);
+  // True equator and equinox of date to TEME: the true equinox lies the
+  // equation of the equinoxes west of TEME's x axis (right ascensions of
+  // date are larger by it).
+  const Vec3 tod = scaled(sun.position, kAuKm);
+  return rotate_axes_z(tod, equation_of_equinoxes(t));
+}
+
+bool is_sunlit(Vec3 r, Vec3 sun) {
+  const double sun_distance = norm(sun);
+  const Vec3 toward_sun = scaled(sun, 1.0 / sun_distance);
+  // Distance behind the Earth along the shadow's axis.
+  const double behind = -dot(r, toward_sun);
+  if (behind <= 0.0) return true;
+  const double off_axis = norm(minus(r, scaled(toward_sun, -behind)));
+  // The umbra narrows to its apex beyond the Earth.
+  const double apex = kEarthShadowRadiusKm * sun_distance / (kSunRadiusKm - kEarthShadowRadiusKm);
+  if (behind >= apex) return true;
+  const double umbra_radius = kEarthShadowRadiusKm * (apex - behind) / apex;
+  return off_axis >= umbra_radius;
+}
+
+Direction direction_from_site(const GeodeticPoint& site, Vec3 point) {
+  const Vec3 d = minus(point, wgs84_to_earth_fixed(site));
+  const double lambda = site.lon_deg * bunlib::RAD;
+  const double phi = site.lat_deg * bunlib::RAD;
+  const double sl = std::sin(lambda), cl = std::cos(lambda);
+  const double sp = std::sin(phi), cp = std::cos(phi);
+  const double east = -sl * d.x + cl * d.y;
+  const double north = -sp * cl * d.x - sp * sl * d.y + cp * d.z;
+  const double up = cp * cl * d.x + cp * sl * d.y + sp * d.z;
+  Direction out;
+  out.range_km = norm(d);
+  out.el_deg = std::atan2(up, std::hypot(east, north)) / bunlib::RAD;
+  out.az_from_east_deg = std::atan2(north, east) / bunlib::RAD;
+  double from_north = std::atan2(east, north) / bunlib::RAD;
+  if (from_north < 0.0) from_north += 360.0;
+  if (from_north >= 360.0) from_north -= 360.0;
+  out.az_from_north_deg = from_north;
+  return out;
+}
+
+bunlib::RaDec teme_to_j2000(Vec3 teme, double jd_utc) {
+  const bunlib::ClockTime t = clock_of_julian_date(jd_utc);
+  const Vec3 true_of_date = rotate_axes_z(teme, -equation_of_equinoxes(t));
+  const Vec3 mean_of_date = bunlib::nutate_vector(-1, t, true_of_date);
+  const double epoch_of_date = 2000.0 + (jd_utc - 2451545.0) / 365.25;
+  const Vec3 j2000 = bunlib::precess_vector(epoch_of_date, 2000.0, mean_of_date);
+  return bunlib::vector_to_radec(scaled(j2000, 1.0 / norm(j2000)));
+}
+
+std::optional<double> satellite_magnitude(double standard_magnitude, double range_km,
+                                          double phase_angle_deg) {
+  const double p = phase_angle_deg * bunlib::RAD;
+  const double lit = std::sin(p) + (bunlib::PI - p) * std::cos(p);
+  if (!(lit > 1e-6) || !(range_km > 0.0)) return std::nullopt;
+  return standard_magnitude + 5.0 * std::log10(range_km / 1000.0) - 2.5 * std::log10(lit);
+}
+
+std::variant<Direction, Sgp4Error> direction_of_satellite(const Sgp4Model& model,
+                                                          const GeodeticPoint& site, double jd_utc,
+                                                          ResonanceState* resonance) {
+  ResonanceState fresh;
+  const Sgp4Result r =
+      propagate_sgp4(model, minutes_since_epoch(model, jd_utc), resonance ? *resonance : fresh);
+  if (r.error != Sgp4Error::none) return r.error;
+  return direction_from_site(site, teme_to_earth_fixed(r.state, jd_utc).r_km);
+}
+
+std::variant<SatelliteView, Sgp4Error> view_satellite(const Sgp4Model& model,
+                                                      const GeodeticPoint& site, double jd_utc,
+                                                      std::optional<double> standard_magnitude,
+                                                      ResonanceState* resonance) {
+  ResonanceState fresh;
+  const Sgp4Result r =
+      propagate_sgp4(model, minutes_since_epoch(model, jd_utc), resonance ? *resonance : fresh);
+  if (r.error != Sgp4Error::none) return r.error;
+
+  SatelliteView view;
+  view.jd_utc = jd_utc;
+  const TemeState fixed = teme_to_earth_fixed(r.state, jd_utc);
+  view.direction = direction_from_site(site, fixed.r_km);
+  view.sub_point = earth_fixed_to_wgs84(fixed.r_km);
+
+  const Vec3 site_fixed = wgs84_to_earth_fixed(site);
+  const Vec3 line = minus(fixed.r_km, site_fixed);
+  view.range_rate_km_s = dot(line, fixed.v_km_s) / view.direction.range_km;
+
+  // The line of sight in TEME for the mean place.
+  const double gmst = sgp4_sidereal_time(jd_utc);
+  const Vec3 line_teme = rotate_axes_z(line, -gmst);
+  const bunlib::RaDec place = teme_to_j2000(line_teme, jd_utc);
+  view.ra_deg = place.ra;
+  view.dec_deg = place.dec;
+
+  const Vec3 sun = sun_teme_km(jd_utc);
+  view.sunlit = is_sunlit(r.state.r_km, sun);
+  view.sun_el_deg = direction_from_site(site, rotate_axes_z(sun, gmst)).el_deg;
+
+  const Vec3 site_teme = rotate_axes_z(site_fixed, -gmst);
+  const Vec3 to_sun = minus(sun, r.state.r_km);
+  const Vec3 to_site = minus(site_teme, r.state.r_km);
+  const double cos_phase = dot(to_sun, to_site) / (norm(to_sun) * norm(to_site));
+  view.phase_angle_deg = std::acos(std::fmax(-1.0, std::fmin(1.0, cos_phase))) / bunlib::RAD;
+  if (standard_magnitude && view.sunlit) {
+    view.magnitude =
+        satellite_magnitude(*standard_magnitude, view.direction.range_km, view.phase_angle_deg);
+  }
+  return view;
+}
+
+}  // namespace qtv::observing

@@ -1,0 +1,170 @@
+// qtv-chart cameras: the map of a two-station plan as a picture model (land,
+// stations at the right distance by the scale bar, footprints and overlaps
+// per height, cells in the crossing-angle colours) and on the command line.
+#include "chart/camera_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "chart/cli.h"
+#include "chart/crossing_colour.h"
+#include "chart/svg_writer.h"
+#include "qtv/observing/camera_overlap.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qtv::observing;
+
+// Chichibu and Koshigaya, 63 km apart, both looking north over Gunma and
+// Tochigi; the Geminids' radiant near the zenith.
+qtv::formats::CameraPlanReport plan(bool with_radiant) {
+  PlanRequest request;
+  request.first = {{139.10, 35.99, 0.3}, 54.0, 60.0, 0.0, 60.0, 45.0};
+  request.second = {{139.79, 35.89, 0.01}, 119.0, 57.0, 0.0, 60.0, 45.0};
+  request.cell_outlines = true;
+  std::optional<qtv::formats::PlanRadiant> radiant;
+  if (with_radiant) {
+    request.radiant = direction_at(request.first.site, 100.0, 85.0);
+    radiant = qtv::formats::PlanRadiant{112.3, 32.5, "", "2026-12-14T02:00:00+09:00", 100.0, 85.0};
+  }
+  const PlanOutcome out = plan_cameras(request);
+  EXPECT_TRUE(out.plan);
+  return {request.first, request.second, *out.plan, radiant};
+}
+
+template <class T>
+std::vector<const T*> items(const std::vector<chart::Item>& list) {
+  std::vector<const T*> out;
+  for (const auto& item : list) {
+    if (const T* p = std::get_if<T>(&item)) out.push_back(p);
+  }
+  return out;
+}
+
+const chart::Path* path_with_id(const chart::Drawing& d, const std::string& id) {
+  for (const auto* list : {&d.inside, &d.outside}) {
+    for (const auto* p : items<chart::Path>(*list)) {
+      if (p->id == id) return p;
+    }
+  }
+  return nullptr;
+}
+
+TEST(CameraChart, MapShowsLandStationsFootprintsAndColouredOverlap) {
+  const auto report = plan(true);
+  const chart::Drawing d = chart::camera_chart(report);
+
+  const chart::Path* land = path_with_id(d, "land");
+  ASSERT_NE(land, nullptr);
+  EXPECT_GE(land->rings.size(), 1u);  // Honshu at least
+
+  for (const char* h : {"80", "100", "120"}) {
+    for (const std::string kind : {"footprint1-", "footprint2-", "overlap-"}) {
+      const chart::Path* p = path_with_id(d, kind + h);
+      ASSERT_NE(p, nullptr) << kind << h;
+      EXPECT_GT(p->rings.at(0).size(), 20u);
+    }
+  }
+
+  // The stations lie the baseline apart on the scale of the scale bar.
+  std::vector<chart::Point> stations;
+  for (const auto* c : items<chart::Circle>(d.inside)) {
+    if (c->css == "station") stations.push_back(c->centre);
+  }
+  ASSERT_EQ(stations.size(), 2u);
+  const chart::Path* bar = path_with_id(d, "scale-bar");
+  ASSERT_NE(bar, nullptr);
+  const double bar_px = bar->rings[0][2].x - bar->rings[0][1].x;
+  double bar_km = 0.0;
+  for (const auto* t : items<chart::Text>(d.outside)) {
+    if (t->css == "scale") bar_km = std::stod(t->text);
+  }
+  ASSERT_GT(bar_km, 0.0);
+  const double apart_px = std::hypot(stations[1].x - stations[0].x, stations[1].y - stations[0].y);
+  EXPECT_NEAR(apart_px / bar_px * bar_km, qtv::formats::baseline_km(report.first, report.second),
+              0.5);
+  // Station 2 is east of station 1 and a little south: right and lower.
+  EXPECT_GT(stations[1].x, stations[0].x);
+  EXPECT_GT(stations[1].y, stations[0].y);
+  EXPECT_NE(path_with_id(d, "north"), nullptr);
+
+  // One cell per sample of the middle layer, in the crossing-angle colours.
+  const LayerPlan& middle = report.plan.layers[1];
+  const auto cells = items<chart::Cell>(d.inside);
+  std::size_t edge_cells = 0;
+  for (const auto* p : items<chart::Path>(d.inside)) edge_cells += p->css == "edge-cell";
+  // The sea's own cell is the first.
+  EXPECT_EQ(cells.size() - 1 + edge_cells, middle.samples.size() + middle.fringe.size());
+  const auto& first_sample = middle.samples.front();
+  bool found = false;
+  for (const auto* c : cells) {
+    const chart::Colour want = chart::crossing_angle_colour(first_sample.crossing_deg);
+    found = found || (c->fill.r == want.r && c->fill.g == want.g && c->fill.b == want.b);
+  }
+  EXPECT_TRUE(found);
+  EXPECT_NE(chart::to_svg(d).find("overlap at 100 km"), std::string::npos);
+}
+
+TEST(CameraChart, WithoutRadiantTheOverlapIsPlainlyFilled) {
+  const chart::Drawing d = chart::camera_chart(plan(false));
+  EXPECT_NE(path_with_id(d, "overlap-fill"), nullptr);
+  EXPECT_EQ(items<chart::Cell>(d.inside).size(), 1u);  // the sea only
+}
+
+struct Outcome {
+  int status;
+  std::string err;
+};
+
+Outcome run(const qtv_test::TempFolder& folder, std::vector<std::string> args) {
+  args.insert(args.begin(), "qtv-chart");
+  std::vector<const char*> argv;
+  for (const auto& a : args) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  const fs::path before = fs::current_path();
+  fs::current_path(folder.path());
+  const int status = chart::run_chart(static_cast<int>(argv.size()), argv.data(), out, err);
+  fs::current_path(before);
+  return {status, err.str()};
+}
+
+TEST(CameraChart, CommandLineDrawsOrRefusesInOneLine) {
+  qtv_test::TempFolder folder;
+  const std::vector<std::string> good{"cameras", "--camera1",
+                                      "139.10",  "35.99",
+                                      "300",     "54",
+                                      "60",      "60",
+                                      "45",      "--camera2",
+                                      "139.79",  "35.89",
+                                      "10",      "119",
+                                      "57",      "60",
+                                      "45",      "--radec",
+                                      "112.3",   "32.5",
+                                      "--at",    "2026-12-14T02:00"};
+  const Outcome ok = run(folder, good);
+  EXPECT_EQ(ok.status, 0) << ok.err;
+  EXPECT_EQ(qtv_test::read_file(folder.path() / "cameras.svg").substr(0, 5), "<?xml");
+
+  std::vector<std::string> wide = good;
+  wide[7] = "190";
+  wide.push_back("-o");
+  wide.push_back("wide.svg");
+  const Outcome refused = run(folder, wide);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("camera 1: a rectilinear field must be narrower than 180"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1);
+  EXPECT_FALSE(fs::exists(folder.path() / "wide.svg"));
+}
+
+}  // namespace

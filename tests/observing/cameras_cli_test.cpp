@@ -1,0 +1,290 @@
+// qtv cameras as a user runs it: the formats read back by real readers
+// (Python's json, shapely and lxml, GDAL's ogrinfo), the table, and the
+// one-line refusals of senseless cameras and mistyped options.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "qtv/cli/camera_options.h"
+#include "qtv/cli/cameras.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using qtv::cli::cameras_main;
+
+const char* const kPython = "/usr/bin/python3";
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+Outcome run(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  args.insert(args.begin(), "cameras");
+  const int status = cameras_main(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// Two stations 62 km apart west of Tokyo, both looking over Saitama.
+std::vector<std::string> plan_args() {
+  return {"--camera1", "139.08", "35.99", "300", "60",  "45", "60", "45",
+          "--camera2", "139.33", "35.66", "150", "110", "50", "60", "45"};
+}
+
+std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+const std::vector<std::string> kRadiant{"--radec", "112.3", "32.5", "--at",
+                                        "2026-12-14T02:00+09:00"};
+
+bool have_python_module(const std::string& module) {
+  if (!fs::exists(kPython)) {
+    return false;
+  }
+  const std::string command = std::string(kPython) + " -c 'import " + module + "' >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0;
+}
+
+// Runs a Python script on a file; its exit status and what it printed.
+Outcome python(const qtv_test::TempFolder& folder, const std::string& script,
+               const fs::path& file) {
+  folder.write("check.py", script);
+  const fs::path log = folder.path() / "log.txt";
+  const std::string command = std::string(kPython) + " " + (folder.path() / "check.py").string() +
+                              " " + file.string() + " >" + log.string() + " 2>&1";
+  const int status = std::system(command.c_str());
+  return {status, qtv_test::read_file(log), ""};
+}
+
+TEST(CamerasCli, JsonHasTheNamedKeys) {
+  if (!fs::exists(kPython)) {
+    GTEST_SKIP() << "/usr/bin/python3 not found: the JSON reader is Python's";
+  }
+  qtv_test::TempFolder folder;
+  const fs::path file = folder.path() / "plan.json";
+  const Outcome r =
+      run(with(plan_args(), with(kRadiant, {"--format", "json", "-o", file.string()})));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  const Outcome check = python(folder, R"(
+import json, sys
+plan = json.load(open(sys.argv[1]))
+layers = plan["heights"]
+assert [l["height_km"] for l in layers] == [80, 100, 120], layers
+for l in layers:
+    for key in ("footprint1", "footprint2", "overlap"):
+        assert len(l[key]) >= 3 and all(len(p) == 2 for p in l[key]), key
+        assert all(135 < p[0] < 145 and 30 < p[1] < 42 for p in l[key]), key
+    assert 0 < l["overlap_area_km2"] <= min(l["footprint1_area_km2"], l["footprint2_area_km2"])
+    assert 0 <= l["usable_fraction"] <= 1
+assert plan["cameras"][0]["az_from_north_deg"] == 30
+assert plan["radiant"]["at"] == "2026-12-14T02:00:00+09:00"
+print("ok")
+)",
+                               file);
+  EXPECT_EQ(check.status, 0) << check.out;
+}
+
+// Shapely cuts the two footprint polygons itself: its overlap must match
+// ours, and the polygons must be valid with outer rings counter-clockwise.
+TEST(CamerasCli, GeoJsonReadsBackInShapely) {
+  if (!have_python_module("shapely")) {
+    GTEST_SKIP() << "python3-shapely not found";
+  }
+  qtv_test::TempFolder folder;
+  const fs::path file = folder.path() / "plan.geojson";
+  const Outcome r =
+      run(with(plan_args(), with(kRadiant, {"--format", "geojson", "-o", file.string()})));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const Outcome check = python(folder, R"(
+import json, sys
+from shapely.geometry import shape
+features = json.load(open(sys.argv[1]))["features"]
+stations = [f for f in features if f["properties"]["kind"] == "station"]
+assert len(stations) == 2
+for h in (80, 100, 120):
+    fp = {f["properties"]["camera"]: shape(f["geometry"]) for f in features
+          if f["properties"]["kind"] == "footprint" and f["properties"]["height_km"] == h}
+    overlap = [shape(f["geometry"]) for f in features
+               if f["properties"]["kind"] == "overlap" and f["properties"]["height_km"] == h]
+    assert len(fp) == 2 and len(overlap) == 1
+    for g in list(fp.values()) + overlap:
+        assert g.is_valid, g
+        for p in getattr(g, "geoms", [g]):
+            assert p.exterior.is_ccw
+    cut = fp[1].intersection(fp[2])
+    ratio = overlap[0].area / cut.area
+    assert abs(ratio - 1) < 0.01, ratio
+    assert overlap[0].difference(cut).area < 0.01 * cut.area
+print("ok")
+)",
+                               file);
+  EXPECT_EQ(check.status, 0) << check.out;
+}
+
+TEST(CamerasCli, KmlReadsBackInLxmlAndOgr) {
+  qtv_test::TempFolder folder;
+  const fs::path file = folder.path() / "plan.kml";
+  const Outcome r =
+      run(with(plan_args(), {"--heights", "90,110", "--format", "kml", "-o", file.string()}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  if (!have_python_module("lxml")) {
+    GTEST_SKIP() << "python3-lxml not found";
+  }
+  const Outcome check = python(folder, R"(
+import sys
+from lxml import etree
+ns = {"k": "http://www.opengis.net/kml/2.2"}
+doc = etree.parse(sys.argv[1])
+folders = doc.findall(".//k:Folder", ns)
+assert [f.findtext("k:name", namespaces=ns) for f in folders] == ["90 km", "110 km"]
+for f, h in zip(folders, (90000, 110000)):
+    rings = f.findall(".//k:LinearRing/k:coordinates", ns)
+    assert len(rings) >= 3
+    for ring in rings:
+        points = [tuple(map(float, p.split(","))) for p in ring.text.split()]
+        assert points[0] == points[-1] and len(points) > 20
+        assert all(p[2] == h for p in points)
+print("ok")
+)",
+                               file);
+  EXPECT_EQ(check.status, 0) << check.out;
+  if (fs::exists("/usr/bin/ogrinfo")) {
+    const fs::path log = folder.path() / "ogr.txt";
+    const std::string command =
+        "/usr/bin/ogrinfo -ro -al -so " + file.string() + " >" + log.string() + " 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << qtv_test::read_file(log);
+    // One layer per height folder, beside the stations.
+    for (const char* layer : {"Layer name: 90 km", "Layer name: 110 km"}) {
+      EXPECT_NE(qtv_test::read_file(log).find(layer), std::string::npos)
+          << qtv_test::read_file(log);
+    }
+  }
+}
+
+TEST(CamerasCli, TableAndCsvCarryTheFigures) {
+  const Outcome en = run(with(plan_args(), with(kRadiant, {"--lang", "en"})));
+  ASSERT_EQ(en.status, 0) << en.err;
+  EXPECT_NE(en.out.find("baseline 43.0 km"), std::string::npos) << en.out;
+  EXPECT_NE(en.out.find("footprint1"), std::string::npos);
+  EXPECT_NE(en.out.find("radiant RA 112.30 Dec +32.50 at 2026-12-14T02:00:00+09:00"),
+            std::string::npos)
+      << en.out;
+  const Outcome ja = run(plan_args());
+  ASSERT_EQ(ja.status, 0);
+  EXPECT_NE(ja.out.find("基線長"), std::string::npos);
+
+  const Outcome csv = run(with(plan_args(), with(kRadiant, {"--format", "csv"})));
+  ASSERT_EQ(csv.status, 0);
+  std::istringstream lines(csv.out);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line.substr(0, 27), "height_km,footprint1_area_k");
+  int rows = 0;
+  while (std::getline(lines, line)) {
+    ++rows;
+    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 8) << line;
+  }
+  EXPECT_EQ(rows, 3);
+}
+
+TEST(CamerasCli, SuggestListsPointings) {
+  const Outcome r = run(with(plan_args(), {"--suggest", "--heights", "100", "--format", "csv"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("rank,az_from_east_deg", 0), 0u);
+  EXPECT_GE(std::count(r.out.begin(), r.out.end(), '\n'), 4);
+}
+
+TEST(CamerasCli, LensGivesTheField) {
+  const Outcome r =
+      run({"--camera1", "139.08", "35.99", "300", "60", "45", "--camera2", "139.33", "35.66", "150",
+           "110", "50", "--focal-mm", "12", "--sensor-mm", "36", "24", "--format", "json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\"fov_h_deg\": 90.0000"), std::string::npos);
+}
+
+// Each refusal: exit status, one line, and a word of what was wrong.
+TEST(CamerasCli, RefusalsAreOneClearLine) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string expect;  // a piece of the English message
+  };
+  auto replace = [](std::vector<std::string> args, std::size_t at, const std::string& value) {
+    args[at] = value;
+    return args;
+  };
+  const std::vector<Case> cases{
+      {replace(plan_args(), 14, "200"), 2, "camera 2: a rectilinear field must be narrower"},
+      {replace(plan_args(), 5, "-40"), 2, "camera 1: the camera points below the horizon"},
+      {replace(replace(replace(plan_args(), 9, "139.08"), 10, "35.99"), 11, "300"), 2,
+       "stand at one site"},
+      {replace(plan_args(), 3, "north"), 2, "--camera1: \"north\" is not a finite number"},
+      {replace(plan_args(), 3, "nan"), 2, "is not a finite number"},
+      {with(plan_args(), {"--heights", "100,abc"}), 2, "--heights"},
+      {with(plan_args(), {"--heights", "0.1"}), 2, "each height must lie above both sites"},
+      {with(plan_args(), {"--radec", "112", "32"}), 2, "--radec and --at go together"},
+      {with(plan_args(), {"--radec", "112", "32", "--at", "2026-13-14T02:00"}), 2, "is not a time"},
+      {with(plan_args(), {"--radec", "400", "32", "--at", "2026-12-14T02:00"}), 2,
+       "right ascension 0..360"},
+      {with(plan_args(), {"--format", "xml"}), 2, "--format takes"},
+      {with(plan_args(), {"--suggest", "--format", "kml"}), 2, "--suggest writes"},
+      {with(plan_args(), {"--focal-mm1", "12"}), 2, "go together"},
+      {{"--camera1", "139", "35", "0", "90", "45", "--camera2", "139.3", "35.2", "0", "90", "45"},
+       2,
+       "needs the field's width and height"},
+      {{"--camera1", "139", "35", "0", "90", "45", "60"}, 2, ""},  // CLI11's own word
+      {with(plan_args(), {"-o", "/nonexistent-folder/plan.json"}), 1, "cannot write"},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = run(with(c.args, {"--lang", "en"}));
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find(c.expect), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.rfind("qtv cameras: ", 0), 0u) << r.err;
+  }
+  // Japanese by default.
+  const Outcome ja = run(replace(plan_args(), 14, "200"));
+  EXPECT_NE(ja.err.find("180 度未満"), std::string::npos) << ja.err;
+}
+
+TEST(CamerasCli, InstantsReadAsJstWithTheirOffset) {
+  struct Case {
+    const char* text;
+    double minutes;  // JST minutes from 0h of 2026-12-14 (or the day given); NAN: refused
+  };
+  const Case cases[] = {
+      {"2026-12-14T02:00", 120.0},         {"2026-12-14T02:00:30+09:00", 120.5},
+      {"2026-12-13T17:00Z", 120.0},  // 26:00 JST on the 13th
+      {"2026-12-13T12:00-05:00", 120.0},   {"2024-02-29T00:00Z", 540.0},
+      {"2026-02-29T00:00Z", NAN},          {"2026-12-14", NAN},
+      {"2026-12-14T24:00", NAN},           {"2026-12-14T02:00+9", NAN},
+      {"2026-12-14T02:00:00+09:00x", NAN},
+  };
+  for (const Case& c : cases) {
+    const auto at = qtv::cli::read_instant(c.text);
+    if (std::isnan(c.minutes)) {
+      EXPECT_FALSE(at) << c.text;
+      continue;
+    }
+    ASSERT_TRUE(at) << c.text;
+    // Minutes after 0h JST of the typed date, seconds included.
+    const double minutes = at->clock.hour * 60.0 + at->clock.minute + at->clock.second / 60.0;
+    const double day_shift = (at->date.day == 13.0) ? 24 * 60.0 : 0.0;
+    EXPECT_NEAR(minutes - day_shift, c.minutes, 1e-9) << c.text;
+  }
+}
+
+}  // namespace

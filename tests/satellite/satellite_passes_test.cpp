@@ -1,0 +1,190 @@
+// Passes and tracks: the search against a brute-force scan second by
+// second, geostationary and decaying objects, the track's steps.
+#include "qtv/observing/satellite_passes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <variant>
+#include <vector>
+
+#include "qtv/observing/civil_time.h"
+#include "qtv/observing/element_set.h"
+
+namespace {
+
+using namespace qtv::observing;
+
+Sgp4Model model_of(const std::string& name, const std::string& l1, const std::string& l2) {
+  const auto set = parse_element_lines(l1, l2, name);
+  EXPECT_TRUE(std::holds_alternative<ElementSet>(set));
+  const auto model = make_sgp4_model(std::get<ElementSet>(set));
+  EXPECT_TRUE(std::holds_alternative<Sgp4Model>(model));
+  return std::get<Sgp4Model>(model);
+}
+
+Sgp4Model iss() {
+  return model_of("ISS (ZARYA)",
+                  "1 25544U 98067A   18020.89808844  .00002078  00000-0  38550-4 0  9992",
+                  "2 25544  51.6424  32.9776 0003646  28.7227  39.5332 15.54190080 95614");
+}
+
+constexpr double kSecond = 1.0 / 86400.0;
+const GeodeticPoint kTokyo{139.74, 35.68, 0.04};
+
+// Rises and sets found by stepping one second at a time.
+struct Scan {
+  std::vector<double> rises, sets;
+};
+Scan scan(const Sgp4Model& model, const PassRequest& r) {
+  Scan out;
+  bool up = false;
+  for (double t = r.from_jd_utc; t <= r.to_jd_utc; t += kSecond) {
+    const auto d = std::get<Direction>(direction_of_satellite(model, r.site, t));
+    const bool now = d.el_deg >= r.min_el_deg;
+    if (now && !up && t > r.from_jd_utc) out.rises.push_back(t);
+    if (!now && up) out.sets.push_back(t);
+    up = now;
+  }
+  return out;
+}
+
+TEST(Passes, AgreeWithASecondBySecondScan) {
+  const Sgp4Model model = iss();
+  for (double min_el : {0.0, 10.0, 45.0}) {
+    SCOPED_TRACE(min_el);
+    PassRequest request;
+    request.site = kTokyo;
+    request.from_jd_utc = julian_date(2018, 1, 21, 0);
+    request.to_jd_utc = julian_date(2018, 1, 22, 0);
+    request.min_el_deg = min_el;
+    const PassSearch found = find_passes(model, request);
+    ASSERT_EQ(found.error, Sgp4Error::none);
+    const Scan s = scan(model, request);
+    ASSERT_EQ(found.passes.size(), s.rises.size());
+    ASSERT_EQ(s.rises.size(), s.sets.size());
+    if (min_el == 0.0) {
+      EXPECT_GE(found.passes.size(), 4u);
+    }
+    for (std::size_t k = 0; k < found.passes.size(); ++k) {
+      const Pass& p = found.passes[k];
+      EXPECT_NEAR(p.rise.jd_utc, s.rises[k], 1.01 * kSecond);
+      EXPECT_NEAR(p.set.jd_utc, s.sets[k], 1.01 * kSecond);
+      EXPECT_NEAR(p.rise.direction.el_deg, min_el, 1e-3);
+      EXPECT_NEAR(p.set.direction.el_deg, min_el, 1e-3);
+      EXPECT_LT(p.rise.jd_utc, p.culmination.jd_utc);
+      EXPECT_LT(p.culmination.jd_utc, p.set.jd_utc);
+      EXPECT_LT(p.set.jd_utc - p.rise.jd_utc, 12.0 / 1440.0);
+      // Nothing in the pass is higher than its highest point.
+      for (double t = p.rise.jd_utc; t < p.set.jd_utc; t += 5.0 * kSecond) {
+        const auto d = std::get<Direction>(direction_of_satellite(model, kTokyo, t));
+        EXPECT_LE(d.el_deg, p.culmination.direction.el_deg + 1e-9);
+      }
+    }
+  }
+}
+
+TEST(Passes, VisibleOnlyWithTheSatelliteLitInADarkSky) {
+  const Sgp4Model model = iss();
+  PassRequest request;
+  request.site = kTokyo;
+  request.from_jd_utc = julian_date(2018, 1, 21, 0);
+  request.to_jd_utc = julian_date(2018, 1, 24, 0);
+  request.standard_magnitude = -1.8;
+  const PassSearch found = find_passes(model, request);
+  int visible = 0;
+  for (const Pass& p : found.passes) {
+    bool seen = false;
+    double brightest = 99.0;
+    for (double t = p.rise.jd_utc; t <= p.set.jd_utc; t += 2.0 * kSecond) {
+      const auto v = std::get<SatelliteView>(view_satellite(model, kTokyo, t, -1.8));
+      if (v.sunlit && v.sun_el_deg < -6.0) {
+        seen = true;
+        brightest = std::min(brightest, *v.magnitude);
+      }
+    }
+    EXPECT_EQ(p.visible, seen);
+    if (p.visible) {
+      ++visible;
+      ASSERT_TRUE(p.magnitude.has_value());
+      EXPECT_NEAR(*p.magnitude, brightest, 0.1);
+      EXPECT_LT(*p.magnitude, 3.0);
+    } else {
+      EXPECT_FALSE(p.magnitude.has_value());
+    }
+  }
+  EXPECT_GT(visible, 0);
+  EXPECT_LT(visible, static_cast<int>(found.passes.size()));
+}
+
+TEST(Passes, AGeostationarySatelliteNeverSets) {
+  const Sgp4Model himawari = model_of(
+      "HIMAWARI-8", "1 40267U 14060A   18020.27705277 -.00000273  00000-0  00000+0 0  9990",
+      "2 40267   0.0073 350.1400 0001025 300.4867  69.3623  1.00271574 12087");
+  PassRequest request;
+  request.site = kTokyo;
+  request.from_jd_utc = julian_date(2018, 1, 20, 12);
+  request.to_jd_utc = julian_date(2018, 1, 21, 12);
+  const PassSearch found = find_passes(himawari, request);
+  ASSERT_EQ(found.passes.size(), 1u);
+  EXPECT_TRUE(found.passes[0].risen_at_start);
+  EXPECT_TRUE(found.passes[0].up_at_end);
+  // Himawari-8 stands over 140.7 east: from Tokyo nearly due south, 48 degrees up.
+  EXPECT_NEAR(found.passes[0].culmination.direction.el_deg, 48.0, 1.0);
+  EXPECT_NEAR(found.passes[0].culmination.direction.az_from_north_deg, 180.0, 3.0);
+}
+
+// A set from the verification file whose perigee lies 51 km below ground.
+Sgp4Model decaying() {
+  return model_of("", "1 28872U 05037B   05333.02012661  .25992681  00000-0  24476-3 0  1534",
+                  "2 28872  96.4736 157.9986 0303955 244.0492 110.6523 16.46015938 10708");
+}
+
+TEST(Passes, TheSearchAndTheTrackStopWhereTheOrbitDecays) {
+  const Sgp4Model model = decaying();
+  const double epoch = model.epoch_jd_whole + model.epoch_jd_fraction;
+  PassRequest request;
+  request.site = {0.0, 0.0, 0.0};
+  request.from_jd_utc = epoch;
+  request.to_jd_utc = epoch + 1.0;
+  const PassSearch found = find_passes(model, request);
+  EXPECT_EQ(found.error, Sgp4Error::decayed);
+  EXPECT_GT(found.error_jd_utc, epoch + 50.0 / 1440.0);
+  EXPECT_LT(found.error_jd_utc, epoch + 60.0 / 1440.0);
+
+  TrackRequest track_request;
+  track_request.from_jd_utc = epoch;
+  track_request.to_jd_utc = epoch + 1.0 / 24.0;
+  track_request.step_seconds = 60.0;
+  const Track track = sample_track(model, track_request);
+  EXPECT_EQ(track.error, Sgp4Error::decayed);
+  EXPECT_GE(track.samples.size(), 50u);
+  EXPECT_LT(track.samples.size(), 61u);
+}
+
+TEST(Track, StepsFromTheStartUpToTheEnd) {
+  const Sgp4Model model = iss();
+  TrackRequest r;
+  r.site = kTokyo;
+  r.from_jd_utc = julian_date(2018, 1, 21, 10);
+  r.to_jd_utc = julian_date(2018, 1, 21, 10, 1);
+  r.step_seconds = 7.0;
+  EXPECT_EQ(track_sample_count(r), 9);  // 0, 7, ..., 56 s
+  const Track t = sample_track(model, r);
+  ASSERT_EQ(t.samples.size(), 9u);
+  EXPECT_EQ(t.samples[0].jd_utc, r.from_jd_utc);
+  EXPECT_NEAR(t.samples[8].jd_utc, r.from_jd_utc + 56.0 * kSecond, 1e-9);
+  for (const SatelliteView& v : t.samples) {
+    EXPECT_GT(v.sub_point.height_km, 380.0);
+    EXPECT_LT(v.sub_point.height_km, 440.0);
+  }
+  r.step_seconds = 10.0;
+  EXPECT_EQ(track_sample_count(r), 7);  // the end itself
+  r.step_seconds = 0.0;
+  EXPECT_EQ(track_sample_count(r), 0);
+  r.step_seconds = 10.0;
+  r.to_jd_utc = r.from_jd_utc - kSecond;
+  EXPECT_EQ(track_sample_count(r), 0);
+}
+
+}  // namespace
