@@ -5,8 +5,10 @@ find_package(CLI11 CONFIG QUIET)
 if(NOT CLI11_FOUND)
   # CLI11 is headers only, so a cross-build can use the build machine's
   # copy: it is then seen through a folder that holds it alone, never the
-  # rest of the build machine's headers.
-  find_path(QTV_CLI11_INCLUDE_DIR CLI/CLI.hpp NO_CMAKE_FIND_ROOT_PATH)
+  # rest of the build machine's headers. (The web build's toolchain looks
+  # under / only, hence the usual places named last.)
+  find_path(QTV_CLI11_INCLUDE_DIR CLI/CLI.hpp NO_CMAKE_FIND_ROOT_PATH
+            PATHS /usr/local/include /usr/include)
 endif()
 if(NOT CLI11_FOUND AND NOT QTV_CLI11_INCLUDE_DIR)
   message(STATUS "CLI11 not found: no command line for qtv, no qtv-chart")

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <system_error>
 
@@ -37,6 +38,7 @@ void check_decimals(int w, int d) {
 // |x| in fixed notation with d decimals; the limits above keep it within
 // the buffer, and a conversion that fails all the same is reported.
 std::string fixed_text(double magnitude, int d) {
+#if defined(__cpp_lib_to_chars)
   std::array<char, kMagnitudeTextMax> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                     std::chars_format::fixed, d);
@@ -44,6 +46,9 @@ std::string fixed_text(double magnitude, int d) {
     throw RunError(Fault::internal, {}, "a value does not fit the record writer's buffer");
   }
   return std::string(buffer.data(), result.ptr);
+#else
+  return fixed_text_printf(magnitude, d);
+#endif
 }
 
 // Digits of |x| rounded to d decimals, ties away from zero, as
@@ -82,6 +87,18 @@ std::string rounded_magnitude(double magnitude, int d) {
 }
 
 }  // namespace
+
+// Where the C++ library has no floating-point to_chars (the browser's): the
+// C library's printf, which is correctly rounded as to_chars is, so the
+// digits are the same; the program never sets a locale, so the point is '.'.
+std::string fixed_text_printf(double magnitude, int d) {
+  std::array<char, kMagnitudeTextMax + 1> buffer{};
+  const int length = std::snprintf(buffer.data(), buffer.size(), "%.*f", d, magnitude);
+  if (length < 0 || static_cast<std::size_t>(length) >= buffer.size()) {
+    throw RunError("a value does not fit the record writer's buffer");
+  }
+  return std::string(buffer.data(), static_cast<std::size_t>(length));
+}
 
 std::string format_f(double x, int w, int d) {
   check_width("F", w);

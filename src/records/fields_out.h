@@ -29,4 +29,10 @@ std::string format_i(std::int64_t value, int w);
 // Aw: a longer text gives its first w bytes, a shorter one is right-aligned.
 std::string format_a(std::string_view text, int w);
 
+// |x| (not negative, below 1e30) in fixed notation with d decimals (0 to
+// kMaxDecimals), correctly rounded, through the C library's printf. The
+// writer uses it where the C++ library has no floating-point to_chars (the
+// browser's); it is declared here so that tests hold it to the same digits.
+std::string fixed_text_printf(double magnitude, int d);
+
 }  // namespace records

@@ -1,0 +1,10 @@
+// In the browser the "console" is a pair of string streams owned by the
+// page's bindings: nothing to set up or give back.
+#include "records/console.h"
+
+namespace records {
+
+ConsoleSetup::ConsoleSetup(Encoding) {}
+ConsoleSetup::~ConsoleSetup() = default;
+
+}  // namespace records

@@ -1,0 +1,13 @@
+// The browser's in-memory file system names files by their bytes, as POSIX
+// systems do: a typed name is stored as it stands.
+#include <string>
+
+#include "records/file_name.h"
+
+namespace records {
+
+std::filesystem::path typed_file_path(std::string_view typed, Encoding) {
+  return std::filesystem::path(std::string(typed));
+}
+
+}  // namespace records

@@ -1,0 +1,146 @@
+// The page's entry points into the program, through embind. Each runs in a
+// folder of the browser's in-memory file system that the page prepares
+// (an uploaded KIDO.dat goes there) and reads back (the files written), so
+// the page gets exactly the bytes the console program gives.
+#include <emscripten/bind.h>
+#include <unistd.h>
+
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "chart/cli.h"
+#include "qtv/program.h"
+#include "records/code_page.h"
+#include "records/run_error.h"
+#ifdef QTV_HAVE_COMMAND_LINE
+#include "qtv/cli/command_line.h"
+#endif
+
+namespace {
+
+// What a run gives back: its exit status and what it printed (UTF-8).
+struct RunResult {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
+
+// Makes `folder` the current folder for one run and goes back after it.
+class InFolder {
+ public:
+  explicit InFolder(const std::string& folder) : previous_(std::filesystem::current_path()) {
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+  }
+  ~InFolder() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+  }
+  InFolder(const InFolder&) = delete;
+  InFolder& operator=(const InFolder&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+// One whole dialogue with `typed` (UTF-8 lines) as its console input, its
+// console speaking UTF-8 as qtv-utf8's does; files go into `folder`.
+RunResult run_session(const std::string& folder, const std::string& typed) {
+  RunResult result;
+  try {
+    const InFolder here(folder);
+    std::istringstream in(typed);
+    std::ostringstream out;
+    result.status = qtv::run_program(in, out, records::Encoding::utf8, ".");
+    result.out = out.str();
+  } catch (const std::exception& e) {
+    result.status = 1;
+    result.err = e.what();
+  }
+  return result;
+}
+
+#ifdef QTV_HAVE_COMMAND_LINE
+// qtv's command line with `args` (without the program's name) in `folder`,
+// its console speaking UTF-8: the page's results are then the very output
+// of `qtv-utf8 <args>`.
+RunResult run_command(const std::string& folder, const std::vector<std::string>& args) {
+  RunResult result;
+  try {
+    const InFolder here(folder);
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    result.status = qtv::cli::run_command_line(args, in, out, err, records::Encoding::utf8, ".");
+    result.out = out.str();
+    result.err = err.str();
+  } catch (const std::exception& e) {
+    result.status = 1;
+    result.err = e.what();
+  }
+  return result;
+}
+#endif
+
+// qtv-chart with the arguments `args` (without the program's name) in `folder`.
+RunResult run_chart(const std::string& folder, const std::vector<std::string>& args) {
+  RunResult result;
+  try {
+    const InFolder here(folder);
+    std::vector<const char*> argv{"qtv-chart"};
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    std::ostringstream out;
+    std::ostringstream err;
+    result.status = chart::run_chart(static_cast<int>(argv.size()), argv.data(), out, err);
+    result.out = out.str();
+    result.err = err.str();
+  } catch (const std::exception& e) {
+    result.status = 1;
+    result.err = e.what();
+  }
+  return result;
+}
+
+// A file of code page 932 text as UTF-8 (empty with `ok` false when it
+// does not read or is not code page 932 text).
+struct DecodedFile {
+  bool ok = false;
+  std::string text;
+};
+
+DecodedFile decode_cp932_file(const std::string& path) {
+  DecodedFile result;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return result;
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  try {
+    result.text = records::cp932_to_utf8(bytes);
+    result.ok = true;
+  } catch (const records::RunError&) {
+  }
+  return result;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(qtv_web) {
+  emscripten::value_object<RunResult>("RunResult")
+      .field("status", &RunResult::status)
+      .field("out", &RunResult::out)
+      .field("err", &RunResult::err);
+  emscripten::value_object<DecodedFile>("DecodedFile")
+      .field("ok", &DecodedFile::ok)
+      .field("text", &DecodedFile::text);
+  emscripten::register_vector<std::string>("StringList");
+  emscripten::function("runSession", &run_session);
+  emscripten::function("runChart", &run_chart);
+#ifdef QTV_HAVE_COMMAND_LINE
+  emscripten::function("runCommand", &run_command);
+#endif
+  emscripten::function("decodeCp932File", &decode_cp932_file);
+}

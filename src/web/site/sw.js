@@ -1,0 +1,36 @@
+// Keeps the page working offline: the site's own files are cached when the
+// page is first opened, and served from the cache, fresh copies being
+// fetched in the background when there is a network.
+'use strict';
+
+const CACHE = 'qtv-v1';
+const FILES = ['./', 'index.html', 'style.css', 'commands.js', 'app.js', 'qtv.js', 'qtv.wasm',
+               'manifest.webmanifest', 'icon.svg'];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)));
+  self.skipWaiting();
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys().then((keys) =>
+    Promise.all(keys.filter((k) => k !== CACHE).map((k) => caches.delete(k)))));
+});
+
+self.addEventListener('fetch', (event) => {
+  const url = new URL(event.request.url);
+  if (event.request.method !== 'GET' || url.origin !== self.location.origin) return;
+  event.respondWith(caches.open(CACHE).then(async (cache) => {
+    const key = url.pathname.endsWith('/') ? './' : event.request;
+    const cached = await cache.match(key, { ignoreSearch: true });
+    const fresh = fetch(event.request).then((response) => {
+      if (response.ok) cache.put(key, response.clone());
+      return response;
+    });
+    if (cached) {
+      fresh.catch(() => {});
+      return cached;
+    }
+    return fresh;
+  }));
+});

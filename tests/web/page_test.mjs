@@ -1,0 +1,361 @@
+// qtv's page in a real browser (Debian's Chromium, headless, through
+// puppeteer-core): for every view the page's #records must be what the
+// native program prints for the same command, its downloads the very bytes
+// the native program writes; bad input is marked at its field and nothing
+// is computed; no console errors, no request outside the site; usable at
+// 360x740. Screenshots go to the output folder.
+//
+//   node page_test.mjs SITE_DIR NATIVE_QTV_UTF8 EXAMPLES_DIR OUT_DIR
+//
+// Exit status 0 when everything holds, 1 with the failures listed, 77 when
+// the browser is missing (ctest reports the test as skipped).
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+
+const [siteDir, nativeQtv, examplesDir, outDir] = process.argv.slice(2).map((p) => path.resolve(p));
+const CHROMIUM = process.env.QTV_CHROMIUM || '/usr/bin/chromium';
+const SKIP = 77;
+
+if (!fs.existsSync(CHROMIUM)) {
+  console.log(`SKIPPED: no Chromium at ${CHROMIUM}`);
+  process.exit(SKIP);
+}
+let puppeteer;
+try {
+  puppeteer = (await import('puppeteer-core')).default;
+} catch (e) {
+  console.log('SKIPPED: puppeteer-core is not installed (npm ci in tests/web)');
+  process.exit(SKIP);
+}
+fs.mkdirSync(outDir, { recursive: true });
+
+// ---- What the native program gives ----------------------------------------
+
+const TIME_PROMPT = '  (JST) 時,分,秒 (リターンで終了) :';
+
+function decodeCp932(bytes) {
+  const r = spawnSync('iconv', ['-f', 'CP932', '-t', 'UTF-8'], { input: bytes });
+  if (r.status !== 0) throw new Error('iconv could not decode a file of the native program');
+  return r.stdout.toString('utf8');
+}
+
+// The native records of a case: with a command line (qtv <cmd> <options>)
+// where the program has one, else from the dialogue answered with the
+// case's console lines: the file it writes, or what it prints after each
+// time typed (the cases' instants each on its own date run).
+function nativeRecords(c) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'qtv-web-'));
+  try {
+    if (c.upload) fs.copyFileSync(c.upload, path.join(folder, path.basename(c.upload)));
+    if (hasCommandLine && c.argv) {
+      const r = spawnSync(nativeQtv, c.argv, { cwd: folder });
+      if (r.status !== 0) throw new Error(`native run failed: ${r.stderr}`);
+      if (c.file) spawnSync(nativeQtv, [...c.argv, '-o', c.file], { cwd: folder });
+      return { text: r.stdout.toString('utf8').replace(/\r\n/g, '\n'),
+               file: c.file ? fs.readFileSync(path.join(folder, c.file)) : null };
+    }
+    const r = spawnSync(nativeQtv, [], { cwd: folder, input: c.typed });
+    if (r.status !== 0) throw new Error(`native run failed: ${r.stdout}`);
+    if (c.file) {
+      const bytes = fs.readFileSync(path.join(folder, c.file));
+      return { text: decodeCp932(bytes).replace(/\r\n/g, '\n'), file: bytes };
+    }
+    const pieces = r.stdout.toString('utf8').split(TIME_PROMPT).slice(1);
+    const kept = c.pieces.map((i) => pieces[i]);
+    return { text: kept.join('').replace(/\r\n/g, '\n'), file: null };
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// Whether the native program has a command line yet (it prints the
+// subcommand's options for --help).
+const probe = spawnSync(nativeQtv, ['horizontal', '--help'], { input: '', timeout: 10000 });
+const hasCommandLine = probe.status === 0 && probe.stdout.toString().includes('--site');
+
+// ---- The cases ----------------------------------------------------------------
+
+const KIDO = path.join(examplesDir, 'KIDO.dat');
+const CASES = [
+  {
+    name: 'horizontal at one instant (the address contract)',
+    query: 'cmd=horizontal&site=139.7,35.7&radec=112,33&at=2026-12-14T02:00',
+    argv: ['horizontal', '--site', '139.7', '35.7', '--radec', '112', '33', '--at', '2026-12-14T02:00'],
+    typed: '1\n139.7 35.7\n2000\n112 33\n2026 12 14\n2 0 0\n\n\n', pieces: [0],
+    shot: 'horizontal',
+  },
+  {
+    name: 'horizontal at instants on two dates, one in UTC, RA in hours',
+    query: 'cmd=horizontal&site=140,35&equinox=1950&radec=7h28m,33&at=2026-12-14T23:30,2026-12-14T15:10Z',
+    argv: ['horizontal', '--site', '140', '35', '--equinox', '1950', '--radec', '7h28m', '33',
+           '--at', '2026-12-14T23:30', '--at', '2026-12-14T15:10Z'],
+    typed: '1\n140 35\n1950\n112 33\n2026 12 14\n23 30 0\n\n2026 12 15\n0 10 0\n\n\n', pieces: [0, 2],
+  },
+  {
+    name: 'horizontal series (mode 2 table)',
+    query: 'cmd=horizontal&site=140,35&radec=336,-2&date=1998-05-05&hours=3,4&decimals=1',
+    argv: ['horizontal', '--site', '140', '35', '--radec', '336', '-2', '--date', '1998-05-05',
+           '--hours', '3', '4', '--decimals', '1'],
+    typed: '2\ntable.txt\n140 35\n2000\n336 -2\n1\n1998 5 5\n3 4\n\n\n', file: 'table.txt',
+  },
+  {
+    name: 'equatorial at an instant',
+    query: 'cmd=equatorial&site=140,35&azel=-29,31&at=1998-05-05T04:00:00%2B09:00',
+    argv: ['equatorial', '--site', '140', '35', '--azel', '-29', '31', '--at', '1998-05-05T04:00:00+09:00'],
+    typed: '11\n140 35\n2000\n-29 31\n1998 5 5\n4 0 0\n\n\n', pieces: [0],
+  },
+  {
+    name: 'equatorial series (mode 12 table)',
+    query: 'cmd=equatorial&site=140,35&azel=-29,31&date=1998-05-05&hours=3,3',
+    argv: ['equatorial', '--site', '140', '35', '--azel', '-29', '31', '--date', '1998-05-05', '--hours', '3', '3'],
+    typed: '12\nradec.txt\n140 35\n2000\n-29 31\n2\n1998 5 5\n3 3\n\n\n', file: 'radec.txt',
+    shot: 'equatorial-series',
+  },
+  {
+    name: 'crossing angles (mode 21)',
+    query: 'cmd=crossing&site=140,35&radec=113,32&station1=-173,55&station2=157,51&at=1998-12-13T03:00,1998-12-13T04:00',
+    argv: ['crossing', '--site', '140', '35', '--radec', '113', '32', '--station1', '-173', '55',
+           '--station2', '157', '51', '--at', '1998-12-13T03:00', '--at', '1998-12-13T04:00'],
+    typed: '21\nmeteor.txt\n140 35\n2000\n113 32\n-173 55\n157 51\n1998 12 13\n3 0 0\n4 0 0\n\n\n',
+    file: 'meteor.txt',
+  },
+  {
+    name: 'Q map (mode 22)',
+    query: 'cmd=qmap&site=140,35&radec=113,32&offset=50,0&height=100&at=1998-12-13T03:00',
+    argv: ['qmap', '--site', '140', '35', '--radec', '113', '32', '--offset', '50', '0', '--height', '100',
+           '--at', '1998-12-13T03:00'],
+    typed: '22\n140 35\n2000\n113 32\n50 0\n100\n1998 12 13\n3 0 0\n\n\n', pieces: [0],
+    shot: 'qmap',
+  },
+  {
+    name: 'ephemeris (mode 19)',
+    query: 'cmd=ephemeris&site=140,35&azel=-29,31&date=1998-12-05&hours=3,3',
+    argv: ['ephemeris', '--site', '140', '35', '--azel', '-29', '31', '--date', '1998-12-05', '--hours', '3', '3'],
+    typed: '19\nephem.txt\n140 35\n2000\n-29 31\n1998 12 5\n3 3\n\n\n', file: 'ephem.txt',
+  },
+  {
+    name: 'target track (mode 32)',
+    query: 'cmd=target&site=140,35,0&target=141,35,100&date=1998-12-13&hours=21,22',
+    argv: ['target', '--site', '140', '35', '0', '--target', '141', '35', '100', '--date', '1998-12-13',
+           '--hours', '21', '22'],
+    typed: '32\n140 35 0\n141 35 100\ntrack.adf\n1998 12 13\n21 22\n\n\n', file: 'track.adf',
+    shot: 'target',
+  },
+  {
+    name: 're-entry from an uploaded KIDO.dat (mode 33)',
+    query: 'cmd=reentry',
+    argv: ['reentry', 'KIDO.dat'],
+    typed: '33\n', file: 'KIDO.ADF', upload: KIDO,
+  },
+];
+
+const BAD_CASES = [
+  { name: 'a word for a latitude', query: 'cmd=horizontal&site=139.7,north&radec=112,33&at=2026-12-14T02:00', field: 'site' },
+  { name: 'an impossible date', query: 'cmd=horizontal&site=139.7,35.7&radec=112,33&at=2026-13-40T02:00', field: 'at' },
+  { name: 'one value where two are wanted', query: 'cmd=crossing&site=140,35&radec=113,32&station1=-173&station2=157,51&at=1998-12-13T03:00', field: 'station1' },
+  { name: 'an equinox the program does not know', query: 'cmd=qmap&site=140,35&equinox=2001&radec=113,32&offset=50,0&height=100&at=1998-12-13T03:00', field: 'equinox' },
+  { name: 'hours backwards', query: 'cmd=ephemeris&site=140,35&azel=-29,31&date=1998-12-05&hours=4,3', field: 'hours' },
+];
+
+// ---- A static server for the site, on this machine only ----------------------
+
+const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json' };
+const server = http.createServer((req, res) => {
+  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+  const file = path.join(siteDir, path.normalize(name));
+  if (!file.startsWith(path.resolve(siteDir)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    res.writeHead(404);
+    res.end();
+    return;
+  }
+  res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+  fs.createReadStream(file).pipe(res);
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const origin = `http://127.0.0.1:${server.address().port}`;
+
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qtv-chromium-'));
+const browser = await puppeteer.launch({
+  executablePath: CHROMIUM,
+  headless: true,
+  userDataDir: profile,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+         '--disable-background-networking', '--disable-component-update', '--disable-sync',
+         '--disable-dev-shm-usage'],
+});
+
+const failures = [];
+const fail = (name, what) => failures.push(`${name}: ${what}`);
+
+async function openPage(query, viewport) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport || { width: 1280, height: 900 });
+  const problems = [];
+  page.on('console', (m) => {
+    if (m.type() === 'error') problems.push(`console error: ${m.text()}`);
+  });
+  page.on('pageerror', (e) => problems.push(`uncaught: ${e.message}`));
+  page.on('request', (r) => {
+    if (!r.url().startsWith(origin) && !r.url().startsWith('blob:') && !r.url().startsWith('data:')) {
+      problems.push(`request outside the site: ${r.url()}`);
+    }
+  });
+  await page.goto(`${origin}/index.html?${query}`, { waitUntil: 'load' });
+  await page.waitForSelector('body[data-ready="1"]', { timeout: 20000 });
+  return { page, problems };
+}
+
+async function waitComputed(page) {
+  await page.waitForFunction(
+    () => document.body.dataset.computed || !document.getElementById('run-error').hidden ||
+          document.getElementById('status').textContent.includes('確か'),
+    { timeout: 20000 });
+}
+
+// ---- Every view ----------------------------------------------------------------
+
+const firstResultMs = [];
+for (const c of CASES) {
+  let expected;
+  try {
+    expected = nativeRecords(c);
+  } catch (e) {
+    fail(c.name, e.message);
+    continue;
+  }
+  const { page, problems } = await openPage(c.query);
+  try {
+    if (c.upload) {
+      const input = await page.$('#upload');
+      await input.uploadFile(c.upload);
+      await page.waitForFunction(() => document.getElementById('upload').files.length === 1);
+      await new Promise((r) => setTimeout(r, 200));
+      await page.click('#compute');
+    }
+    await waitComputed(page);
+    const shown = await page.$eval('#records', (el) => el.textContent);
+    const runError = await page.$eval('#run-error', (el) => (el.hidden ? '' : el.textContent));
+    if (runError) fail(c.name, `the page reports: ${runError}`);
+    if (shown !== expected.text) {
+      fail(c.name, `#records differs from the native program\n--- page\n${shown}\n--- native\n${expected.text}`);
+    }
+    if (!shown.trim()) fail(c.name, '#records is empty');
+    if (c.file) {
+      const bytes = await page.evaluate(async (name) => {
+        const a = document.querySelector(`#downloads a[data-file="${name}"]`);
+        if (!a) return null;
+        return Array.from(new Uint8Array(await (await fetch(a.href)).arrayBuffer()));
+      }, c.file);
+      if (!bytes) fail(c.name, `no download of ${c.file}`);
+      else if (!Buffer.from(bytes).equals(expected.file)) fail(c.name, `the download of ${c.file} differs from the native file`);
+    }
+    const hasPicture = await page.$eval('#picture', (el) => !!el.querySelector('svg'));
+    if (!hasPicture) fail(c.name, 'no picture');
+    const tableRows = await page.$$eval('#table tbody tr', (rows) => rows.length);
+    if (!tableRows) fail(c.name, 'an empty table');
+    if (!c.upload) {
+      firstResultMs.push(Number(await page.$eval('body', (el) => el.dataset.firstResultMs)));
+    }
+    if (c.shot) {
+      await page.screenshot({ path: path.join(outDir, `${c.shot}-desktop.png`), fullPage: true });
+      await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+      await new Promise((r) => setTimeout(r, 300));
+      const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+      if (overflow > 0) fail(c.name, `scrolls sideways by ${overflow} px at 360 px`);
+      const small = await page.evaluate(() => {
+        const out = [];
+        for (const el of document.querySelectorAll('button, a, select, input[type="text"], input[type="file"]')) {
+          const r = el.getBoundingClientRect();
+          if (r.width === 0 && r.height === 0) continue;  // hidden
+          if (r.height < 44 || r.width < 44) out.push(`${el.tagName} ${el.id || el.textContent} ${r.width}x${r.height}`);
+        }
+        return out;
+      });
+      if (small.length) fail(c.name, `touch targets below 44 px: ${small.join('; ')}`);
+      const unlabelled = await page.evaluate(() =>
+        Array.from(document.querySelectorAll('input, select')).filter((el) => {
+          if (el.type === 'radio') return !el.closest('label');
+          return !(el.labels && el.labels.length) && !el.getAttribute('aria-label');
+        }).map((el) => el.id));
+      if (unlabelled.length) fail(c.name, `inputs without labels: ${unlabelled.join(', ')}`);
+      await page.screenshot({ path: path.join(outDir, `${c.shot}-phone.png`), fullPage: false });
+    }
+    for (const p of problems) fail(c.name, p);
+  } catch (e) {
+    fail(c.name, e.message);
+  } finally {
+    await page.close();
+  }
+  console.log(`checked: ${c.name}`);
+}
+
+// ---- Bad input ------------------------------------------------------------------
+
+for (const c of BAD_CASES) {
+  const { page, problems } = await openPage(c.query);
+  try {
+    await waitComputed(page);
+    const state = await page.evaluate((field) => {
+      const input = document.getElementById('opt-' + field);
+      const error = document.getElementById('err-' + field);
+      return {
+        invalid: input && input.getAttribute('aria-invalid'),
+        message: error && !error.hidden ? error.textContent : '',
+        records: document.getElementById('records').textContent,
+        computed: document.body.dataset.computed || '',
+        others: Array.from(document.querySelectorAll('input[aria-invalid="true"]')).map((el) => el.name),
+      };
+    }, c.field);
+    if (state.invalid !== 'true') fail(c.name, `--${c.field} is not marked`);
+    if (!/[\u3040-\u30ff\u4e00-\u9fff]/.test(state.message)) fail(c.name, `no Japanese message at --${c.field}: "${state.message}"`);
+    if (state.records || state.computed) fail(c.name, 'something was computed');
+    if (state.others.some((n) => n !== c.field)) fail(c.name, `other fields marked: ${state.others}`);
+    for (const p of problems) fail(c.name, p);
+  } catch (e) {
+    fail(c.name, e.message);
+  } finally {
+    await page.close();
+  }
+  console.log(`checked: ${c.name}`);
+}
+
+// ---- The night theme and English, at phone size ------------------------------
+
+{
+  const { page, problems } = await openPage(CASES[0].query, { width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+  try {
+    await waitComputed(page);
+    await page.click('#night');
+    await page.$eval('#result', (el) => el.scrollIntoView());
+    await new Promise((r) => setTimeout(r, 200));
+    await page.screenshot({ path: path.join(outDir, 'night-phone.png') });
+    await page.click('#lang');
+    const label = await page.$eval('label[for="opt-site"]', (el) => el.textContent);
+    if (!label.includes('Site')) fail('English switch', `the site's label reads "${label}"`);
+    const records = await page.$eval('#records', (el) => el.textContent);
+    if (!records.includes('方位角')) fail('English switch', 'the records are gone');
+    await page.screenshot({ path: path.join(outDir, 'night-phone-en.png') });
+    for (const p of problems) fail('night theme', p);
+  } finally {
+    await page.close();
+  }
+  console.log('checked: night theme and English');
+}
+
+await browser.close();
+server.close();
+fs.rmSync(profile, { recursive: true, force: true });
+
+console.log(`records compared with the native ${hasCommandLine ? 'command line' : 'dialogue'}`);
+if (firstResultMs.length) {
+  console.log(`first result after opening: ${Math.round(Math.max(...firstResultMs))} ms at most`);
+}
+if (failures.length) {
+  console.log(`${failures.length} failures:\n` + failures.join('\n'));
+  process.exit(1);
+}
+console.log('all page checks passed');

@@ -1,0 +1,21 @@
+#!/bin/sh
+# Runs the page's browser test, or reports what is missing for it with
+# exit status 77 (skipped).
+#   page_test.sh NODE SITE_DIR NATIVE_QTV_UTF8 EXAMPLES_DIR OUT_DIR
+node=$1
+site=$2
+here=$(dirname "$0")
+if [ -z "$node" ] || [ ! -x "$node" ]; then
+  echo "SKIPPED: node is not installed"
+  exit 77
+fi
+if [ ! -f "$site/qtv.wasm" ] || [ ! -f "$site/index.html" ]; then
+  echo "SKIPPED: no web build in $site (emcmake cmake -S . -B build-web && cmake --build build-web --target web)"
+  exit 77
+fi
+if [ ! -d "$here/node_modules/puppeteer-core" ]; then
+  echo "SKIPPED: puppeteer-core is not installed (npm ci in tests/web)"
+  exit 77
+fi
+shift
+exec "$node" "$here/page_test.mjs" "$@"
