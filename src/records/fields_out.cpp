@@ -95,7 +95,7 @@ std::string fixed_text_printf(double magnitude, int d) {
   std::array<char, kMagnitudeTextMax + 1> buffer{};
   const int length = std::snprintf(buffer.data(), buffer.size(), "%.*f", d, magnitude);
   if (length < 0 || static_cast<std::size_t>(length) >= buffer.size()) {
-    throw RunError("a value does not fit the record writer's buffer");
+    throw RunError(Fault::internal, {}, "a value does not fit the record writer's buffer");
   }
   return std::string(buffer.data(), static_cast<std::size_t>(length));
 }

@@ -105,7 +105,7 @@ std::string utf8_to_cp932(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   if (!cp932::utf8_to_cp932(utf8, out)) {
-    throw RunError("text is not valid UTF-8 or has no CP932 form");
+    throw RunError(Fault::not_text, {}, "text is not valid UTF-8 or has no CP932 form");
   }
   return out;
 }
@@ -115,7 +115,7 @@ std::string cp932_to_utf8(std::string_view cp932) {
   std::string out;
   out.reserve(cp932.size() * 3 / 2);
   if (!cp932::cp932_to_utf8(cp932, out)) {
-    throw RunError("text is not valid CP932 or has no UTF-8 form");
+    throw RunError(Fault::not_text, {}, "text is not valid CP932 or has no UTF-8 form");
   }
   return out;
 }

@@ -6,7 +6,7 @@
 
 namespace records {
 
-std::filesystem::path typed_file_path(std::string_view typed, Encoding) {
+std::optional<std::filesystem::path> typed_file_path(std::string_view typed, Encoding) {
   return std::filesystem::path(std::string(typed));
 }
 
