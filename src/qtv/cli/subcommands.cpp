@@ -15,7 +15,7 @@ namespace {
 
 // One row per subcommand: its file's registration.
 const AddSubcommand kSubcommands[] = {
-    add_horizontal, add_equatorial, add_crossing, add_qmap,   add_ephemeris,
+    add_horizontal, add_equatorial, add_crossing, add_qmap,    add_ephemeris,
     add_target,     add_reentry,    add_night,    add_showers,
 };
 
