@@ -16,8 +16,8 @@ namespace {
 
 // One row per subcommand: its file's registration.
 const AddSubcommand kSubcommands[] = {
-    add_horizontal, add_equatorial, add_crossing, add_qmap,    add_ephemeris,
-    add_target,     add_reentry,    add_satellite, add_night,  add_showers,
+    add_horizontal, add_equatorial, add_crossing,  add_qmap,  add_ephemeris,
+    add_target,     add_reentry,    add_satellite, add_night, add_showers,
 };
 
 }  // namespace
