@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CI, Windows step: cross-build every program for 64-bit Windows with
 # MinGW-w64, run the whole test suite and every transcript through the .exe
 # files under Wine, compare printed digits with the Linux build, and make the

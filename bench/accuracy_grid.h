@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid of cases on which qtv's apparent-place chain is measured against
 // ERFA, and the computations of one case on both sides. Shared by the
 // accuracy study (bench/accuracy_study.cpp) and the regression test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Accuracy study: qtv's apparent-place chain and solar position against
 // ERFA over the grid of bench/accuracy_grid.h, and the part of the
 // difference that each known cause makes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost per call of the astronomical library and the apparent-place chain,
 // with ERFA's eraAtco13 (ICRS to observed, no refraction) as the yardstick.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `qtv night` without its front end: the plan of the 2026 Geminid night
 // from Tokyo (sunset, sunrise, six twilights, moonrise and moonset searched
 // over 24 hours, then 14 hourly rows) and its JSON; and one Moon position.

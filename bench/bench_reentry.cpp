@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mode 33 end to end: a whole run on a trajectory of 1000 points (three
 // readings of "KIDO.dat", 3000 apparent-place conversions' worth of work and
 // 3004 records written to "KIDO.ADF").

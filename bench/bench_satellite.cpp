@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SGP4/SDP4 speed: propagations per second near the Earth and in deep
 // space, a year of one-minute steps, the cost of the propagation's own
 // sines, cosines, square roots and powers alone, and python3-sgp4's pure

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the apparent-place chain against its floor and against ERFA,
 // and of a whole year of mode 2 through the program. qtv's forward and
 // inverse conversion per call and ERFA's eraAtco13 are in bench_astro.cpp,

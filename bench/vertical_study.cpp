@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How far the elevations of modes 32 and 33 lie from elevations above the
 // local horizon.
 //

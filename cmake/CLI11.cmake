@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CLI11 (header-only), the parser of both programs' command lines. Defines
 # the interface target qtv_cli11 where it is found; without it qtv builds
 # with its dialogue only and qtv-chart is not built.

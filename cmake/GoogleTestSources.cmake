@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # GoogleTest built from its sources (Debian's googletest package, which
 # libgtest-dev brings), for a build that has no GoogleTest library of its
 # own, such as the Windows cross-build.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation and packages.
 #   cmake --install build --prefix DIR     the programs, guides and examples
 #   cpack --config build/CPackConfig.cmake  qtv-<version>-<system> archive:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Floors of the house as CMake targets.
 #
 # qtv_floor(<name> <file>... [INTERNAL <file>...] [USES <floor>...])

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # wine-run.sh PREFIX PROGRAM.exe [ARGS...]
 # Runs a Windows program under Wine for the tests, with Wine's own messages
 # off, in the private prefix PREFIX (created on first use), never the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element-set reader on any text: strict and lenient readings return a
 // value (never throw or crash), every set read has finite fields, a strict
 // reading is also a lenient one, and each set is found again by its number.

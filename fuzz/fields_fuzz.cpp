@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input and output fields: Fw.d and Iw read from any text, and the output
 // fields read back by the input rules (Fw.d written and read gives the
 // value within half a unit of its last decimal; Iw gives the integer).

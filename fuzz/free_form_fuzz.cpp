@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Free-form reads of the dialogue on any typed lines: two or three reals,
 // one real, or one integer, as many times as the input lasts.
 #include <cmath>

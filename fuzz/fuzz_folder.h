@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working folder of a fuzz target that writes files: made once, under
 // the temporary folder, and removed when the fuzzer exits.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number-line parser on any typed line: counts and values as the menu,
 // date, time and hour-range prompts see them, the token a refused line is
 // named by, and the full-width forms read as ASCII before the parser.

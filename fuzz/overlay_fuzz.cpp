@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The overlay and ephemeris reader on any bytes: it reads or reports a
 // fault naming the file and a line of it; what it reads is finite and in
 // range; and LF line ends read as CR LF ones do.

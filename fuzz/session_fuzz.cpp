@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole runs of the program: random typed input and a random "KIDO.dat" in
 // a temporary working folder. The input's first NUL byte divides the two:
 // the bytes before it are typed, the bytes after it are the trajectory file

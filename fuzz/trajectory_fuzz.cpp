@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trajectory reader on any file: three readings, as mode 33 makes them,
 // must see the same site, date and points, every field a finite number.
 #include <stdlib.h>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # executable_transcripts_test.sh [--utf8] QTV TRANSCRIPTS...
 # Every transcript (a folder holding input.txt, under each TRANSCRIPTS
 # folder) through the qtv executable itself, as a user runs it: typed input

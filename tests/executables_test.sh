@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two executables as a user runs them: the same typed input gives the
 # code page 932 console from qtv and the same text in UTF-8 from qtv-utf8.
 # QTV_RUN, when set, is the command that runs them (Wine for a Windows build).

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # same_digits.sh QTV_A QTV_B [short|full]
 # The same large set of sessions through two builds of qtv (the Linux
 # build and the Windows build under Wine, say) and a count of the printed

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # system_dlls_test.sh OBJDUMP FOLDER PROGRAM...
 # Each Windows program (FOLDER/PROGRAM.exe, where it was built) runs with
 # nothing beside it: every DLL it imports is one that Windows itself has

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Derives qtv-chart's coastlines of Japan and its seas from Natural Earth's
 land polygons at 1:10 million, as the npm package world-atlas ships them
 (TopoJSON), and writes data/coast/japan_land.txt:

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Derives the code page 932 table of the web build's code-page edge from
 Python's own cp932 codec, and writes src/records/web/cp932_table.cpp.
 

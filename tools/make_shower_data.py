@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Derives qtv's compact meteor-shower table, data/showers/showers.tsv, from
 two published tables:
 

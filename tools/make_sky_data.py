@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Derives qtv-chart's compact sky data from the catalogues that Debian's
 xplanet package ships, and writes them into data/sky/:
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the example chart (examples/KIDO.ADF with the horizon of
 // KIDO.dat): reading the overlay, building the drawing, writing SVG, and
 // rendering PNG where cairo is built in; and mode 22's map.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of qtv's page beside the native program, in one run:
 //   - the site's size;
 //   - the time from opening the page (from a local server, fresh browser

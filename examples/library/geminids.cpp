@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Geminid radiant's elevation over the night of 2026 December 14 from
 // Tokyo, hour by hour, from qtv's observing library.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Annual aberration with the Sun's longitude taken from the solar theory.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Annual aberration on a circular orbit, for a given solar longitude.
 #pragma once
 

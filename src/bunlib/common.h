@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Common steps of the astronomical library: direction vectors, the
 // library's time argument and the mean obliquity of the ecliptic.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nutation in longitude and obliquity from the leading terms of Woolard's
 // series (seven in longitude, four in obliquity), applied as a first-order
 // rotation about the mean obliquity of date.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Precession between the mean equators and equinoxes of two epochs with
 // Newcomb's angles zeta0, z and theta.
 #pragma once

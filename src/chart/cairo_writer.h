@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing rendered by cairo: PNG or PDF bytes, made in memory so that
 // nothing is written when rendering fails. Built only with cairo
 // (QTV_HAVE_CAIRO).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two-camera plan as a map: the ground in km around the middle of the
 // two stations (an azimuthal equal-area map, north up at its centre), the
 // land of Japan, both stations and where they point, each camera's

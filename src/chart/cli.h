@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv-chart's command line: reads the options, draws, writes the picture.
 // Exit status 0 on success, 1 for an input file that does not read or an
 // output that cannot be written (the message names the file and, for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of data/coast/japan_land.txt, built into the program
 // (coast_data.cpp is generated from it by embed_text.cmake).
 #pragma once

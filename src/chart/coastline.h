@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The land of Japan and its seas for maps: Natural Earth's 1:10m land
 // polygons cut to longitude 122..150 E, latitude 23..47 N (data/coast/,
 // built into the program; see tools/make_coastlines.py for the source and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour scale of crossing angles, shared by every picture that shows
 // them (the map of mode 22, the cameras' overlap): a crossing angle is as
 // good as it is near 90 degrees, so an angle and its supplement (10 and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One description of a picture, written out as SVG by svg_writer and drawn
 // by cairo for PNG and PDF: a list of primitives (paths, circles, texts,
 // filled cells) in pixel coordinates, y downward.

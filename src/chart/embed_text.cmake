@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes OUTPUT, a C++ source that defines the texts of the data files as
 # char arrays, declared in HEADER (default chart/sky_data.h):
 #   cmake -DOUTPUT=x.cpp -DNAMES="kA;kB" -DFILES="a.txt;b.txt" [-DHEADER=h] -P embed_text.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the horizon stands among the stars for a site at a JST time, from
 // qtv's own apparent-place chain and sidereal time, so that the chart agrees
 // with qtv's numbers (no refraction, as in qtv).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing texts on a picture so that none covers another or a mark that
 // must stay visible: a greedy placement. Each text comes with candidate
 // positions, best first; the texts are offered in order of importance and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv-chart: star charts of qtv's overlay and ephemeris files, and mode
 // 22's map as a picture.
 #include <iostream>

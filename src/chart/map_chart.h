@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mode 22's map as a picture: the crossing angle over the 180 km square
 // around station 1 as a colour map with contours at the code steps, both
 // stations, axes in km, the radiant's direction in the title.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The night as a picture: elevation against time (JST) for a shower's
 // radiant, the Moon and the Sun, over the twilights shaded from day to full
 // night, with the best hours marked along the top; the decision at a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stereographic projection of the sky onto the chart: shapes are kept,
 // circles on the sky stay circles. North is up and east to the left, as the
 // sky looks to an observer facing it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sky track of a satellite over a site, computed from its element set,
 // as tracks for the star chart: the sunlit part solid, the part in the
 // Earth's shadow dashed, the time (JST) written along the track, and the

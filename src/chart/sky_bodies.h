@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the sky holds at a known site and time, for the star chart: the
 // Moon with its phase, the planets Mercury to Saturn, the radiants of the
 // showers active on the date (labelled crosses), and on request a grid of

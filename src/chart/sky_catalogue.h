@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stars and constellation figures drawn behind the tracks. Their data
 // (data/sky, derived from the Bright Star Catalogue and Chris Dolan's
 // constellation figures by tools/make_sky_data.py) is built into the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The star chart of an overlay or ephemeris file: stars, constellation
 // figures and a labelled grid of right ascension and declination behind
 // the tracks, the horizon and the cardinal points when the site and time

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choices that change how a picture looks but not what it shows: the
 // colour theme and the language of its words.
 #pragma once

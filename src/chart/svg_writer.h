@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing as an SVG document (UTF-8).
 #pragma once
 

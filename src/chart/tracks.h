@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an overlay or ephemeris file shows, as places for the chart: every
 // position a J2000 mean place. Mode-19 files written for the equinox 1950.0
 // are precessed to 2000.0 with qtv's own precession.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as text for scripts: the shortest decimal form that reads back
 // as the same double (up to 17 significant digits), through snprintf,
 // which both C libraries round correctly (no floating-point to_chars,

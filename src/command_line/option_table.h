@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one table of option names and value forms of qtv's and qtv-chart's
 // command lines: the same name takes the same input in both programs.
 // Options are added to a CLI11 App by name; each gathers its values as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a finished output file (a picture, a table, an overlay): all or
 // nothing. The bytes go to a temporary file beside the target, which is
 // then renamed over it, so a failure leaves no half-written file and an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value forms of the command lines of qtv and qtv-chart: each option's
 // text read strictly into a typed value, or refused with a UsageError whose
 // one-line message names the option and says what it wanted, in Japanese

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reals to 32-bit integers: the one place where a double becomes an
 // int32_t. A plain conversion of a value outside the range (or of NaN) is
 // undefined behaviour, so every caller goes through one of these.

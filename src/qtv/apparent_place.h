@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion between a mean equatorial place (equinox 2000.0 or 1950.0) and
 // the apparent horizontal direction at a site: precession, nutation and
 // annual aberration; no refraction.

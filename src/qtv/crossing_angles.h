@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Double-station geometry: angles from a meteor radiant to two stations'
 // field centres and the crossing angle of the two stations' planes through
 // the radiant.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input dialogue: every answer of the run in one DialogueState, the
 // session that owns the console and the output file, the dialogue steps
 // that the modes choose from, and the date, time and hour-range loops.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Earth-fixed geocentric position of a place given by geodetic longitude,
 // latitude and height, on one of three regional reference ellipsoids.
 #pragma once

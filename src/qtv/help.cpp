@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pages: the built-in guide shown after "?" at the menu.
 //
 // Six pages of fixed text, written as list lines. The worked examples are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv: the console program, its console speaking Shift-JIS (code page 932).
 #include <filesystem>
 #include <iostream>

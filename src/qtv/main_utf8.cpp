@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv-utf8: the same program, its console speaking UTF-8. Files stay code
 // page 932, as the users' other tools read them.
 #include <filesystem>

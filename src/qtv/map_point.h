@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mode 22's geometry for one point of its map: station 1 at the origin of a
 // flat ground, station 2 at (east2, north2) km, both aiming at the sky at
 // height h km above the map point (x, y) km. The map on the console and the

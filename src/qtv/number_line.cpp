@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtv/number_line.h"
 
 #include "records/fields_in.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number-line parser: the menu reply, the date and time lines and the
 // hour range are typed as free lines of numbers and taken apart here.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prompts answered by numbers that must all be read. A mistyped reply
 // (1998/5/5, 4:30, 4時30分, 139°42′) would otherwise give zeros in silence,
 // a wrong result that looks right, or end the whole session; it is refused

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Star-chart overlay records (point, label, line and comment records read by
 // Stella Navigator) and the fixed-width ephemeris record of mode 19.
 //

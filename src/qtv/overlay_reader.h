@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading back what qtv writes for star charts: the overlay files of modes
 // 32 and 33 (line blocks of points, labels, comments, empty records), the
 // ephemeris files of mode 19 (the two header lines of each date and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the menu, the mode choice and the one run; the modes and
 // their walk are in qtv/modes/mode_table.h.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Day count and mean sidereal time of the observing program. The user's
 // dates and clock times are JST (UT + 9 h); the day count is taken at 0h UT
 // of the typed date and the nine hours enter the site offset.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Direction and distance of a point seen from a site, both given as
 // Earth-fixed geocentric vectors in km (geodetic_to_geocentric).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every Japanese text the program writes, in one place (UTF-8 here; the
 // record layer converts it to the console's code page and to code page 932
 // for files). Blanks are part of the texts: most prompts put their colon in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trajectory file "KIDO.dat" of the re-entry track: a site record, a
 // date record and up to 1000 track records, all in fixed columns.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trajectory file "KIDO.dat" written: the records that
 // qtv/trajectory.h reads, in the same columns (site 3X 2F11.6; date
 // 4X I4 1X I2 1X I2; track "HH:MM:SS" then 4F8.x), ASCII with CR LF.

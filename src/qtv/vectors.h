@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Directions in space: unit vectors from two angles, plane normals, angles
 // between directions. Frame-free; in the double-station modes the frame is
 // the site's horizontal one (x east, y north, z zenith). Angles in radians.

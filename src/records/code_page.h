@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code page boundary.
 //
 // The program's own texts are kept in the source as UTF-8. Console and file

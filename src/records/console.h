@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process's console for the program's run: the standard streams carry
 // bytes exactly as written and read (no line-end translation anywhere), and
 // a console window, where there is one, speaks the program's encoding for

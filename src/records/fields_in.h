@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input fields of a record: numeric fields read by a layout (Fw.d, Iw).
 //
 // A field is a run of bytes taken from fixed columns. Blanks anywhere in it

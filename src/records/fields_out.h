@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Output fields of a record: Fw.d, Iw and Aw.
 //
 // Each returns exactly w bytes: the users' other tools read the files column

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File names as typed at the console, in the console's encoding, to the
 // operating system's path form.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text files as units: an output file of records (code page 932, CR LF) and
 // an input file read record by record.
 #pragma once

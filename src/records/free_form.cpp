@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Free-form (list-directed) reads of the console dialogue.
 #include <optional>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as Japanese input methods type them.
 //
 // With a Japanese input method switched on, digits and the signs around

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RunError: the one way a run ends early.
 //
 // Thrown by every read, write and check that cannot go on (an end of input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Units: the console and the files, as streams of records.
 //
 // An OutputUnit writes records that end in CR LF; program texts (UTF-8 in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tailib/solar.h"
 
 #include "bunlib/aberration_with_sun.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Low-precision analytical theory of the Sun referred to the mean equator
 // and equinox of 1950.0, epoch JD 2440000.0 (1968 May 23.5), time in the
 // dynamical scale (clock + delta T), and the delta T model it uses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Steps of the solar theory, apart for their tests: not part of tailib's
 // interface.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's entry points into the program, through embind. Each runs in a
 // folder of the browser's in-memory file system that the page prepares
 // (an uploaded KIDO.dat goes there) and reads back (the files written), so

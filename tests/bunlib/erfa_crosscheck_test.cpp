@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The classical library against ERFA (IAU 1976 precession, IAU 1980
 // nutation, VSOP-based Earth ephemeris) over 1950-2050. The tolerances
 // allow for the known classical-versus-IAU differences, measured over the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv-chart cameras: the map of a two-station plan as a picture model (land,
 // stations at the right distance by the scale bar, footprints and overlaps
 // per height, cells in the crossing-angle colours) and on the command line.

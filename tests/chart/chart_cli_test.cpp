@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv-chart's command line, run in process in a temporary folder: exit
 // statuses, one-line messages, and that nothing is written on failure.
 #include <gtest/gtest.h>

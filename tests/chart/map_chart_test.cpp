@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv-chart map against mode 22: the picture's numbers are the console's.
 #include "chart/map_chart.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The night picture: each curve is drawn where its body is, the best
 // hours are the plan's, and the sky's shading follows the Sun.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The overlay and ephemeris reader against the records qtv writes: the
 // files of modes 32, 33 and 19 made by real sessions, every record form by
 // itself, and the faults it must report with the file, the line and what is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv-chart satellite: a pass drawn straight from an element set, with the
 // time along the track, the horizon, and the shadowed part dashed.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Moon, the planets and the radiants on the star chart: each drawn
 // where it is, the Moon lit on the Sun's side by its illuminated fraction.
 

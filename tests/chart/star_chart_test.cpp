@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The star chart as a picture: where the tracks, a known star and the
 // horizon land, read back from the SVG, and from the pixels of a real SVG
 // renderer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading back what the chart wrote: the opening tags of an SVG document
 // with their attributes, and a PNG's pixels through cairo.
 #pragma once

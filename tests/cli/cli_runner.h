@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv's command line run in process in a temporary folder.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv's command line in process: CSV and JSON carry the computation's
 // numbers exactly, usage errors and file errors give their exit status and
 // one line, warnings go to standard error, and nothing partial is left.

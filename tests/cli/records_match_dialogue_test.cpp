@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's records format gives the dialogue's bytes: for every
 // mode, many generated answers go to the dialogue (a whole session in
 // process) and the same values to the subcommand, and the file the

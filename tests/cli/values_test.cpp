@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value forms shared by qtv's and qtv-chart's command lines: what is
 // read, to which value, and what is refused.
 #include "command_line/values.h"

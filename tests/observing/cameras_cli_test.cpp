@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv cameras as a user runs it: the formats read back by real readers
 // (Python's json, shapely and lxml, GDAL's ogrinfo), the table, and the
 // one-line refusals of senseless cameras and mistyped options.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The camera planner's geometry: WGS-84 places, the camera's axes, the
 // footprint on a layer, the overlap of two footprints and the crossing
 // angles inside it, each checked against a computation that does not share

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Independent places from ERFA for the observing tests: the Moon
 // (eraMoon98), the Sun (eraEpv00 with aberration), precession-nutation
 // IAU 2006/2000A, apparent sidereal time and WGS 84 site positions. Used

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Moon against ERFA's eraMoon98 (the same truncated series, written
 // independently) from 1900 to 2100, its parallax at a site, and its phase
 // at two eclipses.

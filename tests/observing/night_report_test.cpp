@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The night and the shower list as JSON, CSV and tables: the keys the
 // command line promises, nulls where an event does not happen, JST times
 // with their offset, and numbers that read back exactly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan of a night: the Geminids of 2026 from Tokyo, whose evening has a
 // crescent Moon setting before the radiant climbs; and the polar cases.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The observing floor: the frame and the one function per family, called
 // as every front end calls them.
 #include <gtest/gtest.h>

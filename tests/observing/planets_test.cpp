@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The planets against ERFA: eraPlan94 (Simon et al. 1994) for the planet,
 // eraEpv00 for the Earth, light time iterated, over 1900-2100.
 

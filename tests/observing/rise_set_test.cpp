@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rise, set, transit and twilights against times found here independently:
 // ERFA's Moon (eraMoon98), Sun (eraEpv00 with aberration), IAU 2006/2000A
 // precession-nutation and sidereal time, searched minute by minute and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shower list built into the program: lookups in three languages,
 // activity windows across the new year, the radiant's drift and the
 // expected hourly rate on worked examples.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The apparent-place chain and the solar position against ERFA on every
 // 20th case of the accuracy study's grid (bench/accuracy_grid.h). The
 // bounds are the study's maxima over the whole grid (docs/accuracy.md) with

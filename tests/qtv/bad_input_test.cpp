@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad values typed wherever the dialogue reads a number (and a file name):
 // each is read as the record rules define, or refused and asked again.
 // No run crashes, hangs, or writes a value that is not a finite number.

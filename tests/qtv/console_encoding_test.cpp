@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The UTF-8 console: for the same typed input, its console bytes are the
 // code page 932 console's bytes converted, and its files are identical.
 #include <gtest/gtest.h>

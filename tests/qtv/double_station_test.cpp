@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modes 21 and 22 through whole sessions: the result records of mode 21 and
 // the map of mode 22, byte by byte where the column positions matter.
 #include <gtest/gtest.h>

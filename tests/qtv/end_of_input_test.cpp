@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The typed input may stop after any line. A run cut there must end at once
 // with the end-of-input report (status 1), or, when the cut comes after the
 // line that ended the run, exactly as the uncut run does; and every file

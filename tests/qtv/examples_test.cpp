@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user guide's example trajectory gives the overlay file shipped with it.
 #include <gtest/gtest.h>
 

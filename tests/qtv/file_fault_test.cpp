@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults of the file system and of the console in whole runs: names that
 // cannot be opened, files that cannot be written or read, devices that
 // refuse writes midway. Each ends the run with a report naming the file,

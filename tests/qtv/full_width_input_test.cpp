@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sessions typed with a Japanese input method switched on: full-width
 // digits, signs, decimal points and spaces, and 、 between values. Each
 // gives exactly the console bytes and files of its ASCII twin, in both

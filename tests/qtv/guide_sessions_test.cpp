@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sessions shown in the user guides (README.md, README.ja.md) are the
 // program's own: each one marked in the Markdown is replayed in process and
 // must appear, as a user sees it at a terminal, in what the program writes.

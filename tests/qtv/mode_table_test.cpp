@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of modes: rows that the walk can run. The transcripts show what
 // each mode does; these checks catch a row that would walk out of order or
 // never finish.

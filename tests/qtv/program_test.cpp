@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu's mode choice and the faults of a whole run that transcripts
 // cannot set up (folders, devices, links).
 #include "qtv/program.h"

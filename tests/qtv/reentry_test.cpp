@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mode 33 end to end: "KIDO.dat" in the working folder, "KIDO.ADF" out.
 #include <gtest/gtest.h>
 

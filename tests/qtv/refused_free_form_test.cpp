@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Free-form replies (site, equinox, directions, stations, decimals, mode
 // 32's site and target) with an item that does not convert are refused: a
 // notice naming the item, the same prompt again, and nothing taken from

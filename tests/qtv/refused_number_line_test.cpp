@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Date, time and hour-range lines with a token that is not a number are
 // refused: a notice naming the token, the same prompt again, and nothing
 // computed from the line. Every other line reads as it always did.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trajectory file reader: fixed columns, implied decimals, the end of
 // the track, and reports that name the line and columns of a bad field.
 #include "qtv/trajectory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Transcript tests: each folder under tests/qtv/transcripts is one session
 // (the layout is in support/transcripts.h). The run must show the console
 // and leave exactly the files the transcript lists: each one under files/

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file name typed at either console names the file the user meant, whole
 // however long: on a system whose names are bytes (POSIX) the file carries the
 // bytes as typed; on one whose names are UTF-16 (Windows) it carries the

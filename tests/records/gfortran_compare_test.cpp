@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our Fw.d and Iw fields against gfortran's, for every field the program
 // writes: random values inside and beyond each field's range, values near
 // the rounding ties (k + 0.5) / 10^d and their neighbours, and exact binary

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A read error on an input unit is not an end of input: the records before
 // it are given, then the run ends with a report naming the unit (a track
 // cut short by a failing disk must not pass for a shorter track).

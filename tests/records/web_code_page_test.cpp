@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web build's code page 932 table against the POSIX build's iconv:
 // every byte sequence that can be one character, every code point, and
 // malformed text, converted both ways, must give the same bytes or be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv satellite passes and track as a user runs them: outputs, refusals
 // with their exit status, and the road from an element set through
 // KIDO.dat to mode 33's KIDO.ADF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Passes and tracks: the search against a brute-force scan second by
 // second, geostationary and decaying objects, the track's steps.
 #include "qtv/observing/satellite_passes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view from a site: frames against ERFA where it is installed, the
 // shadow, the Sun's elevation and the magnitude.
 #include "qtv/observing/satellite_view.h"

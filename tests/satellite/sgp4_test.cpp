@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SGP4/SDP4 against the paper's verification output and against
 // python3-sgp4's own propagation.
 #include "qtv/observing/sgp4.h"

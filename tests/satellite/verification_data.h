@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verification element sets that accompany the SGP4 paper and their
 // expected output, as Debian's python3-sgp4 package installs them: read
 // leniently (extra columns on line 2, checksums wrong on purpose).

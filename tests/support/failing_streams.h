@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stream buffers that fail as devices do, for tests of read and write faults.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tolerance of a value quoted to a number of decimals.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A UTF-8 console without the lines that may quote what was typed: the
 // error report at the end and the notices of refused replies and file
 // names (each begins with the quote 「). What is

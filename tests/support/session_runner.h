@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs whole sessions of the program in a temporary folder, with the
 // console as strings: typed input in, console bytes and files out.
 #pragma once

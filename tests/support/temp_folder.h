@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh temporary folder for one test, removed with everything in it when
 // the object goes, and whole-file reads and writes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new, empty folder under the system's temporary folder, made the same
 // way on every platform: a random name, created only if it did not exist.
 #pragma once

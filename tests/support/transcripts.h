@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transcript folders under tests/qtv/transcripts, one session each:
 //   input.txt      what the user types (UTF-8, sent as typed)
 //   console.txt    the console expected, UTF-8 with LF line ends (every line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv's page in a real browser (Debian's Chromium, headless, through
 // puppeteer-core): for every view the page's #records must be what the
 // native program prints for the same command, its downloads the very bytes

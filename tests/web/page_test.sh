@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the page's browser test, or reports what is missing for it with
 # exit status 77 (skipped).
 #   page_test.sh NODE SITE_DIR NATIVE_QTV_UTF8 EXAMPLES_DIR OUT_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options that describe two cameras, their layers and a radiant, as
 // `qtv cameras` and `qtv-chart cameras` both take them, and their reading
 // into a plan request. A mistyped or senseless value is a usage error with

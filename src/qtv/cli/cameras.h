@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv cameras: two cameras over the meteor layer. Per height, each
 // camera's footprint (longitude, latitude), the overlap's outline and area
 // and, with a radiant, the crossing angles inside the overlap; or, with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv's command line: `qtv <subcommand> [options]` runs one computation and
 // exits (qtv without arguments is the dialogue, qtv/program.h).
 //

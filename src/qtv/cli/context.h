@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every subcommand of qtv's command line is given: the streams, the
 // console's encoding, the working folder and the language of messages, and
 // where it leaves its exit status.

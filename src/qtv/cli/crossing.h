@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv crossing: for a double-station meteor watch, the angles from the
 // radiant to each station's field centre and the crossing angle of the two
 // stations' planes through the radiant, at single instants (mode 21's

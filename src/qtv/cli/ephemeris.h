@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv ephemeris: the mean places a fixed direction of the site's sky
 // sweeps over a series of hours, as mode 19's ephemeris records (every 10
 // minutes).

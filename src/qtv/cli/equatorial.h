@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv equatorial: the mean place (right ascension and declination for an
 // equinox) of an apparent direction seen from a site, at single instants
 // (mode 11's result lines) or over a series of hours (mode 12's table).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtv/cli/horizontal.h"
 
 #include "qtv/observing/conversion.h"

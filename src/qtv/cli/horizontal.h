@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv horizontal: the apparent azimuth and elevation of a mean place seen
 // from a site, at single instants (mode 1's result lines) or over a series
 // of hours (mode 2's table).

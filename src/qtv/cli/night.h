@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv night: one table for a night at a site, from the evening's sunset to
 // the next sunrise: the twilights, the Moon, and hour by hour the Sun's, the
 // Moon's and a radiant's elevations with the expected hourly rate of a

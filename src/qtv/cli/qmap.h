@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv qmap: mode 22's map around station 1, at single instants: for a
 // second station at a given offset and a meteor height, the angles from
 // the radiant to both fields and their crossing angle at every point of a

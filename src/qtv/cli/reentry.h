@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv reentry KIDO.dat: a re-entering satellite's track (the trajectory
 // file's site, date and points) seen from the site, as mode 33's overlay
 // file for a star-chart program: the track line, a label with the time and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Results for scripts: named columns and one row per instant (or per map
 // point), written as CSV (a header row, then the rows; RFC 4180) or as
 // JSON (an array of objects, one per row). Numbers at full precision (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv satellite: passes and tracks of a satellite from its element set.
 //
 //   qtv satellite passes --tle FILE --sat NAME|NUMBER --site LON LAT [HEIGHT_M]

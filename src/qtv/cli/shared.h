@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts the subcommands share: the option groups (site and equinox,
 // times, output), the choice between single instants and a series, the
 // output (records in the console's encoding or a file's code page 932,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtv/cli/shower_option.h"
 
 #include "command_line/option_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --shower CODE|NAME: a shower of the list (IAU code, English or Japanese
 // name) in place of --radec; its radiant is the one for the date, drift
 // included.

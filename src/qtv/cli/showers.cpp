@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtv/cli/showers.h"
 
 #include "qtv/reports/night_report.h"

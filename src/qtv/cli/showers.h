@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv showers: the meteor showers active on a date, with their radiants
 // for that date, their maxima and rates, and the sources of the list.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtv/cli/subcommands.h"
 
 #include "qtv/cli/crossing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of qtv's subcommands, in the order --help lists them.
 #pragma once
 

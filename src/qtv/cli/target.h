@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv target: a point above the Earth (a balloon, a rocket's burn, a
 // mountain top) seen from a site: its fixed direction and the mean places
 // (equinox 2000.0) it sweeps over a series of hours, as mode 32's overlay

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A two-camera plan written out: JSON, CSV, GeoJSON (RFC 7946), KML 2.2
 // and a table for reading, each as one string. Outlines are longitude,
 // latitude pairs in degrees with 7 decimals (about 1 cm); areas in km^2,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coordinate conversion modes: 1 and 11 on the console, 2 and 12 as file
 // tables.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Double-station planning: mode 21 (angles and crossing angle at each typed
 // time) and mode 22 (the 19 x 19 map of them around station 1).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shape of a mode: what a row of the table of modes holds, and the
 // part of a run that belongs to one mode (its computations, its records
 // and any state of its own).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of modes and the walk that runs one of them.
 #pragma once
 

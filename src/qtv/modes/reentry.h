@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Satellite re-entry track (mode 33): "KIDO.dat" in, "KIDO.ADF" out.
 #pragma once
 

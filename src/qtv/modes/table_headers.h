@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Header records of a date's table in the file modes, from the dialogue's
 // answers (qtv/reports/tables.h writes them).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Target-point track (mode 32) as a star-chart overlay, and ephemeris
 // records of a fixed direction (mode 19).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtv/modes/time_series.h"
 
 #include "qtv/observing/series.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time series of the file modes for one date: the hour-range step, the
 // mode's header records, then every sample of the plan.
 #pragma once

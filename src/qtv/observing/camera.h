@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A camera at a site: where it stands (WGS-84), where the centre of its
 // field points, how it is turned about that axis, and how wide its
 // rectilinear (pinhole) field is; the field's rays and the inverse mapping

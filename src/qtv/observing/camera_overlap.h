@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two cameras over the layer where meteors burn: each camera's footprint at
 // several heights, the overlap of the two footprints with its area on the
 // layer, and - for a radiant - the crossing angle of the two stations'

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where to point the second camera: a search over its azimuth and elevation
 // (a 10-degree grid, then a pattern search from the best grid points with
 // steps halved down to about 0.3 degrees) for the largest overlap with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Julian Dates and calendar clock times (proleptic Gregorian calendar), for
 // the satellite computations that take their instants as UTC Julian Dates.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Between a mean equatorial place and the apparent horizontal direction
 // seen from a frame's site at its instant: precession, nutation and annual
 // aberration, no refraction (the chain of qtv/apparent_place.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Double-station planning: the angles from a meteor radiant to two
 // stations' field centres and the crossing angle of their planes through
 // the radiant (one instant), and the map of those angles around station 1

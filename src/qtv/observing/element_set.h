@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two-line element sets (TLE) as text: the reader and the choice of one set.
 //
 // A set is two 69-column lines, optionally after a name line (three-line

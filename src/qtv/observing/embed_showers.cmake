@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes OUTPUT, a C++ source that holds the shower table INPUT as a char
 # array, so the observing floor (and the web page built from it) reads no
 # file at run time:  cmake -DOUTPUT=x.cpp -DINPUT=showers.tsv -P embed_showers.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The footprint of a camera's field on a layer at a given height: the rays
 // through the edge of the field, met with the surface at that height above
 // the WGS-84 ellipsoid. The part of the field below the horizon (elevation

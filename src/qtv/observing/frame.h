@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chain from a site and a Japan Standard Time instant to the local
 // mean sidereal time, built once and taken by every conversion.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A flat map of a layer at a given height above the WGS-84 ellipsoid, in
 // km, on which areas are true: Lambert's azimuthal equal-area projection
 // of the sphere that osculates the layer (Gaussian mean radius) at a centre

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Moon: geocentric ecliptic position, its place seen from a site, and
 // its phase.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan of one night at a site: sunset to sunrise, the twilights, the
 // Moon, and hour by hour the elevations of the Sun, the Moon and a radiant
 // with the expected hourly rate; the best hours marked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The naked-eye planets, Mercury to Saturn, seen from the Earth.
 //
 // Source and range:

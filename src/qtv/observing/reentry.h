@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A re-entering object's track seen from a site: for each point of the
 // track (geodetic position and absolute magnitude at a JST clock time) its
 // direction, distance, mean place for the equinox 2000.0 and apparent

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outcome of an observing computation: a value, or the reason the
 // model has no answer. Each front end turns the reason into its own words
 // (a report of the dialogue, an exit status and a line of the command line,

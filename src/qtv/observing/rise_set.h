@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rise, set and transit of the Sun and the Moon, and the twilights, at a
 // site.
 //

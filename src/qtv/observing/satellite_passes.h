@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Passes of a satellite over a site, and its track sampled at even steps.
 //
 // A pass runs from the satellite's rise above a limiting elevation to its

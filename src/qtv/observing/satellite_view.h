@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A satellite seen from a site: from the model's TEME frame to the
 // Earth-fixed frame, the sub-satellite point on WGS-84, the direction from
 // the site, the mean place of J2000.0, sunlight and a magnitude.

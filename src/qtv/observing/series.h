@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The samples of a time series over a JST hour range: every plan's minutes
 // of every hour from the first hour to the last, once or twice over.
 // Hours of 24 and more run on into the next morning.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SGP4/SDP4: the simplified general perturbation model of a satellite's
 // orbit from a two-line element set, near-Earth (periods below 225 minutes)
 // and deep space (lunar and solar terms, and the half-day and one-day

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Derived WGS-72 constants of the SGP4 model, in its own units: earth radii
 // and minutes.
 #pragma once

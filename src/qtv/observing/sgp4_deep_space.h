@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deep-space part of SGP4 (SDP4): the Sun's and Moon's terms and the
 // geopotential resonances, in the steps of Vallado et al. (AIAA 2006-6753):
 // the common lunar-solar quantities (deep_space_common), the long-period

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The meteor-shower list: the IMO working list of visual showers with the
 // radiant drift of the IAU Meteor Data Center's established showers (the
 // sources and citations are the first lines of data/showers/showers.tsv,

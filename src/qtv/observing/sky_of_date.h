@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sky of an instant: UTC, TT and the Earth's orientation, and the step
 // from a true-of-date direction to the elevation and azimuth seen at a site.
 // Shared by the Sun, the Moon, the planets, rise and set and the night plan.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Sun's elevation at a frame's site and instant: whether the sky is
 // dark enough to observe (front ends warn when the Sun is up).
 //

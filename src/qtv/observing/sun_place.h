@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Sun for the observing floor: qtv's own solar theory (tailib/solar.h,
 // within 3.1" of ERFA over 1950-2050, meant for the decades around 1968 and
 // degrading slowly outside them), as a true-of-date vector and as seen from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A point above the Earth seen from a site: its direction, fixed in the
 // site's horizontal frame, and that of a spur point a little north of it
 // that marks north on a star chart. On a star chart the two then move with

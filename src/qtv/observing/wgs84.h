@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WGS-84 geodetic coordinates and Earth-fixed geocentric positions, and the
 // local east-north-up frame of a place.
 //

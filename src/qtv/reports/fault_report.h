@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console's words for what went wrong: the report that ends a run, and
 // the system's reason why a file cannot be opened. Every text comes from
 // qtv/texts.h; names and values the user typed are shown as typed.

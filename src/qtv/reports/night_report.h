@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The night plan and the shower list as text for the command line and the
 // page: a table with headings in Japanese or English, CSV of the hours and
 // JSON of the whole night. Pure functions: values in, strings out.

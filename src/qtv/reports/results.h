@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result records of the modes, written the same by the dialogue and by
 // the command line's records format. Angles in degrees unless said.
 #pragma once

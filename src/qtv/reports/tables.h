@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tables of the series modes: per date an empty record, a header with
 // the site, what was typed and the date, a column line, then one row per
 // sample.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On POSIX systems the standard streams are bytes already and a terminal's
 // encoding is the user's choice of executable (qtv or qtv-utf8): nothing to
 // set up or give back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser has no code page 932 converter: conversions go through the
 // table derived from Python's cp932 codec, which converts as the POSIX
 // build's iconv does, so the files are the same bytes in the browser.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code page 932, derived from Python 3.11's cp932 codec by tools/make_cp932_table.py (rules there); do not edit.
 #include "records/web/cp932_table.h"
 

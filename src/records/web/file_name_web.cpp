@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's in-memory file system names files by their bytes, as POSIX
 // systems do: a typed name is stored as it stands.
 #include <string>

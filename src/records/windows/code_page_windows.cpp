@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code page conversions with Windows' own tables (MinGW has no iconv).
 // Code page 932 here is Windows' own, which the users' consoles and tools
 // speak. A character with no code page 932 form is refused rather than

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows consoles. The standard streams are switched to binary mode: in
 // text mode the C runtime would write every CR LF record end as CR CR LF,
 // and would end piped input early at a Ctrl+Z byte, which on Linux is an

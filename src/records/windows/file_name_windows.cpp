@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows file names are UTF-16: typed bytes are read in the console's
 // code page, never widened byte by byte.
 #include "records/file_name.h"

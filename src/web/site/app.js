@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtv's page: the forms, the address, the saved sites, and the results of
 // the program compiled to WebAssembly (qtv.js), shown as its records, a
 // table and a picture, with the files it writes to download.

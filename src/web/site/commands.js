@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's computations: one entry per subcommand of qtv's command line,
 // with its options (the command line's names), how each value is checked,
 // and the console answers that give the same records in the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the page working offline: the site's own files are cached when the
 // page is first opened, and served from the cache, fresh copies being
 // fetched in the background when there is a network.
