@@ -54,6 +54,12 @@ bool write_whole(const fs::path& path, const std::string& bytes) {
 }  // namespace
 
 void add_cameras(CLI::App& app, CamerasIo& io, bool japanese_help) {
+  add_cameras_with(app, japanese_help,
+                   [&io](const CamerasOptions& options) { io.status = run_cameras(options, io); });
+}
+
+void add_cameras_with(CLI::App& app, bool japanese_help,
+                      std::function<void(const CamerasOptions&)> run) {
   auto options = std::make_shared<CamerasOptions>();
   CLI::App* sub = app.add_subcommand(
       "cameras", japanese_help
@@ -66,7 +72,7 @@ void add_cameras(CLI::App& app, CamerasIo& io, bool japanese_help) {
   sub->add_option("-o,--output", options->output,
                   japanese_help ? "書き出すファイル" : "File to write");
   sub->add_option("--lang", options->lang, "ja|en");
-  sub->callback([options, &io] { io.status = run_cameras(*options, io); });
+  sub->callback([options, run] { run(*options); });
 }
 
 int run_cameras(const CamerasOptions& options, CamerasIo& io) {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -39,6 +40,11 @@ struct CamerasIo {
 
 // Registers the subcommand "cameras" on app; its callback runs it.
 void add_cameras(CLI::App& app, CamerasIo& io, bool japanese_help = true);
+
+// Registers the subcommand "cameras" on app; its callback hands the options
+// read to `run` (the command line of qtv runs it with its own streams).
+void add_cameras_with(CLI::App& app, bool japanese_help,
+                      std::function<void(const CamerasOptions&)> run);
 
 int run_cameras(const CamerasOptions& options, CamerasIo& io);
 

@@ -13,6 +13,12 @@
 #include "qtv/cli/target.h"
 
 namespace qtv::cli {
+
+#ifdef QTV_HAVE_CAMERAS
+// The two-camera planner, where it is built (qtv/cli/cameras_subcommand.cpp).
+void add_cameras_subcommand(CLI::App& app, Context& context);
+#endif
+
 namespace {
 
 // One row per subcommand: its file's registration.
