@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using qtv::cli::cameras_main;
 
-const char* const kPython = "/usr/bin/python3";
+const char* const kPython = QTV_HOST_PYTHON;  // empty in a cross-built test program
 
 struct Outcome {
   int status;

@@ -112,7 +112,10 @@ TEST(Sgp4Resonance, FreshAndCarriedIntegratorAgree) {
 
 // Random instants within each set's span against python3-sgp4, run once.
 TEST(Sgp4Python, RandomInstantsAgreeWithPythonSgp4) {
-  const std::filesystem::path python = "/usr/bin/python3";
+  const std::filesystem::path python = QTV_HOST_PYTHON;
+  if (python.empty()) {
+    GTEST_SKIP() << "a cross-built test program cannot run the build machine's Python";
+  }
   if (!have_verification_files() || !std::filesystem::exists(python)) {
     GTEST_SKIP() << "/usr/bin/python3 with python3-sgp4 is not installed";
   }
