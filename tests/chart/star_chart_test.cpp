@@ -325,7 +325,7 @@ chart::Box inked_box(cairo_t* cr, const chart::Text& t) {
 
 // What must stay visible under the texts: the track's points and the
 // bright stars that the chart names.
-std::vector<chart::Box> marks_of(const chart::Drawing& d, double name_limit) {
+[[maybe_unused]] std::vector<chart::Box> marks_of(const chart::Drawing& d, double name_limit) {
   std::vector<chart::Box> out;
   for (const chart::Item& item : d.inside) {
     if (const auto* c = std::get_if<chart::Circle>(&item)) {
