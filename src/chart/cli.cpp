@@ -160,7 +160,6 @@ std::string from_words(Language language, const std::string& file) {
   return language == Language::ja ? file + " から" : "from " + file;
 }
 
-
 // A satellite's pass from its element set.
 struct SatelliteArgs {
   std::string output, tle, sat, from, to;
@@ -551,6 +550,7 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
   satellite->add_option("--mag-limit", sa.magnitude_limit, "Faintest stars drawn (magnitude)")
       ->check(CLI::Range(-2.0, 8.0));
   satellite->add_flag("--no-horizon", sa.no_horizon, "Draw no horizon");
+  style_options(satellite);
 
 #ifdef QTV_CHART_CAMERAS
   CLI::App* cameras = app.add_subcommand(

@@ -15,13 +15,6 @@ namespace {
 using namespace qtv::observing;
 
 constexpr double kRad = bunlib::RAD;
-constexpr Colour kMoonDark{70, 70, 80};
-constexpr Colour kMoonLit{245, 240, 215};
-constexpr Colour kPlanet{255, 210, 120};
-constexpr Colour kRadiantColour{90, 230, 255};
-constexpr Colour kLabel{230, 225, 200};
-constexpr Colour kHalo{14, 26, 54};
-constexpr Colour kAltAz{150, 200, 150, 0.45};
 
 SkyPoint place_of(Vec3 j2000) {
   const bunlib::RaDec r = bunlib::vector_to_radec(
@@ -33,13 +26,13 @@ SkyPoint place_of(Vec3 j2000) {
 
 ObserverSite site_of(const SiteTime& at) { return {at.longitude, at.latitude, 0.0}; }
 
-Text body_label(Point at, std::string text, Colour colour) {
+Text body_label(Point at, std::string text, Colour colour, Colour halo) {
   Text t;
   t.at = at;
   t.text = std::move(text);
   t.size = 12.0;
   t.colour = colour;
-  t.halo = kHalo;
+  t.halo = halo;
   t.css = "body-label";
   return t;
 }
@@ -100,17 +93,18 @@ std::vector<SkyBody> radiant_bodies(const SiteTime& at) {
   return out;
 }
 
-void add_sky_bodies(Drawing& d, const Stereographic& pr, const SiteTime& at) {
+void add_sky_bodies(Drawing& d, const Stereographic& pr, const SiteTime& at,
+                    const SkyBodyInks& inks) {
   for (const SkyBody& r : radiant_bodies(at)) {
     const auto p = pr.project(r.place);
     if (!p) continue;
     Path cross;
     cross.rings = {{{p->x - 7, p->y}, {p->x + 7, p->y}}, {{p->x, p->y - 7}, {p->x, p->y + 7}}};
-    cross.stroke = Stroke{kRadiantColour, 2.0, {}};
+    cross.stroke = Stroke{inks.radiant, 2.0, {}};
     cross.css = "radiant";
     cross.title = r.name;
     d.inside.push_back(std::move(cross));
-    d.inside.push_back(body_label({p->x + 9, p->y - 8}, r.name, kRadiantColour));
+    d.inside.push_back(body_label({p->x + 9, p->y - 8}, r.name, inks.radiant, inks.halo));
   }
   for (const SkyBody& b : planet_bodies(at)) {
     const auto p = pr.project(b.place);
@@ -118,12 +112,12 @@ void add_sky_bodies(Drawing& d, const Stereographic& pr, const SiteTime& at) {
     Circle dot;
     dot.centre = *p;
     dot.radius = 4.0;
-    dot.fill = kPlanet;
+    dot.fill = inks.planet;
     dot.css = "planet";
     dot.id = "planet-" + b.name;
     dot.title = b.name;
     d.inside.push_back(dot);
-    d.inside.push_back(body_label({p->x + 7, p->y + 4}, b.name, kPlanet));
+    d.inside.push_back(body_label({p->x + 7, p->y + 4}, b.name, inks.planet, inks.halo));
   }
 
   const SkyBody moon = moon_body(at);
@@ -138,7 +132,7 @@ void add_sky_bodies(Drawing& d, const Stereographic& pr, const SiteTime& at) {
   Circle disc;
   disc.centre = *c;
   disc.radius = r;
-  disc.fill = kMoonDark;
+  disc.fill = inks.moon_dark;
   disc.id = "moon";
   disc.css = "moon";
   disc.title = "Moon";
@@ -170,15 +164,16 @@ void add_sky_bodies(Drawing& d, const Stereographic& pr, const SiteTime& at) {
     Path lit;
     lit.rings.push_back(std::move(ring));
     lit.closed = true;
-    lit.fill = kMoonLit;
+    lit.fill = inks.moon_lit;
     lit.css = "moon-lit";
     d.inside.push_back(std::move(lit));
   }
-  d.inside.push_back(body_label({c->x + r + 4, c->y + 4}, "Moon", kLabel));
+  d.inside.push_back(body_label({c->x + r + 4, c->y + 4}, "Moon", inks.label, inks.halo));
 }
 
-void add_altaz_grid(Drawing& d, const Stereographic& pr, const SiteTime& at) {
-  const Stroke stroke{kAltAz, 0.8, {2, 3}};
+void add_altaz_grid(Drawing& d, const Stereographic& pr, const SiteTime& at,
+                    const SkyBodyInks& inks) {
+  const Stroke stroke{inks.altaz, 0.8, {2, 3}};
   const auto draw = [&](const std::vector<SkyPoint>& sky) {
     Path p;
     p.stroke = stroke;

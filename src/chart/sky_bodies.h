@@ -31,13 +31,27 @@ SkyBody moon_body(const SiteTime& at);
 std::vector<SkyBody> planet_bodies(const SiteTime& at);
 std::vector<SkyBody> radiant_bodies(const SiteTime& at);
 
+// The inks of the bodies and their labels, for a dark sky (the screen) or a
+// white page (print): each label must stand out from the sky it is on.
+struct SkyBodyInks {
+  Colour moon_dark, moon_lit, planet, radiant, label, halo, altaz;
+};
+inline constexpr SkyBodyInks kScreenBodyInks{{70, 70, 80},         {245, 240, 215}, {255, 210, 120},
+                                             {90, 230, 255},       {230, 225, 200}, {14, 26, 54},
+                                             {150, 200, 150, 0.45}};
+inline constexpr SkyBodyInks kPrintBodyInks{{150, 150, 160},    {255, 250, 225}, {150, 85, 0},
+                                            {0, 95, 150},       {40, 40, 50},    {255, 255, 255},
+                                            {40, 120, 40, 0.55}};
+
 // Adds them to the drawing's inside list (cut to the plot). Moon: a dark
 // disc (Circle, id "moon") with its lit part (Path, css "moon-lit");
 // planets: dots (css "planet"); radiants: crosses (css "radiant").
-void add_sky_bodies(Drawing& d, const Stereographic& projection, const SiteTime& at);
+void add_sky_bodies(Drawing& d, const Stereographic& projection, const SiteTime& at,
+                    const SkyBodyInks& inks = kScreenBodyInks);
 
 // Lines of equal elevation (every 15 degrees) and azimuth (every 30), css
 // "altaz-grid".
-void add_altaz_grid(Drawing& d, const Stereographic& projection, const SiteTime& at);
+void add_altaz_grid(Drawing& d, const Stereographic& projection, const SiteTime& at,
+                    const SkyBodyInks& inks = kScreenBodyInks);
 
 }  // namespace chart

@@ -241,11 +241,11 @@ class ChartBuilder {
     figures();
     stars();
     if (options_.site_time && options_.altaz_grid) {
-      add_altaz_grid(d_, projection_, *options_.site_time);
+      add_altaz_grid(d_, projection_, *options_.site_time, body_inks());
     }
     if (options_.site_time) horizon(*options_.site_time);
     if (options_.site_time && options_.sky_bodies) {
-      add_sky_bodies(d_, projection_, *options_.site_time);
+      add_sky_bodies(d_, projection_, *options_.site_time, body_inks());
     }
     for (std::size_t i = 0; i < tracks_.tracks.size(); ++i) track(tracks_.tracks[i], i);
     for (const Track& t : tracks_.tracks) {
@@ -824,6 +824,11 @@ class ChartBuilder {
 
   static constexpr double kPanelX = 800.0;
 
+  // The Moon's, the planets' and the radiants' inks for the theme.
+  const SkyBodyInks& body_inks() const {
+    return options_.theme == Theme::print ? kPrintBodyInks : kScreenBodyInks;
+  }
+
   const TrackSet& tracks_;
   const ChartOptions& options_;
   Stereographic projection_;
@@ -835,9 +840,10 @@ class ChartBuilder {
   std::vector<LabelRequest> requests_;
   int label_count_ = 0;
   // What the chart shows, for the legend.
-  bool shown_track_ = false, shown_shadowed_ = false, shown_ephemeris_ = false, shown_mark1_ = false, shown_spur_ = false,
-       shown_mark5_ = false, shown_mark5_ephemeris_ = false, shown_other_mark_ = false,
-       shown_label_ = false, shown_horizon_ = false, shown_ground_ = false, shown_figures_ = false;
+  bool shown_track_ = false, shown_shadowed_ = false, shown_ephemeris_ = false,
+       shown_mark1_ = false, shown_spur_ = false, shown_mark5_ = false,
+       shown_mark5_ephemeris_ = false, shown_other_mark_ = false, shown_label_ = false,
+       shown_horizon_ = false, shown_ground_ = false, shown_figures_ = false;
 };
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST(SatelliteChart, APassWithTimesHorizonAndShadow) {
   const std::string picture = qtv_test::read_file(svg);
   EXPECT_EQ(count(picture, "class=\"track\""), 1);
   EXPECT_EQ(count(picture, "class=\"shadowed\""), 1);
-  EXPECT_NE(picture.find("in the Earth's shadow"), std::string::npos);
+  EXPECT_NE(picture.find("地球の影の中"), std::string::npos);  // the legend, in Japanese by default
   for (const char* minute : {">19:25:00<", ">19:30:00<", ">19:35:00<"}) {
     EXPECT_EQ(count(picture, minute), 1) << minute;
   }
