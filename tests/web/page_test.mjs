@@ -50,14 +50,21 @@ function decodeCp932(bytes) {
 function nativeRecords(c) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'qtv-web-'));
   try {
-    if (c.upload) fs.copyFileSync(c.upload, path.join(folder, path.basename(c.upload)));
+    if (c.upload) fs.copyFileSync(c.upload, path.join(folder, c.uploadAs || path.basename(c.upload)));
     if (hasCommandLine && c.argv) {
       const r = spawnSync(nativeQtv, c.argv, { cwd: folder });
       if (r.status !== 0) throw new Error(`native run failed: ${r.stderr}`);
       if (c.file) spawnSync(nativeQtv, [...c.argv, '-o', c.file], { cwd: folder });
+      // The further files the page offers, as the native command writes them.
+      const extra = {};
+      for (const e of c.extra || []) {
+        spawnSync(nativeQtv, [...c.argv, ...e.args, ...(e.args.includes('-o') ? [] : ['-o', e.file])], { cwd: folder });
+        extra[e.file] = fs.readFileSync(path.join(folder, e.file));
+      }
       return { text: r.stdout.toString('utf8').replace(/\r\n/g, '\n'),
-               file: c.file ? fs.readFileSync(path.join(folder, c.file)) : null };
+               file: c.file ? fs.readFileSync(path.join(folder, c.file)) : null, extra };
     }
+    if (c.commandLineOnly) throw new Error('the native program has no command line');
     const r = spawnSync(nativeQtv, [], { cwd: folder, input: c.typed });
     if (r.status !== 0) throw new Error(`native run failed: ${r.stdout}`);
     if (c.file) {
@@ -80,6 +87,9 @@ const hasCommandLine = probe.status === 0 && probe.stdout.toString().includes('-
 // ---- The cases ----------------------------------------------------------------
 
 const KIDO = path.join(examplesDir, 'KIDO.dat');
+// Seven element sets of January 2018 (the ISS among them).
+const TLE = path.join(examplesDir, '..', 'data', 'satellites', 'gpredict-2018.tle');
+const ISS = ['--site', '139.74', '35.68', '40', '--from', '2018-01-21T17:00', '--to', '2018-01-22T00:00', '--std-mag', '-1.8'];
 const CASES = [
   {
     name: 'horizontal at one instant (the address contract)',
@@ -151,6 +161,53 @@ const CASES = [
     argv: ['reentry', 'KIDO.dat'],
     typed: '33\n', file: 'KIDO.ADF', upload: KIDO,
   },
+  {
+    name: 'satellite passes from an uploaded element set',
+    query: 'cmd=satellite-passes&sat=iss&site=139.74,35.68,40&from=2018-01-21T17:00&to=2018-01-22T00:00&std-mag=-1.8',
+    argv: ['satellite', 'passes', '--tle', 'elements.tle', '--sat', 'iss', ...ISS],
+    upload: TLE, uploadAs: 'elements.tle', commandLineOnly: true, shot: 'satellite-passes',
+  },
+  {
+    name: 'satellite track by catalogue number, with its trajectory file',
+    query: 'cmd=satellite-track&sat=25544&site=139.74,35.68&from=2018-01-21T18:40&to=2018-01-21T18:52&every=30',
+    argv: ['satellite', 'track', '--tle', 'elements.tle', '--sat', '25544', '--site', '139.74', '35.68',
+           '--from', '2018-01-21T18:40', '--to', '2018-01-21T18:52', '--every', '30'],
+    upload: TLE, uploadAs: 'elements.tle', commandLineOnly: true,
+    extra: [{ file: 'track.dat', args: ['-o', 'track.dat'] }],
+  },
+  {
+    name: 'the night with a shower by its code',
+    query: 'cmd=night&site=139.7,35.7&date=2026-12-13&shower=GEM',
+    argv: ['night', '--site', '139.7', '35.7', '--date', '2026-12-13', '--shower', 'GEM'],
+    commandLineOnly: true, shot: 'night',
+  },
+  {
+    name: 'the night with a radiant in hours and a limiting magnitude',
+    query: 'cmd=night&site=139.7,35.7&date=2026-08-12&radec=3h12m,58&lm=5.5',
+    argv: ['night', '--site', '139.7', '35.7', '--date', '2026-08-12', '--radec', '3h12m', '58', '--lm', '5.5'],
+    commandLineOnly: true,
+  },
+  {
+    name: 'the showers of a date (no picture of its own)',
+    query: 'cmd=showers&date=2026-12-13',
+    argv: ['showers', '--date', '2026-12-13'],
+    commandLineOnly: true, noPicture: true, shot: 'showers',
+  },
+  {
+    name: 'two cameras with fields in degrees and a radiant, GeoJSON and KML',
+    query: 'cmd=cameras&camera1=139.7,35.7,0,-90,60,40,30&camera2=140.2,35.4,0,150,60,40,30&radec=112,33&at=2026-12-14T02:00',
+    argv: ['cameras', '--camera1', '139.7', '35.7', '0', '-90', '60', '40', '30',
+           '--camera2', '140.2', '35.4', '0', '150', '60', '40', '30', '--radec', '112', '33', '--at', '2026-12-14T02:00'],
+    commandLineOnly: true, shot: 'cameras',
+    extra: [{ file: 'cameras.geojson', args: ['--format', 'geojson'] }, { file: 'cameras.kml', args: ['--format', 'kml'] }],
+  },
+  {
+    name: 'two cameras from their lenses, heights, a roll and the search for camera 2',
+    query: 'cmd=cameras&camera1=139.7,35.7,0,-90,60&camera2=140.2,35.4,0,150,60&focal-mm=8&sensor-mm=6.2,4.6&heights=90,110&roll2=10&suggest=1',
+    argv: ['cameras', '--camera1', '139.7', '35.7', '0', '-90', '60', '--camera2', '140.2', '35.4', '0', '150', '60',
+           '--roll2', '10', '--focal-mm', '8', '--sensor-mm', '6.2', '4.6', '--heights', '90,110', '--suggest'],
+    commandLineOnly: true,
+  },
 ];
 
 const BAD_CASES = [
@@ -159,6 +216,12 @@ const BAD_CASES = [
   { name: 'one value where two are wanted', query: 'cmd=crossing&site=140,35&radec=113,32&station1=-173&station2=157,51&at=1998-12-13T03:00', field: 'station1' },
   { name: 'an equinox the program does not know', query: 'cmd=qmap&site=140,35&equinox=2001&radec=113,32&offset=50,0&height=100&at=1998-12-13T03:00', field: 'equinox' },
   { name: 'hours backwards', query: 'cmd=ephemeris&site=140,35&azel=-29,31&date=1998-12-05&hours=4,3', field: 'hours' },
+  { name: 'a satellite pass ending at hour 25', query: 'cmd=satellite-passes&sat=iss&site=139.74,35.68&from=2018-01-21T17:00&to=2018-01-21T25:00', field: 'to' },
+  { name: 'a satellite track with four site values', query: 'cmd=satellite-track&sat=iss&site=139.74,35.68,40,1&from=2018-01-21T17:00&to=2018-01-21T18:00', field: 'site' },
+  { name: 'a night on 31 November', query: 'cmd=night&site=139.7,35.7&date=2026-11-31&shower=GEM', field: 'date' },
+  { name: 'the showers of no date', query: 'cmd=showers', field: 'date' },
+  { name: 'a camera with six values', query: 'cmd=cameras&camera1=139.7,35.7,0,-90,60,40&camera2=140.2,35.4,0,150,60', field: 'camera1' },
+  { name: 'a limiting magnitude in words', query: 'cmd=night&site=139.7,35.7&date=2026-12-13&lm=faint', field: 'lm' },
 ];
 
 // ---- A static server for the site, on this machine only ----------------------
@@ -221,6 +284,10 @@ async function waitComputed(page) {
 
 const firstResultMs = [];
 for (const c of CASES) {
+  if (c.commandLineOnly && !hasCommandLine) {
+    console.log(`skipped (the native program has no command line): ${c.name}`);
+    continue;
+  }
   let expected;
   try {
     expected = nativeRecords(c);
@@ -254,8 +321,20 @@ for (const c of CASES) {
       if (!bytes) fail(c.name, `no download of ${c.file}`);
       else if (!Buffer.from(bytes).equals(expected.file)) fail(c.name, `the download of ${c.file} differs from the native file`);
     }
+    for (const [file, bytes] of Object.entries(expected.extra || {})) {
+      const got = await page.evaluate(async (name) => {
+        const a = document.querySelector(`#downloads a[data-file="${name}"]`);
+        if (!a) return null;
+        return Array.from(new Uint8Array(await (await fetch(a.href)).arrayBuffer()));
+      }, file);
+      if (!got) fail(c.name, `no download of ${file}`);
+      else if (!Buffer.from(got).equals(bytes)) fail(c.name, `the download of ${file} differs from the native file`);
+    }
+    for (const kind of ['qtv.csv', 'qtv.json']) {
+      if (!(await page.$(`#downloads a[data-file="${kind}"]`))) fail(c.name, `no ${kind} download`);
+    }
     const hasPicture = await page.$eval('#picture', (el) => !!el.querySelector('svg'));
-    if (!hasPicture) fail(c.name, 'no picture');
+    if (!hasPicture && !c.noPicture) fail(c.name, 'no picture');
     const tableRows = await page.$$eval('#table tbody tr', (rows) => rows.length);
     if (!tableRows) fail(c.name, 'an empty table');
     if (!c.upload) {
@@ -308,7 +387,9 @@ for (const c of BAD_CASES) {
         message: error && !error.hidden ? error.textContent : '',
         records: document.getElementById('records').textContent,
         computed: document.body.dataset.computed || '',
-        others: Array.from(document.querySelectorAll('input[aria-invalid="true"]')).map((el) => el.name),
+        // The file input is marked too where a file is wanted and none chosen.
+        others: Array.from(document.querySelectorAll('input[aria-invalid="true"]'))
+          .filter((el) => el.id !== 'upload').map((el) => el.name),
       };
     }, c.field);
     if (state.invalid !== 'true') fail(c.name, `--${c.field} is not marked`);

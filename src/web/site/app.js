@@ -23,6 +23,9 @@ const TEXTS = {
     at: '日時は 2026-12-14T02:00 の形で入力してください',
     date: '日付は 2026-12-14 の形で入力してください',
     noFile: 'KIDO.dat を選んでください', download: '保存',
+    count2or3: '値を2つか3つ入力してください', count5or7: '値を5つか7つ入力してください',
+    uploadTle: '軌道要素 (TLE) のファイル', noTle: '軌道要素のファイルを選んでください',
+    commandLineOnly: 'この計算にはコマンドラインが必要です',
   },
   en: {
     views: 'Computations', night: 'Night mode', sites: 'Saved sites', savedSites: 'Saved sites',
@@ -40,6 +43,9 @@ const TEXTS = {
     hour: 'Hours are whole numbers from 0 to 48', hourOrder: 'H2 cannot be before H1',
     at: 'Type instants as 2026-12-14T02:00', date: 'Type the date as 2026-12-14',
     noFile: 'Please choose KIDO.dat', download: 'Save',
+    count2or3: 'Please type two or three values', count5or7: 'Please type five or seven values',
+    uploadTle: 'Element-set file (TLE)', noTle: 'Please choose an element-set file',
+    commandLineOnly: 'This computation needs the command line',
   },
 };
 
@@ -97,6 +103,10 @@ function renderNav() {
     b.addEventListener('click', () => {
       if (state.cmd === name) return;
       const raw = currentRaw();
+      if (QTV_COMMANDS[state.cmd].upload !== QTV_COMMANDS[name].upload) {
+        state.upload = null;
+        $('upload').value = '';
+      }
       state.cmd = name;
       const times = QTV_COMMANDS[name].times;
       if (!times.includes(state.kind)) state.kind = times[0] || 'at';
@@ -128,6 +138,7 @@ function renderForm(raw) {
   for (const r of kindBox.querySelectorAll('input')) r.checked = r.value === state.kind;
   $('site-box').hidden = !cmd.options.some((k) => (QTV_OPTIONS[k].name || k) === 'site');
   $('upload-box').hidden = !cmd.upload;
+  $('upload-label').textContent = t(cmd.uploadLabel || 'upload');
   const fields = $('fields');
   fields.textContent = '';
   for (const key of optionNames(state.cmd, state.kind)) {
@@ -139,26 +150,35 @@ function renderForm(raw) {
     label.htmlFor = 'opt-' + name;
     label.textContent = `--${name}: ${opt.label[state.lang]}`;
     const input = document.createElement('input');
-    input.type = 'text';
     input.id = 'opt-' + name;
     input.name = name;
-    input.autocomplete = 'off';
-    input.spellcheck = false;
-    input.inputMode = ['at', 'date'].includes(opt.form) ? 'text' : 'decimal';
-    input.value = raw[name] !== undefined ? raw[name] : opt.def || '';
+    if (opt.form === 'flag') {
+      div.className = 'field flag';
+      input.type = 'checkbox';
+      input.checked = raw[name] !== undefined && raw[name] !== '' && raw[name] !== '0';
+    } else {
+      input.type = 'text';
+      input.autocomplete = 'off';
+      input.spellcheck = false;
+      input.inputMode = ['at', 'date', 'text'].includes(opt.form) ? 'text' : 'decimal';
+      input.value = raw[name] !== undefined ? raw[name] : opt.def || '';
+    }
     const error = document.createElement('p');
     error.className = 'field-error';
     error.id = 'err-' + name;
     error.hidden = true;
     input.setAttribute('aria-describedby', error.id);
-    div.append(label, input, error);
+    if (opt.form === 'flag') div.append(input, label, error);
+    else div.append(label, input, error);
     fields.appendChild(div);
   }
 }
 
 function currentRaw() {
   const raw = {};
-  for (const input of $('fields').querySelectorAll('input')) raw[input.name] = input.value;
+  for (const input of $('fields').querySelectorAll('input')) {
+    raw[input.name] = input.type === 'checkbox' ? (input.checked ? '1' : '') : input.value;
+  }
   return raw;
 }
 
@@ -234,8 +254,11 @@ function chooseSite() {
   // also takes a height, which stays as typed when the saved one has none.
   const words = site.site.split(/[\s,]+/);
   const have = input.value.trim().split(/[\s,]+/);
-  input.value = QTV_OPTIONS[QTV_COMMANDS[state.cmd].options[0]].count === 3 && words.length === 2
-    ? [...words, have[2] || '0'].join(' ') : words.slice(0, 2).join(' ');
+  const key = QTV_COMMANDS[state.cmd].options.find((k) => (QTV_OPTIONS[k].name || k) === 'site');
+  const count = QTV_OPTIONS[key].count;
+  if (count === 3 && words.length === 2) input.value = [...words, have[2] || '0'].join(' ');
+  else if (Array.isArray(count)) input.value = words.slice(0, Math.max(...count)).join(' ');
+  else input.value = words.slice(0, count).join(' ');
   $('site-name').value = site.name;
 }
 
@@ -253,11 +276,13 @@ function readAddress() {
   const cmd = params.get('cmd');
   if (!cmd || !QTV_COMMANDS[cmd]) return null;
   const raw = {};
+  const whole = new Set(QTV_COMMANDS[cmd].options.filter((k) => QTV_OPTIONS[k].whole)
+    .map((k) => QTV_OPTIONS[k].name || k));
   for (const [key, value] of params) {
     if (key === 'cmd' || key === 'lang') continue;
     // Values travel comma-separated; the form shows them apart by spaces,
-    // as the console takes them (instants stay comma-separated).
-    const shown = key === 'at' ? value : value.split(',').join(' ');
+    // as the console takes them (instants and names stay as they are).
+    const shown = key === 'at' || whole.has(key) ? value : value.split(',').join(' ');
     raw[key] = raw[key] === undefined ? shown : raw[key] + (key === 'at' ? ',' : ' ') + shown;
   }
   const times = QTV_COMMANDS[cmd].times;
@@ -271,7 +296,7 @@ function writeAddress(raw) {
   for (const key of optionNames(state.cmd, state.kind)) {
     const name = QTV_OPTIONS[key].name || key;
     const value = (raw[name] || '').trim();
-    if (value !== '') params.set(name, value.split(/[\s,]+/).join(','));
+    if (value !== '') params.set(name, QTV_OPTIONS[key].whole ? value : value.split(/[\s,]+/).join(','));
   }
   if (state.lang !== 'ja') params.set('lang', state.lang);
   history.replaceState(null, '', '?' + params.toString());
@@ -367,6 +392,18 @@ function jsonOf(rows, columns) {
   return JSON.stringify(rows.map((r) => Object.fromEntries(columns.map((c, i) => [c, r[i]]))), null, 1) + '\n';
 }
 
+// The options `names` of a command line, with their values, as qtv-chart's
+// subcommands take the same ones.
+function chartOptions(names, argv) {
+  const out = [];
+  for (let i = 0; i < argv.length; ++i) {
+    if (!argv[i].startsWith('--') || !names.includes(argv[i].slice(2))) continue;
+    out.push(argv[i]);
+    while (i + 1 < argv.length && !/^--[a-z]/.test(argv[i + 1])) out.push(argv[++i]);
+  }
+  return out;
+}
+
 // qtv-chart's arguments for the picture of a run in its folder, or null.
 function chartArgs(values, series, session, folder) {
   const Q = state.qtv;
@@ -374,6 +411,7 @@ function chartArgs(values, series, session, folder) {
   const first = series ? { date: values.date, clock: `${words(values.hours)[0]} 0 0` } : session.instants[0];
   const when = first ? ['--date', ...words(first.date), '--time', ...words(first.clock)] : [];
   const site = values.site ? ['--site', ...words(values.site).slice(0, 2)] : [];
+  const lang = ['--lang', state.lang];
   const empty = () => {
     Q.FS.writeFile(folder + '/sky.adf', '');
     return 'sky.adf';
@@ -393,8 +431,17 @@ function chartArgs(values, series, session, folder) {
       return ['track.adf', ...site, ...when];
     case 'reentry':
       return ['KIDO.ADF'];
+    case 'satellite-passes':
+    case 'satellite-track':
+      return ['satellite', ...chartOptions(['tle', 'sat', 'site', 'from', 'to', 'every'], session.argv), ...lang];
+    case 'night':
+      return ['night', ...chartOptions(['site', 'date', 'shower', 'radec', 'lm'], session.argv), ...lang];
+    case 'cameras':
+      return ['cameras', ...chartOptions(['camera1', 'camera2', 'roll1', 'roll2', 'focal-mm', 'sensor-mm',
+                                          'focal-mm1', 'sensor-mm1', 'focal-mm2', 'sensor-mm2', 'heights',
+                                          'radec', 'at', 'equinox'], session.argv)];
     default:
-      return null;
+      return null;  // the shower list has no picture of its own
   }
 }
 
@@ -402,7 +449,10 @@ function renderPicture(values, series, session, folder) {
   const Q = state.qtv;
   const picture = $('picture');
   const args = chartArgs(values, series, session, folder);
-  if (!args) return;
+  if (!args) {
+    picture.textContent = t('noPicture');
+    return;
+  }
   const result = runList(Q.runChart, folder, [...args, '-o', 'chart.svg']);
   if (result.status !== 0) {
     picture.textContent = t('noPicture');
@@ -479,13 +529,19 @@ function runList(fn, folder, args) {
 // says on standard error its warnings.
 function commandLineRun(Q, folder, checked, session) {
   const argv = qtvArgv(state.cmd, checked);
+  session.argv = argv;
   const result = runList(Q.runCommand, folder, session.file ? [...argv, '-o', session.file] : argv);
   if (result.status !== 0) return { error: result.err.trim() };
   const records = session.file ? [Q.decodeCp932File(`${folder}/${session.file}`).text] : [result.out];
   const csv = runList(Q.runCommand, folder, [...argv, '--format', 'csv']);
   const json = runList(Q.runCommand, folder, [...argv, '--format', 'json']);
-  const out = { records, warnings: result.err.trim() };
+  const out = { records, warnings: result.err.trim(), files: [] };
   if (csv.status === 0 && json.status === 0) Object.assign(out, { csv: csv.out, json: json.out });
+  // Further files the command writes (a trajectory file, GeoJSON, KML).
+  for (const extra of QTV_COMMANDS[state.cmd].extra || []) {
+    const run = runList(Q.runCommand, folder, [...argv, ...extra.args, ...(extra.args.includes('-o') ? [] : ['-o', extra.file])]);
+    if (run.status === 0) out.files.push(extra.file);
+  }
   return out;
 }
 
@@ -498,10 +554,12 @@ function compute(fromAddress) {
   const { values, errors } = checked;
   const cmd = QTV_COMMANDS[state.cmd];
   $('upload-error').hidden = true;
+  $('upload').removeAttribute('aria-invalid');
   if (cmd.upload && !state.upload) {
-    errors.upload = 'noFile';
+    errors.upload = cmd.noFile || 'noFile';
     $('upload-error').hidden = false;
-    $('upload-error').textContent = t('noFile');
+    $('upload-error').textContent = t(errors.upload);
+    $('upload').setAttribute('aria-invalid', 'true');
   }
   const first = markErrors(errors);
   writeAddress(raw);
@@ -519,7 +577,8 @@ function compute(fromAddress) {
   if (cmd.upload) Q.FS.writeFile(`${folder}/${cmd.upload}`, state.upload);
   const session = cmd.session(values, series);
   const lf = (s) => s.replace(/\r\n/g, '\n');
-  const run = Q.runCommand ? commandLineRun(Q, folder, checked, session) : dialogueRun(Q, folder, session);
+  const run = Q.runCommand ? commandLineRun(Q, folder, checked, session)
+    : session.commandLineOnly ? { error: t('commandLineOnly') } : dialogueRun(Q, folder, session);
   if (run.error !== undefined) {
     $('run-error').hidden = false;
     $('run-error').textContent = `${t('failed')}: ${run.error}`;
@@ -533,14 +592,17 @@ function compute(fromAddress) {
   } else {
     addDownload('qtv.txt', new Blob([records.join('')], { type: 'text/plain;charset=utf-8' }));
   }
+  for (const file of run.files || []) {
+    addDownload(file, new Blob([Q.FS.readFile(`${folder}/${file}`)], { type: 'application/octet-stream' }));
+  }
   $('warnings').hidden = !run.warnings;
   $('warnings').textContent = run.warnings || '';
   $('records').textContent = records.join('');
   if (run.csv !== undefined) {
     // The command line's own CSV and JSON, at full precision.
-    const lines = lf(run.csv).split('\n').filter((l) => l !== '');
-    const columns = lines.length ? lines[0].split(',') : null;
-    renderTable(lines.slice(1).map((l) => l.split(',')), columns);
+    const lines = qtvParseCsv(lf(run.csv)).filter((r) => r.length > 1 || r[0] !== '');
+    const columns = lines.length ? lines[0] : null;
+    renderTable(lines.slice(1), columns);
     addDownload('qtv.csv', new Blob([run.csv], { type: 'text/csv' }), 'CSV');
     addDownload('qtv.json', new Blob([run.json], { type: 'application/json' }), 'JSON');
   } else {

@@ -27,6 +27,8 @@ const QTV_FORMS = {
   equinox: (word) => (word === '2000' || word === '1950' ? word : null),
   decimals: (word) => (['0', '1', '2'].includes(word) ? word : null),
   hour: (word) => (/^\d{1,2}$/.test(word) && Number(word) <= 48 ? word : null),
+  // A name or a code (a satellite, a shower): anything but an option's dash.
+  text: (word) => (word !== '' && !word.startsWith('-') ? word : null),
 };
 
 function qtvDaysIn(year, month) {
@@ -69,8 +71,9 @@ function qtvParseDate(text) {
   return `${y} ${mo} ${d}`;
 }
 
-// Options: the command line's name, the number of values, their form, the
-// labels, and a default where the command line has one.
+// Options: the command line's name, the number of values (a list of the
+// numbers allowed; -1 for any), their form, the labels, and a default
+// where the command line has one.
 const QTV_OPTIONS = {
   site: { count: 2, form: 'number', label: { ja: '観測地 東経 北緯 (度)', en: 'Site: longitude latitude (deg)' } },
   site3: {
@@ -95,6 +98,62 @@ const QTV_OPTIONS = {
   date: { count: 1, form: 'date', label: { ja: '日付 (JST, 2026-12-14)', en: 'Date (JST, 2026-12-14)' } },
   hours: { count: 2, form: 'hour', label: { ja: '何時から何時まで (時1 時2)', en: 'From hour to hour (H1 H2)' } },
   decimals: { count: 1, form: 'decimals', def: '2', label: { ja: '小数点以下桁数 (0, 1, 2)', en: 'Decimals (0, 1 or 2)' } },
+  // Options of the satellite, night and camera commands. `optional` ones
+  // are left off the command line when empty; a `whole` value is one word
+  // even with spaces in it; `joinComma` values go to the program as one
+  // comma-separated word; a `flag` is a box to tick (name=1 in the address).
+  sat: {
+    count: 1, form: 'text', whole: true,
+    label: { ja: '衛星: 名前の一部またはカタログ番号', en: 'Satellite: a part of its name or its catalogue number' },
+  },
+  siteh: {
+    name: 'site', count: [2, 3], form: 'number',
+    label: { ja: '観測地 東経 北緯 (度) [標高 m]', en: 'Site: longitude latitude (deg) [height m]' },
+  },
+  from: { count: 1, form: 'at', label: { ja: '開始 (JST, 2018-01-21T17:00)', en: 'From (JST, 2018-01-21T17:00)' } },
+  to: { count: 1, form: 'at', label: { ja: '終了 (--from と同じ形)', en: 'To (as --from)' } },
+  'std-mag': {
+    count: 1, form: 'number', optional: true,
+    label: { ja: '標準等級 (1000 km、半月状; 省略可)', en: 'Standard magnitude (1000 km, half lit; optional)' },
+  },
+  'min-el': { count: 1, form: 'number', optional: true, label: { ja: '通過とみなす最低仰角 (度、既定 0)', en: 'Lowest elevation of a pass (deg, default 0)' } },
+  every: { count: 1, form: 'number', optional: true, label: { ja: '間隔 (秒、既定 10)', en: 'Step (seconds, default 10)' } },
+  shower: {
+    count: 1, form: 'text', whole: true, optional: true,
+    label: { ja: '流星群: IAU の略号 (GEM) か名前 (省略可)', en: 'Shower: IAU code (GEM) or name (optional)' },
+  },
+  radiant: {
+    name: 'radec', count: 2, form: ['ra', 'number'], optional: true,
+    label: { ja: '輻射点の赤経 赤緯 (度; 省略可)', en: 'Radiant: right ascension, declination (deg; optional)' },
+  },
+  lm: { count: 1, form: 'number', optional: true, label: { ja: '最微光星等級 (既定 6.5)', en: 'Limiting magnitude (default 6.5)' } },
+  camera1: {
+    count: [5, 7], form: 'number',
+    label: { ja: 'カメラ１: 経度 緯度 標高(m) 方位角(東から北へ) 高度角 [写野幅 写野高 (度)]',
+             en: 'Camera 1: lon lat height(m) azimuth (from east toward north) elevation [field W H (deg)]' },
+  },
+  camera2: {
+    count: [5, 7], form: 'number',
+    label: { ja: 'カメラ２: カメラ１と同じ形', en: 'Camera 2: as camera 1' },
+  },
+  roll1: { count: 1, form: 'number', optional: true, label: { ja: 'カメラ１の回転 (度; 省略可)', en: "Camera 1's roll (deg; optional)" } },
+  roll2: { count: 1, form: 'number', optional: true, label: { ja: 'カメラ２の回転 (度; 省略可)', en: "Camera 2's roll (deg; optional)" } },
+  'focal-mm': { count: 1, form: 'number', optional: true, label: { ja: '両カメラの焦点距離 (mm; 写野の代わり)', en: 'Focal length of both (mm; instead of the field)' } },
+  'sensor-mm': { count: 2, form: 'number', optional: true, label: { ja: '両カメラのセンサー 幅 高さ (mm)', en: 'Sensor of both: width height (mm)' } },
+  'focal-mm1': { count: 1, form: 'number', optional: true, label: { ja: 'カメラ１の焦点距離 (mm)', en: "Camera 1's focal length (mm)" } },
+  'sensor-mm1': { count: 2, form: 'number', optional: true, label: { ja: 'カメラ１のセンサー (mm)', en: "Camera 1's sensor (mm)" } },
+  'focal-mm2': { count: 1, form: 'number', optional: true, label: { ja: 'カメラ２の焦点距離 (mm)', en: "Camera 2's focal length (mm)" } },
+  'sensor-mm2': { count: 2, form: 'number', optional: true, label: { ja: 'カメラ２のセンサー (mm)', en: "Camera 2's sensor (mm)" } },
+  heights: {
+    count: -1, form: 'number', optional: true, joinComma: true,
+    label: { ja: '流星の高度 (km; 既定 80,100,120)', en: 'Meteor heights (km; default 80,100,120)' },
+  },
+  when: {
+    name: 'at', count: 1, form: 'at', optional: true,
+    label: { ja: '輻射点の日時 (JST, 2026-12-14T02:00)', en: "The radiant's instant (JST, 2026-12-14T02:00)" },
+  },
+  epoch: { name: 'equinox', count: 1, form: 'equinox', optional: true, label: { ja: '輻射点の分点 (既定 2000)', en: "Radiant's equinox (default 2000)" } },
+  suggest: { form: 'flag', optional: true, label: { ja: 'カメラ２の向きの候補を探す', en: 'Search for directions of camera 2' } },
 };
 
 // The subcommands. `times`: 'at' (instants), 'series' (a date and hours),
@@ -174,7 +233,54 @@ const QTV_COMMANDS = {
       return { typed: '33\n', file: 'KIDO.ADF', instants: [] };
     },
   },
+  // The commands below exist on the command line only: their records are
+  // what it prints with its default format.
+  'satellite-passes': {
+    title: { ja: '人工衛星の通過 (TLE)', en: 'Satellite passes (TLE)' },
+    short: { ja: '衛星通過', en: 'Passes' },
+    words: ['satellite', 'passes'],
+    options: ['sat', 'siteh', 'from', 'to', 'std-mag', 'min-el'], times: [],
+    upload: 'elements.tle', uploadOption: 'tle', uploadLabel: 'uploadTle', noFile: 'noTle',
+    session: qtvPrinted,
+  },
+  'satellite-track': {
+    title: { ja: '人工衛星の経路 (TLE)', en: 'Satellite track (TLE)' },
+    short: { ja: '衛星経路', en: 'Track' },
+    words: ['satellite', 'track'],
+    options: ['sat', 'siteh', 'from', 'to', 'std-mag', 'every'], times: [],
+    upload: 'elements.tle', uploadOption: 'tle', uploadLabel: 'uploadTle', noFile: 'noTle',
+    // With -o NAME.dat it writes the track as a trajectory file (mode 33's).
+    extra: [{ file: 'track.dat', args: ['-o', 'track.dat'] }],
+    session: qtvPrinted,
+  },
+  night: {
+    title: { ja: '一夜の計画', en: 'The night' },
+    short: { ja: '一夜', en: 'Night' },
+    options: ['site', 'date', 'shower', 'radiant', 'lm'], times: [],
+    session: qtvPrinted,
+  },
+  showers: {
+    title: { ja: '活動中の流星群', en: 'Active meteor showers' },
+    short: { ja: '流星群', en: 'Showers' },
+    options: ['date'], times: [],
+    session: qtvPrinted,
+  },
+  cameras: {
+    title: { ja: '２台のカメラの写野', en: 'Two cameras' },
+    short: { ja: 'カメラ', en: 'Cameras' },
+    options: ['camera1', 'camera2', 'roll1', 'roll2', 'focal-mm', 'sensor-mm', 'focal-mm1', 'sensor-mm1',
+              'focal-mm2', 'sensor-mm2', 'heights', 'radiant', 'when', 'epoch', 'suggest'],
+    times: [],
+    extra: [{ file: 'cameras.geojson', args: ['--format', 'geojson'] },
+            { file: 'cameras.kml', args: ['--format', 'kml'] }],
+    session: qtvPrinted,
+  },
 };
+
+// The records of a command-line-only command: what it prints.
+function qtvPrinted() {
+  return { file: null, instants: [], commandLineOnly: true };
+}
 
 // Console answers for instants: the mode, its questions, then for each run
 // of instants on one JST date the date, their clocks and an empty line.
@@ -215,14 +321,25 @@ function qtvCheck(cmdName, raw, series) {
     const opt = QTV_OPTIONS[key];
     const name = opt.name || key;
     let text = (raw[name] === undefined ? '' : String(raw[name])).trim();
-    if (text === '' && opt.def !== undefined) text = opt.def;
-    const given = text === '' ? [] : text.split(/[\s,]+/);
-    words[name] = given;
-    if (given.length === 0) {
-      errors[name] = 'missing';
+    if (opt.form === 'flag') {
+      const on = text !== '' && text !== '0';
+      words[name] = on ? ['1'] : [];
+      if (on) values[name] = '1';
       continue;
     }
-    if (opt.count > 0 && given.length !== opt.count) {
+    if (text === '' && opt.def !== undefined) text = opt.def;
+    const given = text === '' ? [] : opt.whole ? [text] : text.split(/[\s,]+/);
+    words[name] = given;
+    if (given.length === 0) {
+      if (!opt.optional) errors[name] = 'missing';
+      continue;
+    }
+    if (Array.isArray(opt.count)) {
+      if (!opt.count.includes(given.length)) {
+        errors[name] = `count${opt.count[0]}or${opt.count[1]}`;
+        continue;
+      }
+    } else if (opt.count > 0 && given.length !== opt.count) {
       errors[name] = opt.count === 1 ? 'one' : 'count' + opt.count;
       continue;
     }
@@ -256,18 +373,66 @@ function qtvCheck(cmdName, raw, series) {
 
 // The command line's arguments for the checked options, as typed.
 function qtvArgv(cmdName, checked) {
-  if (QTV_COMMANDS[cmdName].upload) return [cmdName, QTV_COMMANDS[cmdName].upload];
-  const argv = [cmdName];
+  const cmd = QTV_COMMANDS[cmdName];
+  if (cmd.upload && !cmd.uploadOption) return [cmdName, cmd.upload];
+  const argv = [...(cmd.words || [cmdName])];
+  if (cmd.uploadOption) argv.push(`--${cmd.uploadOption}`, cmd.upload);
   for (const key of checked.names) {
-    const name = QTV_OPTIONS[key].name || key;
-    const given = checked.words[name].length ? checked.words[name] : [QTV_OPTIONS[key].def];
-    if (name === 'at') {
+    const opt = QTV_OPTIONS[key];
+    const name = opt.name || key;
+    if (opt.optional && !checked.words[name].length) continue;
+    const given = checked.words[name].length ? checked.words[name] : [opt.def];
+    if (opt.form === 'flag') {
+      argv.push(`--${name}`);
+    } else if (opt.joinComma) {
+      argv.push(`--${name}`, given.join(','));
+    } else if (name === 'at') {
       for (const word of given) argv.push('--at', word);
     } else {
       argv.push(`--${name}`, ...given);
     }
   }
   return argv;
+}
+
+// The rows of a CSV text (RFC 4180: quoted cells may hold commas, quotes
+// doubled and line ends).
+function qtvParseCsv(text) {
+  const rows = [];
+  let row = [];
+  let cell = '';
+  let quoted = false;
+  for (let i = 0; i < text.length; ++i) {
+    const c = text[i];
+    if (quoted) {
+      if (c === '"' && text[i + 1] === '"') {
+        cell += '"';
+        ++i;
+      } else if (c === '"') {
+        quoted = false;
+      } else {
+        cell += c;
+      }
+    } else if (c === '"') {
+      quoted = true;
+    } else if (c === ',') {
+      row.push(cell);
+      cell = '';
+    } else if (c === '\n' || c === '\r') {
+      if (c === '\r' && text[i + 1] === '\n') ++i;
+      row.push(cell);
+      rows.push(row);
+      row = [];
+      cell = '';
+    } else {
+      cell += c;
+    }
+  }
+  if (cell !== '' || row.length) {
+    row.push(cell);
+    rows.push(row);
+  }
+  return rows;
 }
 
 // Splits the console text of a run at the time prompts: the records of
@@ -291,5 +456,5 @@ function qtvRecordsAfterTimes(consoleText, session) {
 }
 
 if (typeof module !== 'undefined') {
-  module.exports = { QTV_COMMANDS, QTV_OPTIONS, qtvCheck, qtvArgv, qtvParseAt, qtvRecordsAfterTimes };
+  module.exports = { QTV_COMMANDS, QTV_OPTIONS, qtvCheck, qtvArgv, qtvParseAt, qtvParseCsv, qtvRecordsAfterTimes };
 }
