@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <system_error>
@@ -48,7 +49,7 @@ std::string fixed_text(double magnitude, int d) {
   }
   return std::string(buffer.data(), result.ptr);
 #else
-  return fixed_text_printf(magnitude, d);
+  return fixed_text_exact(magnitude, d);
 #endif
 }
 
@@ -99,6 +100,100 @@ std::string fixed_text_printf(double magnitude, int d) {
     throw RunError(Fault::internal, {}, "a value does not fit the record writer's buffer");
   }
   return std::string(buffer.data(), static_cast<std::size_t>(length));
+}
+
+#if defined(__SIZEOF_INT128__)
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;
+
+// The decimal digits of n.
+std::string decimal_digits(std::uint64_t n) {
+  std::array<char, 20> text{};
+  std::size_t at = text.size();
+  do {
+    text[--at] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  return std::string(text.data() + at, text.size() - at);
+}
+
+std::string decimal_digits(Wide n) {
+  constexpr std::uint64_t kChunk = 10'000'000'000'000'000'000ULL;  // 10^19
+  std::array<char, 40> text{};
+  std::size_t at = text.size();
+  do {
+    // Nineteen digits at a time in 64 bits: the wide division is slow.
+    std::uint64_t chunk = static_cast<std::uint64_t>(n % kChunk);
+    n /= kChunk;
+    for (int k = 0; k < 19 && (chunk != 0 || n != 0); ++k) {
+      text[--at] = static_cast<char>('0' + chunk % 10);
+      chunk /= 10;
+    }
+  } while (n != 0);
+  if (at == text.size()) text[--at] = '0';
+  return std::string(text.data() + at, text.size() - at);
+}
+
+// The digits of |x| * 10^d with the point put in: "<integer>.<d digits>",
+// the integer part "0" when it is zero; no point when d is 0.
+std::string with_point(std::string digits, int d) {
+  if (d == 0) return digits;
+  if (digits.size() <= static_cast<std::size_t>(d)) {
+    digits.insert(0, static_cast<std::size_t>(d) + 1 - digits.size(), '0');
+  }
+  digits.insert(digits.size() - static_cast<std::size_t>(d), 1, '.');
+  return digits;
+}
+
+}  // namespace
+#endif
+
+// A double is m * 2^e exactly (m below 2^53). With e >= 0 it is a whole
+// number below 2^100; otherwise |x| * 10^d is m * 10^d (below 2^117 for up
+// to 19 decimals) shifted right by -e, and its rounding to a whole number
+// (ties to even, as printf and to_chars round) gives the digits.
+std::string fixed_text_exact(double magnitude, int d) {
+#if defined(__SIZEOF_INT128__)
+  if (d >= 0 && d <= 19 && magnitude >= 0.0 && magnitude < kUnformatted) {
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int e = exponent - 53;
+    if (e >= 0) {
+      // A whole number (below 2^100): its digits, then d zeros.
+      std::string digits = decimal_digits(Wide{m} << e);
+      if (d > 0) digits.append(1, '.').append(static_cast<std::size_t>(d), '0');
+      return digits;
+    }
+    const int k = -e;
+    if (d <= 3 && k < 64) {
+      // The common case in 64 bits: m * 10^3 is below 2^63.
+      std::uint64_t scale = 1;
+      for (int n = 0; n < d; ++n) scale *= 10;
+      const std::uint64_t product = m * scale;
+      std::uint64_t scaled = product >> k;
+      const std::uint64_t rest = product & ((std::uint64_t{1} << k) - 1);
+      const std::uint64_t half = std::uint64_t{1} << (k - 1);
+      if (rest > half || (rest == half && (scaled & 1) != 0)) ++scaled;
+      return with_point(decimal_digits(scaled), d);
+    }
+    Wide scale = 1;
+    for (int n = 0; n < d; ++n) scale *= 10;
+    Wide scaled = 0;
+    {
+      const Wide product = Wide{m} * scale;  // below 2^117
+      if (k < 128) {
+        scaled = product >> k;
+        const Wide rest = product & ((Wide{1} << k) - 1);
+        const Wide half = Wide{1} << (k - 1);
+        if (rest > half || (rest == half && (scaled & 1) != 0)) ++scaled;
+      }  // else below 2^-10: rounds to zero
+    }
+    return with_point(decimal_digits(scaled), d);
+  }
+#endif
+  return fixed_text_printf(magnitude, d);
 }
 
 std::string format_f(double x, int w, int d) {

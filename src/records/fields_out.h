@@ -36,4 +36,10 @@ std::string format_a(std::string_view text, int w);
 // browser's); it is declared here so that tests hold it to the same digits.
 std::string fixed_text_printf(double magnitude, int d);
 
+// The same digits as fixed_text_printf, from integer arithmetic on the
+// double's bits where the compiler has 128-bit integers and d is at most
+// 19 (else through printf): the browser's printf is slow, and the writer
+// formats every field through this there.
+std::string fixed_text_exact(double magnitude, int d);
+
 }  // namespace records

@@ -159,27 +159,36 @@ TEST(FieldLimits, WidestLayoutHoldsTheLargestFormattedMagnitude) {
   EXPECT_EQ(text.substr(text.find('-'), 4), "-999") << text;
 }
 
-// The browser's build writes fields through printf; natively the writer
-// uses to_chars. Both must give the same digits: values near ties, at the
-// edges of every decimal count, tiny, huge and random, at every count the
-// writer allows.
-TEST(FixedTextPrintf, SameDigitsAsToChars) {
-  std::vector<double> values = {0.0,    0.5,   0.05,    0.15, 0.25,      1.005,  2.675,
-                                0.125,  9.995, 99.995,  1e-7, 123.456,   5e-324, 1e29,
-                                1.5e22, 0.045, 359.995, 17.5, 1e15 + 0.5};
+// The browser's build writes fields without to_chars: through printf, or
+// from the double's bits. Each must give to_chars's digits: values near
+// ties, at the edges of every decimal count, around 2^53, 2^64 and beyond,
+// tiny, huge and random, at every count the writer allows.
+TEST(FixedTextWithoutToChars, SameDigitsAsToChars) {
+  std::vector<double> values = {0.0,    0.5,     0.05,   0.15,       0.25,       1.005,
+                                2.675,  0.125,   9.995,  99.995,     1e-7,       123.456,
+                                5e-324, 1e29,    1.5e22, 0.045,      359.995,    17.5,
+                                1e15 + 0.5,      9007199254740991.0, 9007199254740993.0,
+                                18446744073709551616.0,  0x1p-11,    0x1.8p-20,  0.00049999999999999,
+                                std::nextafter(1e30, 0.0), 999999.9999999999, 0.9999999999999999};
   std::mt19937_64 random(24);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   for (int i = 0; i < 2000; ++i) {
     values.push_back(unit(random) * std::pow(10.0, (i % 40) - 12));
   }
-  for (const double x : values) {
-    for (int d = 0; d <= records::kMaxDecimals; d += (d < 8 ? 1 : 13)) {
-      std::array<char, 200> buffer{};
-      const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-                                     std::chars_format::fixed, d);
-      ASSERT_EQ(end.ec, std::errc());
-      ASSERT_EQ(records::fixed_text_printf(x, d), std::string(buffer.data(), end.ptr))
-          << shown(x) << " with " << d << " decimals";
+  const struct {
+    const char* name;
+    std::string (*write)(double, int);
+  } writers[] = {{"printf", records::fixed_text_printf}, {"exact", records::fixed_text_exact}};
+  for (const auto& writer : writers) {
+    for (const double x : values) {
+      for (int d = 0; d <= records::kMaxDecimals; d += (d < 20 ? 1 : 13)) {
+        std::array<char, 200> buffer{};
+        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                       std::chars_format::fixed, d);
+        ASSERT_EQ(end.ec, std::errc());
+        ASSERT_EQ(writer.write(x, d), std::string(buffer.data(), end.ptr))
+            << writer.name << ": " << shown(x) << " with " << d << " decimals";
+      }
     }
   }
 }
