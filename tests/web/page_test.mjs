@@ -179,7 +179,7 @@ const CASES = [
     name: 'the night with a shower by its code',
     query: 'cmd=night&site=139.7,35.7&date=2026-12-13&shower=GEM',
     argv: ['night', '--site', '139.7', '35.7', '--date', '2026-12-13', '--shower', 'GEM'],
-    commandLineOnly: true, shot: 'night',
+    commandLineOnly: true, shot: 'night-plan',
   },
   {
     name: 'the night with a radiant in hours and a limiting magnitude',
@@ -344,7 +344,10 @@ for (const c of CASES) {
       await page.screenshot({ path: path.join(outDir, `${c.shot}-desktop.png`), fullPage: true });
       await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
       await new Promise((r) => setTimeout(r, 300));
-      const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+      // A phone widens its layout to what is too wide and zooms out, so the
+      // page's own width is held to the 360 px asked for.
+      const overflow = await page.evaluate(() =>
+        Math.max(document.documentElement.scrollWidth, window.innerWidth) - 360);
       if (overflow > 0) fail(c.name, `scrolls sideways by ${overflow} px at 360 px`);
       const small = await page.evaluate(() => {
         const out = [];
