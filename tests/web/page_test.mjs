@@ -338,7 +338,7 @@ for (const c of CASES) {
     const tableRows = await page.$$eval('#table tbody tr', (rows) => rows.length);
     if (!tableRows) fail(c.name, 'an empty table');
     if (!c.upload) {
-      firstResultMs.push(Number(await page.$eval('body', (el) => el.dataset.firstResultMs)));
+      firstResultMs.push([Number(await page.$eval('body', (el) => el.dataset.firstResultMs)), c.name]);
     }
     if (c.shot) {
       await page.screenshot({ path: path.join(outDir, `${c.shot}-desktop.png`), fullPage: true });
@@ -437,7 +437,8 @@ fs.rmSync(profile, { recursive: true, force: true });
 
 console.log(`records compared with the native ${hasCommandLine ? 'command line' : 'dialogue'}`);
 if (firstResultMs.length) {
-  console.log(`first result after opening: ${Math.round(Math.max(...firstResultMs))} ms at most`);
+  const [ms, name] = firstResultMs.reduce((a, b) => (b[0] > a[0] ? b : a));
+  console.log(`first result after opening: ${Math.round(ms)} ms at most (${name})`);
 }
 if (failures.length) {
   console.log(`${failures.length} failures:\n` + failures.join('\n'));

@@ -26,6 +26,7 @@ const TEXTS = {
     count2or3: '値を2つか3つ入力してください', count5or7: '値を5つか7つ入力してください',
     uploadTle: '軌道要素 (TLE) のファイル', noTle: '軌道要素のファイルを選んでください',
     commandLineOnly: 'この計算にはコマンドラインが必要です',
+    lens: 'レンズ・センサー・回転 (写野を度で指定しないとき)',
   },
   en: {
     views: 'Computations', night: 'Night mode', sites: 'Saved sites', savedSites: 'Saved sites',
@@ -46,6 +47,7 @@ const TEXTS = {
     count2or3: 'Please type two or three values', count5or7: 'Please type five or seven values',
     uploadTle: 'Element-set file (TLE)', noTle: 'Please choose an element-set file',
     commandLineOnly: 'This computation needs the command line',
+    lens: 'Lenses, sensors and rolls (instead of fields in degrees)',
   },
 };
 
@@ -138,6 +140,7 @@ function renderForm(raw) {
   for (const r of kindBox.querySelectorAll('input')) r.checked = r.value === state.kind;
   $('site-box').hidden = !cmd.options.some((k) => (QTV_OPTIONS[k].name || k) === 'site');
   $('upload-box').hidden = !cmd.upload;
+  $('picture-box').hidden = !!cmd.noPicture;
   $('upload-label').textContent = t(cmd.uploadLabel || 'upload');
   const fields = $('fields');
   fields.textContent = '';
@@ -170,7 +173,24 @@ function renderForm(raw) {
     input.setAttribute('aria-describedby', error.id);
     if (opt.form === 'flag') div.append(input, label, error);
     else div.append(label, input, error);
-    fields.appendChild(div);
+    // Options of a group (the cameras' lenses and rolls) fold away, open
+    // when one of them holds a value.
+    if (opt.group) {
+      let box = fields.querySelector(`details[data-group="${opt.group}"]`);
+      if (!box) {
+        box = document.createElement('details');
+        box.className = 'group';
+        box.dataset.group = opt.group;
+        const summary = document.createElement('summary');
+        summary.textContent = t(opt.group);
+        box.appendChild(summary);
+        fields.appendChild(box);
+      }
+      if (input.value !== '') box.open = true;
+      box.appendChild(div);
+    } else {
+      fields.appendChild(div);
+    }
   }
 }
 
@@ -190,6 +210,8 @@ function markErrors(errors) {
     input.setAttribute('aria-invalid', key ? 'true' : 'false');
     p.hidden = !key;
     p.textContent = key ? t(key) : '';
+    const group = input.closest('details.group');
+    if (key && group) group.open = true;
     if (key && !first) first = input;
   }
   return first;
@@ -351,6 +373,11 @@ function recordsTable(records, instants) {
   return rows;
 }
 
+function qtvShortNumber(cell) {
+  if (!/^-?\d+(\.\d+)?(e[-+]?\d+)?$/i.test(cell) || !/\.\d{7}|e/i.test(cell)) return cell;
+  return Number(cell).toFixed(6);
+}
+
 function renderTable(rows, columns) {
   const table = $('table');
   table.textContent = '';
@@ -372,7 +399,11 @@ function renderTable(rows, columns) {
     const tr = document.createElement('tr');
     for (const cell of row) {
       const td = document.createElement('td');
-      td.textContent = cell;
+      // The CSV's full precision stays in the downloads; the table shows at
+      // most six decimals, the full value on hover and to screen readers.
+      const short = qtvShortNumber(cell);
+      td.textContent = short;
+      if (short !== cell) td.title = cell;
       tr.appendChild(td);
     }
     tbody.appendChild(tr);
@@ -533,16 +564,22 @@ function commandLineRun(Q, folder, checked, session) {
   const result = runList(Q.runCommand, folder, session.file ? [...argv, '-o', session.file] : argv);
   if (result.status !== 0) return { error: result.err.trim() };
   const records = session.file ? [Q.decodeCp932File(`${folder}/${session.file}`).text] : [result.out];
-  const csv = runList(Q.runCommand, folder, [...argv, '--format', 'csv']);
-  const json = runList(Q.runCommand, folder, [...argv, '--format', 'json']);
-  const out = { records, warnings: result.err.trim(), files: [] };
-  if (csv.status === 0 && json.status === 0) Object.assign(out, { csv: csv.out, json: json.out });
-  // Further files the command writes (a trajectory file, GeoJSON, KML).
-  for (const extra of QTV_COMMANDS[state.cmd].extra || []) {
-    const run = runList(Q.runCommand, folder, [...argv, ...extra.args, ...(extra.args.includes('-o') ? [] : ['-o', extra.file])]);
-    if (run.status === 0) out.files.push(extra.file);
-  }
-  return out;
+  const cmd = QTV_COMMANDS[state.cmd];
+  // The other formats are further runs: they come after the records are shown.
+  const later = () => {
+    const csv = runList(Q.runCommand, folder, [...argv, '--format', 'csv']);
+    const json = runList(Q.runCommand, folder, [...argv, '--format', 'json']);
+    const out = { files: [] };
+    if (csv.status === 0 && json.status === 0) Object.assign(out, { csv: csv.out, json: json.out });
+    // Further files the command writes (a trajectory file, GeoJSON, KML).
+    for (const extra of cmd.extra || []) {
+      const run = runList(Q.runCommand, folder,
+                          [...argv, ...extra.args, ...(extra.args.includes('-o') ? [] : ['-o', extra.file])]);
+      if (run.status === 0) out.files.push(extra.file);
+    }
+    return out;
+  };
+  return { records, warnings: result.err.trim(), later };
 }
 
 // Checks the form, and when everything reads, runs the program and shows
@@ -592,12 +629,42 @@ function compute(fromAddress) {
   } else {
     addDownload('qtv.txt', new Blob([records.join('')], { type: 'text/plain;charset=utf-8' }));
   }
-  for (const file of run.files || []) {
-    addDownload(file, new Blob([Q.FS.readFile(`${folder}/${file}`)], { type: 'application/octet-stream' }));
-  }
   $('warnings').hidden = !run.warnings;
   $('warnings').textContent = run.warnings || '';
   $('records').textContent = records.join('');
+  const showTable = (more) => {
+    for (const file of more.files || []) {
+      addDownload(file, new Blob([Q.FS.readFile(`${folder}/${file}`)], { type: 'application/octet-stream' }));
+    }
+    tableOf(more, records, session, series);
+  };
+  if (!run.later) showTable({});
+  $('status').textContent = t('done');
+  // On a phone the results are below the form: bring them into view.
+  if (window.matchMedia('(max-width: 899px)').matches) $('result').scrollIntoView();
+  if (!document.body.dataset.firstResultMs) {
+    document.body.dataset.firstResultMs = String(Math.round(performance.now()));
+  }
+  // The other formats and the picture take longest: the records are shown first.
+  const runId = state.runs;
+  setTimeout(() => {
+    if (runId !== state.runs) return;
+    if (run.later) showTable(run.later());
+    try {
+      renderPicture(values, series, session, folder);
+    } catch (e) {
+      $('picture').textContent = t('noPicture');
+    }
+    document.body.dataset.computed = String(runId);
+  }, 0);
+}
+
+// The table and the CSV and JSON downloads: the command line's own (`more`)
+// where it has them, else the records' numbers.
+function tableOf(more, records, session, series) {
+  const cmd = QTV_COMMANDS[state.cmd];
+  const lf = (s) => s.replace(/\r\n/g, '\n');
+  const run = more;
   if (run.csv !== undefined) {
     // The command line's own CSV and JSON, at full precision.
     const lines = qtvParseCsv(lf(run.csv)).filter((r) => r.length > 1 || r[0] !== '');
@@ -614,23 +681,6 @@ function compute(fromAddress) {
     addDownload('qtv.csv', new Blob([csvOf(rows, columns)], { type: 'text/csv' }), 'CSV');
     addDownload('qtv.json', new Blob([jsonOf(rows, columns)], { type: 'application/json' }), 'JSON');
   }
-  $('status').textContent = t('done');
-  // On a phone the results are below the form: bring them into view.
-  if (window.matchMedia('(max-width: 899px)').matches) $('result').scrollIntoView();
-  if (!document.body.dataset.firstResultMs) {
-    document.body.dataset.firstResultMs = String(Math.round(performance.now()));
-  }
-  // The picture takes longest: the records and the table are shown first.
-  const runId = state.runs;
-  setTimeout(() => {
-    if (runId !== state.runs) return;
-    try {
-      renderPicture(values, series, session, folder);
-    } catch (e) {
-      $('picture').textContent = t('noPicture');
-    }
-    document.body.dataset.computed = String(runId);
-  }, 0);
 }
 
 // ---- Start ------------------------------------------------------------------

@@ -101,7 +101,8 @@ const QTV_OPTIONS = {
   // Options of the satellite, night and camera commands. `optional` ones
   // are left off the command line when empty; a `whole` value is one word
   // even with spaces in it; `joinComma` values go to the program as one
-  // comma-separated word; a `flag` is a box to tick (name=1 in the address).
+  // comma-separated word; a `flag` is a box to tick (name=1 in the address);
+// options of a `group` fold away together.
   sat: {
     count: 1, form: 'text', whole: true,
     label: { ja: '衛星: 名前の一部またはカタログ番号', en: 'Satellite: a part of its name or its catalogue number' },
@@ -136,14 +137,14 @@ const QTV_OPTIONS = {
     count: [5, 7], form: 'number',
     label: { ja: 'カメラ２: カメラ１と同じ形', en: 'Camera 2: as camera 1' },
   },
-  roll1: { count: 1, form: 'number', optional: true, label: { ja: 'カメラ１の回転 (度; 省略可)', en: "Camera 1's roll (deg; optional)" } },
-  roll2: { count: 1, form: 'number', optional: true, label: { ja: 'カメラ２の回転 (度; 省略可)', en: "Camera 2's roll (deg; optional)" } },
-  'focal-mm': { count: 1, form: 'number', optional: true, label: { ja: '両カメラの焦点距離 (mm; 写野の代わり)', en: 'Focal length of both (mm; instead of the field)' } },
-  'sensor-mm': { count: 2, form: 'number', optional: true, label: { ja: '両カメラのセンサー 幅 高さ (mm)', en: 'Sensor of both: width height (mm)' } },
-  'focal-mm1': { count: 1, form: 'number', optional: true, label: { ja: 'カメラ１の焦点距離 (mm)', en: "Camera 1's focal length (mm)" } },
-  'sensor-mm1': { count: 2, form: 'number', optional: true, label: { ja: 'カメラ１のセンサー (mm)', en: "Camera 1's sensor (mm)" } },
-  'focal-mm2': { count: 1, form: 'number', optional: true, label: { ja: 'カメラ２の焦点距離 (mm)', en: "Camera 2's focal length (mm)" } },
-  'sensor-mm2': { count: 2, form: 'number', optional: true, label: { ja: 'カメラ２のセンサー (mm)', en: "Camera 2's sensor (mm)" } },
+  roll1: { group: 'lens', count: 1, form: 'number', optional: true, label: { ja: 'カメラ１の回転 (度; 省略可)', en: "Camera 1's roll (deg; optional)" } },
+  roll2: { group: 'lens', count: 1, form: 'number', optional: true, label: { ja: 'カメラ２の回転 (度; 省略可)', en: "Camera 2's roll (deg; optional)" } },
+  'focal-mm': { group: 'lens', count: 1, form: 'number', optional: true, label: { ja: '両カメラの焦点距離 (mm; 写野の代わり)', en: 'Focal length of both (mm; instead of the field)' } },
+  'sensor-mm': { group: 'lens', count: 2, form: 'number', optional: true, label: { ja: '両カメラのセンサー 幅 高さ (mm)', en: 'Sensor of both: width height (mm)' } },
+  'focal-mm1': { group: 'lens', count: 1, form: 'number', optional: true, label: { ja: 'カメラ１の焦点距離 (mm)', en: "Camera 1's focal length (mm)" } },
+  'sensor-mm1': { group: 'lens', count: 2, form: 'number', optional: true, label: { ja: 'カメラ１のセンサー (mm)', en: "Camera 1's sensor (mm)" } },
+  'focal-mm2': { group: 'lens', count: 1, form: 'number', optional: true, label: { ja: 'カメラ２の焦点距離 (mm)', en: "Camera 2's focal length (mm)" } },
+  'sensor-mm2': { group: 'lens', count: 2, form: 'number', optional: true, label: { ja: 'カメラ２のセンサー (mm)', en: "Camera 2's sensor (mm)" } },
   heights: {
     count: -1, form: 'number', optional: true, joinComma: true,
     label: { ja: '流星の高度 (km; 既定 80,100,120)', en: 'Meteor heights (km; default 80,100,120)' },
@@ -262,7 +263,7 @@ const QTV_COMMANDS = {
   showers: {
     title: { ja: '活動中の流星群', en: 'Active meteor showers' },
     short: { ja: '流星群', en: 'Showers' },
-    options: ['date'], times: [],
+    options: ['date'], times: [], noPicture: true,
     session: qtvPrinted,
   },
   cameras: {
