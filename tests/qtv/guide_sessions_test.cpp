@@ -136,9 +136,9 @@ class TypingFromTheGuide : public std::streambuf {
 // `text` as compared with a guide. The guides show the Linux build's
 // output; the CSV and JSON examples print numbers whose shortest exact form
 // has 16 or 17 digits, and the Windows C runtime's sin, cos and atan2 may
-// move the last one or two of them (measured: at most 2 units in the last
-// place). On Windows such numbers are compared to 14 significant digits;
-// everywhere else the text is compared as it stands.
+// move the last two of them (measured: up to 8 units in the last place,
+// 1.4e-15 relative). On Windows such numbers are compared to 14
+// significant digits; everywhere else the text is compared as it stands.
 std::string as_compared(const std::string& text) {
 #ifdef _WIN32
   static const std::regex long_number(R"(-?\d+\.\d{12,}(?:e[+-]?\d+)?)");
