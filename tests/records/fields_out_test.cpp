@@ -164,12 +164,34 @@ TEST(FieldLimits, WidestLayoutHoldsTheLargestFormattedMagnitude) {
 // ties, at the edges of every decimal count, around 2^53, 2^64 and beyond,
 // tiny, huge and random, at every count the writer allows.
 TEST(FixedTextWithoutToChars, SameDigitsAsToChars) {
-  std::vector<double> values = {0.0,    0.5,     0.05,   0.15,       0.25,       1.005,
-                                2.675,  0.125,   9.995,  99.995,     1e-7,       123.456,
-                                5e-324, 1e29,    1.5e22, 0.045,      359.995,    17.5,
-                                1e15 + 0.5,      9007199254740991.0, 9007199254740993.0,
-                                18446744073709551616.0,  0x1p-11,    0x1.8p-20,  0.00049999999999999,
-                                std::nextafter(1e30, 0.0), 999999.9999999999, 0.9999999999999999};
+  std::vector<double> values = {0.0,
+                                0.5,
+                                0.05,
+                                0.15,
+                                0.25,
+                                1.005,
+                                2.675,
+                                0.125,
+                                9.995,
+                                99.995,
+                                1e-7,
+                                123.456,
+                                5e-324,
+                                1e29,
+                                1.5e22,
+                                0.045,
+                                359.995,
+                                17.5,
+                                1e15 + 0.5,
+                                9007199254740991.0,
+                                9007199254740993.0,
+                                18446744073709551616.0,
+                                0x1p-11,
+                                0x1.8p-20,
+                                0.00049999999999999,
+                                std::nextafter(1e30, 0.0),
+                                999999.9999999999,
+                                0.9999999999999999};
   std::mt19937_64 random(24);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   for (int i = 0; i < 2000; ++i) {
