@@ -29,6 +29,7 @@
 #include "chart/tracks.h"
 #include "command_line/option_table.h"
 #include "command_line/output_file.h"
+#include "command_line/shower_option.h"
 #include "qtv/observing/civil_time.h"
 #include "qtv/observing/element_set.h"
 #include "qtv/observing/satellite_passes.h"
@@ -144,7 +145,7 @@ struct NightArgs {
 // the earlier names as aliases (--radiant, --station2, --date and --time).
 struct MapArgs {
   std::string output;
-  Raw site, equinox, radec, offset, height, at, date, time;
+  Raw site, equinox, radec, shower, offset, height, at, date, time;
   bool no_codes = false;
 };
 
@@ -291,7 +292,15 @@ int draw_map(const MapArgs& o, const LookArgs& look) {
   const DateTime when = read_date_time(o.at, o.date, o.time);
   if (!when.date || !when.clock) throw UsageError("--at (or --date and --time) is required");
   const command_line::SiteValue site = command_line::read_site(o.site);
-  const command_line::PlaceValue radiant = command_line::read_radec(o.radec);
+  const double equinox = command_line::read_equinox(o.equinox);
+  // --shower: the radiant on the night of the map's instant (the clock of
+  // --time may run past 24 h into the next day).
+  const double hour = std::min((*when.clock)[0], 1e6);
+  const command_line::JstInstant instant{
+      command_line::add_days(*when.date, static_cast<long long>(std::floor(hour / 24.0))),
+      {static_cast<int>(std::fmod(hour, 24.0)), 0, 0}};
+  const command_line::RadiantChoice radiant = *command_line::read_radiant(
+      o.radec, o.shower, command_line::night_of(instant), true, equinox);
   const command_line::OffsetValue offset = command_line::read_offset(o.offset);
   // Two stations at one place have no baseline: every crossing angle is 0.
   if (offset.east_km == 0.0 && offset.north_km == 0.0) {
@@ -300,7 +309,7 @@ int draw_map(const MapArgs& o, const LookArgs& look) {
   MapInputs in;
   in.longitude = site.longitude_deg;
   in.latitude = site.latitude_deg;
-  in.equinox = command_line::read_equinox(o.equinox);
+  in.equinox = equinox;
   in.ra_deg = radiant.ra_deg;
   in.dec_deg = radiant.dec_deg;
   in.east2_km = offset.east_km;
@@ -420,16 +429,12 @@ int draw_night(const NightArgs& n) {
   req.year = date.year;
   req.month = date.month;
   req.day = date.day;
-  if (!n.shower.empty() && !n.radec.empty()) {
-    throw UsageError("give --shower or --radec, not both");
-  }
-  if (!n.shower.empty()) {
-    const qtv::observing::Shower* s = qtv::observing::find_shower(n.shower[0]);
-    if (s == nullptr) throw UsageError("--shower: no shower \"" + n.shower[0] + "\" in the list");
-    req.shower = *s;
-  } else if (!n.radec.empty()) {
-    const command_line::PlaceValue p = command_line::read_radec(n.radec);
-    req.radiant = bunlib::RaDec{p.ra_deg, p.dec_deg};
+  const std::optional<command_line::RadiantChoice> radiant =
+      command_line::read_radiant(n.radec, n.shower, date, false);
+  if (radiant && radiant->shower) {
+    req.shower = *radiant->shower;
+  } else if (radiant) {
+    req.radiant = bunlib::RaDec{radiant->ra_deg, radiant->dec_deg};
   }
   req.limiting_magnitude = command_line::read_limiting_magnitude(n.lm);
   const bool japanese = n.lang.empty() || n.lang[0] != "en";
@@ -510,7 +515,8 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
                   "Picture to write: .svg, .png or .pdf (default: map.svg)");
   command_line::add_option(*map, OptionName::site, m.site, kEnglish)->required();
   command_line::add_option(*map, OptionName::equinox, m.equinox, kEnglish);
-  command_line::add_option(*map, OptionName::radec, m.radec, kEnglish, "--radiant")->required();
+  command_line::add_option(*map, OptionName::radec, m.radec, kEnglish, "--radiant");
+  command_line::add_option(*map, OptionName::shower, m.shower, kEnglish);
   command_line::add_option(*map, OptionName::offset, m.offset, kEnglish, "--station2")->required();
   command_line::add_option(*map, OptionName::height, m.height, kEnglish)->required();
   command_line::add_option(*map, OptionName::at, m.at, kEnglish)

@@ -17,7 +17,11 @@
 #include "chart/cli.h"
 #include "chart/crossing_colour.h"
 #include "chart/svg_writer.h"
+#include "command_line/number_text.h"
 #include "qtv/observing/camera_overlap.h"
+#include "qtv/observing/showers.h"
+#include "qtv/observing/sky_of_date.h"
+#include "qtv/observing/sun_place.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -166,6 +170,30 @@ TEST(CameraChart, CommandLineDrawsOrRefusesInOneLine) {
       << refused.err;
   EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1);
   EXPECT_FALSE(fs::exists(folder.path() / "wide.svg"));
+}
+
+// --shower draws what --radec of the shower's radiant on the night draws.
+TEST(CameraChart, ShowerDrawsThePlanOfItsRadiant) {
+  const qtv::observing::Shower* gem = find_shower("GEM");
+  ASSERT_NE(gem, nullptr);
+  const Radiant r = radiant_at(*gem, sun_longitude_j2000_deg(julian_date(2026, 12, 13, 15.0)));
+  const std::vector<std::string> base{
+      "cameras", "--camera1", "139.10",    "35.99",     "300",   "54",   "60",
+      "60",      "45",        "--camera2", "139.79",    "35.89", "10",   "119",
+      "57",      "60",        "45",        "--heights", "100",   "--at", "2026-12-14T02:00",
+      "-o",      "plan.svg"};
+  auto with = [&](std::vector<std::string> more) {
+    more.insert(more.begin(), base.begin(), base.end());
+    return more;
+  };
+  qtv_test::TempFolder shower, radec;
+  const Outcome a = run(shower, with({"--shower", "GEM"}));
+  const Outcome b = run(radec, with({"--radec", command_line::full_precision(r.ra_deg),
+                                     command_line::full_precision(r.dec_deg)}));
+  ASSERT_EQ(a.status, 0) << a.err;
+  ASSERT_EQ(b.status, 0) << b.err;
+  EXPECT_EQ(qtv_test::read_file(shower.path() / "plan.svg"),
+            qtv_test::read_file(radec.path() / "plan.svg"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <system_error>
 
+#include "command_line/values.h"
 #include "qtv/formats/camera_plan_formats.h"
 #include "qtv/observing/camera_suggest.h"
 
@@ -78,7 +79,7 @@ void add_cameras_with(CLI::App& app, bool japanese_help,
 int run_cameras(const CamerasOptions& options, CamerasIo& io) {
   const bool ja = options.lang != "en";
   try {
-    if (options.lang != "ja" && options.lang != "en") {
+    if (!options.lang.empty() && options.lang != "ja" && options.lang != "en") {
       throw CameraUsageError({"--lang は ja か en です", "--lang takes ja or en"});
     }
     const std::string& f = options.format;
@@ -136,6 +137,9 @@ int run_cameras(const CamerasOptions& options, CamerasIo& io) {
     return 0;
   } catch (const CameraUsageError& e) {
     say(io, ja, e.words());
+    return 2;
+  } catch (const command_line::UsageError& e) {
+    say(io, ja, {e.message().ja, e.message().en});
     return 2;
   }
 }

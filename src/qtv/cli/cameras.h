@@ -28,7 +28,7 @@ struct CamerasOptions {
   bool suggest = false;
   std::string format = "table";
   std::string output;
-  std::string lang = "ja";
+  std::string lang;  // ja or en; empty: the program's language (ja for cameras_main)
 };
 
 // Where a run writes and leaves its exit status.

@@ -7,11 +7,14 @@
 namespace qtv::cli {
 
 void add_cameras_subcommand(CLI::App& app, Context& context) {
-  add_cameras_with(app, context.language == Language::ja,
-                   [&context](const CamerasOptions& options) {
-                     CamerasIo io{context.out, context.err};
-                     context.status = run_cameras(options, io);
-                   });
+  add_cameras_with(app, context.language == Language::ja, [&context](CamerasOptions options) {
+    // Without its own --lang, the language qtv was given.
+    if (options.lang.empty() && context.language == Language::en) {
+      options.lang = "en";
+    }
+    CamerasIo io{context.out, context.err};
+    context.status = run_cameras(options, io);
+  });
 }
 
 }  // namespace qtv::cli

@@ -23,8 +23,19 @@ namespace {
 
 // One row per subcommand: its file's registration.
 const AddSubcommand kSubcommands[] = {
-    add_horizontal, add_equatorial, add_crossing,  add_qmap,  add_ephemeris,
-    add_target,     add_reentry,    add_satellite, add_night, add_showers,
+    add_horizontal,
+    add_equatorial,
+    add_crossing,
+    add_qmap,
+    add_ephemeris,
+    add_target,
+    add_reentry,
+    add_satellite,
+    add_night,
+    add_showers,
+#ifdef QTV_HAVE_CAMERAS
+    add_cameras_subcommand,
+#endif
 };
 
 }  // namespace
