@@ -401,7 +401,8 @@ int draw_satellite(const SatelliteArgs& o, const LookArgs& look) {
 }
 #ifdef QTV_CHART_CAMERAS
 // The two-camera plan as a map; the cameras' own faults are usage errors.
-int draw_cameras(const std::string& output_name, const qtv::cli::CameraOptions& options) {
+int draw_cameras(const std::string& output_name, const qtv::cli::CameraOptions& options,
+                 const LookArgs& look) {
   const fs::path output = output_name.empty() ? fs::path("cameras.svg") : fs::path(output_name);
   const Format format = format_of(output);
   qtv::cli::CameraInput input;
@@ -415,7 +416,8 @@ int draw_cameras(const std::string& output_name, const qtv::cli::CameraOptions& 
   if (!outcome.plan) throw UsageError(qtv::cli::fault_words(outcome.fault).en);
   const qtv::formats::CameraPlanReport report{input.request.first, input.request.second,
                                               *outcome.plan, input.radiant};
-  command_line::write_file_atomically(output, render(camera_chart(report), format));
+  command_line::write_file_atomically(
+      output, render(camera_chart(report, {look.theme, look.language}), format));
   return 0;
 }
 #endif
@@ -566,6 +568,7 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
                       "Picture to write: .svg, .png or .pdf (default: cameras.svg)");
   qtv::cli::CameraOptions camera_options;
   qtv::cli::add_camera_options(*cameras, camera_options, false);
+  style_options(cameras);
 #endif
 
   CLI::App* night = app.add_subcommand(
@@ -598,7 +601,7 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
     if (map->parsed()) return draw_map(m, look);
     if (satellite->parsed()) return draw_satellite(sa, look);
 #ifdef QTV_CHART_CAMERAS
-    if (cameras->parsed()) return draw_cameras(camera_output, camera_options);
+    if (cameras->parsed()) return draw_cameras(camera_output, camera_options, look);
 #endif
     if (night->parsed()) return draw_night(nt);
     if (o.input.empty()) throw UsageError("a file to draw is needed (or the map subcommand)");

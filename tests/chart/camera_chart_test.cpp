@@ -196,4 +196,54 @@ TEST(CameraChart, ShowerDrawsThePlanOfItsRadiant) {
             qtv_test::read_file(radec.path() / "plan.svg"));
 }
 
+// The theme sets the page and the ink, the language the picture's words;
+// both before or after the subcommand, as for the other pictures.
+TEST(CameraChart, ThemeAndLanguageTakeEffect) {
+  const std::vector<std::string> base{"cameras", "--camera1",
+                                      "139.10",  "35.99",
+                                      "300",     "54",
+                                      "60",      "60",
+                                      "45",      "--camera2",
+                                      "139.79",  "35.89",
+                                      "10",      "119",
+                                      "57",      "60",
+                                      "45",      "--radec",
+                                      "112.3",   "32.5",
+                                      "--at",    "2026-12-14T02:00",
+                                      "-o",      "plan.svg"};
+  struct Case {
+    std::vector<std::string> more;
+    const char* background;  // the page's rectangle
+    const char* word;        // a word of the legend
+    const char* not_word;
+  };
+  const Case cases[] = {
+      {{}, "fill=\"#0a0c16\"", "基線長", "baseline"},
+      {{"--theme", "print", "--lang", "en"}, "fill=\"#fafaf7\"", "baseline", "基線長"},
+      {{"--lang", "ja", "--theme", "screen"}, "fill=\"#0a0c16\"", "交差角", "Crossing angle"},
+      {{"--theme", "print"}, "fill=\"#fafaf7\"", "カメラ1", "camera 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.more));
+    qtv_test::TempFolder folder;
+    std::vector<std::string> args = base;
+    args.insert(args.end(), c.more.begin(), c.more.end());
+    const Outcome r = run(folder, args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string svg = qtv_test::read_file(folder.path() / "plan.svg");
+    EXPECT_NE(svg.find("<rect width=\"100%\" height=\"100%\" " + std::string(c.background)),
+              std::string::npos);
+    EXPECT_NE(svg.find(c.word), std::string::npos);
+    EXPECT_EQ(svg.find(c.not_word), std::string::npos);
+  }
+  // Given before the subcommand.
+  qtv_test::TempFolder folder;
+  std::vector<std::string> args = base;
+  args.insert(args.begin(), {"--theme", "print", "--lang", "en"});
+  ASSERT_EQ(run(folder, args).status, 0);
+  const std::string svg = qtv_test::read_file(folder.path() / "plan.svg");
+  EXPECT_NE(svg.find("fill=\"#fafaf7\""), std::string::npos);
+  EXPECT_NE(svg.find("Two cameras over the meteor layer"), std::string::npos);
+}
+
 }  // namespace
