@@ -336,21 +336,15 @@ int draw_satellite(const SatelliteArgs& o, const LookArgs& look) {
   namespace obs = qtv::observing;
   const fs::path output = o.output.empty() ? fs::path("satellite.svg") : fs::path(o.output);
   const Format format = format_of(output);
-  if (o.site.size() < 2 || o.site.size() > 3) {
-    throw UsageError("--site takes an east longitude, a north latitude and a height in metres");
-  }
-  std::vector<double> site;
-  for (const std::string& text : o.site)
-    site.push_back(command_line::finite_number(text, "--site"));
-  if (site[1] < -90.0 || site[1] > 90.0) {
-    throw UsageError("--site's latitude must be -90 to 90");
-  }
-  const auto from = obs::read_time_text(o.from);
-  const auto to = obs::read_time_text(o.to);
-  if (!from || !to) {
-    throw UsageError("--from and --to take times as 2026-12-14T02:00[:SS][+09:00|Z]");
-  }
-  if (!(*to > *from) || *to - *from > 1.0) {
+  const command_line::SiteValue site = command_line::read_site(o.site, true);
+  // The UTC Julian Date of a JST instant.
+  const auto utc_jd = [](const command_line::JstInstant& t) {
+    return obs::julian_date(t.date.year, t.date.month, t.date.day,
+                            t.clock.hour - obs::kJstOffsetHours, t.clock.minute, t.clock.second);
+  };
+  const double from = utc_jd(command_line::iso_instant(o.from, "--from"));
+  const double to = utc_jd(command_line::iso_instant(o.to, "--to"));
+  if (!(to > from) || to - from > 1.0) {
     throw UsageError("--to must come after --from, within a day");
   }
   const double every = o.every.value_or(10.0);
@@ -373,9 +367,9 @@ int draw_satellite(const SatelliteArgs& o, const LookArgs& look) {
   }
 
   obs::TrackRequest request;
-  request.site = {site[0], site[1], site.size() == 3 ? site[2] / 1000.0 : 0.0};
-  request.from_jd_utc = *from;
-  request.to_jd_utc = *to;
+  request.site = {site.longitude_deg, site.latitude_deg, site.height_m / 1000.0};
+  request.from_jd_utc = from;
+  request.to_jd_utc = to;
   request.step_seconds = every;
   const obs::Track track = obs::sample_track(std::get<obs::Sgp4Model>(model), request);
   // A time label about every minute.
@@ -405,12 +399,7 @@ int draw_cameras(const std::string& output_name, const qtv::cli::CameraOptions& 
                  const LookArgs& look) {
   const fs::path output = output_name.empty() ? fs::path("cameras.svg") : fs::path(output_name);
   const Format format = format_of(output);
-  qtv::cli::CameraInput input;
-  try {
-    input = qtv::cli::read_camera_input(options);
-  } catch (const qtv::cli::CameraUsageError& e) {
-    throw UsageError(e.words().en);
-  }
+  qtv::cli::CameraInput input = qtv::cli::read_camera_input(options);
   input.request.cell_outlines = true;
   const qtv::observing::PlanOutcome outcome = qtv::observing::plan_cameras(input.request);
   if (!outcome.plan) throw UsageError(qtv::cli::fault_words(outcome.fault).en);
@@ -543,8 +532,10 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
   satellite->add_option("--tle", sa.tle, "Element-set file (two- or three-line sets)")->required();
   satellite->add_option("--sat", sa.sat, "Satellite: a part of its name, or its catalogue number")
       ->required();
-  satellite->add_option("--site", sa.site, "Site: east longitude, north latitude [height m]")
+  command_line::add_option(*satellite, OptionName::site, sa.site, kEnglish)
       ->expected(2, 3)
+      ->type_name("LON LAT [HEIGHT_M]")
+      ->description("Site: east longitude, north latitude (degrees) [height m]")
       ->required();
   satellite->add_option("--from", sa.from, "Start, 2026-12-14T02:00[:SS][+09:00|Z] (JST)")
       ->required();

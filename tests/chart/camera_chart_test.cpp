@@ -142,19 +142,20 @@ Outcome run(const qtv_test::TempFolder& folder, std::vector<std::string> args) {
   return {status, err.str()};
 }
 
+// The Chichibu-Koshigaya plan on the command line at 2 a.m. of the
+// Geminids' night, without its radiant; `more` goes after it.
+std::vector<std::string> camera_args(const std::vector<std::string>& more) {
+  std::vector<std::string> args{
+      "cameras", "--camera1", "139.10",          "35.99", "300", "54",  "60", "60",
+      "45",      "--camera2", "139.79",          "35.89", "10",  "119", "57", "60",
+      "45",      "--at",      "2026-12-14T02:00"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
 TEST(CameraChart, CommandLineDrawsOrRefusesInOneLine) {
   qtv_test::TempFolder folder;
-  const std::vector<std::string> good{"cameras", "--camera1",
-                                      "139.10",  "35.99",
-                                      "300",     "54",
-                                      "60",      "60",
-                                      "45",      "--camera2",
-                                      "139.79",  "35.89",
-                                      "10",      "119",
-                                      "57",      "60",
-                                      "45",      "--radec",
-                                      "112.3",   "32.5",
-                                      "--at",    "2026-12-14T02:00"};
+  const std::vector<std::string> good = camera_args({"--radec", "112.3", "32.5"});
   const Outcome ok = run(folder, good);
   EXPECT_EQ(ok.status, 0) << ok.err;
   EXPECT_EQ(qtv_test::read_file(folder.path() / "cameras.svg").substr(0, 5), "<?xml");
@@ -177,14 +178,10 @@ TEST(CameraChart, ShowerDrawsThePlanOfItsRadiant) {
   const qtv::observing::Shower* gem = find_shower("GEM");
   ASSERT_NE(gem, nullptr);
   const Radiant r = radiant_at(*gem, sun_longitude_j2000_deg(julian_date(2026, 12, 13, 15.0)));
-  const std::vector<std::string> base{
-      "cameras", "--camera1", "139.10",    "35.99",     "300",   "54",   "60",
-      "60",      "45",        "--camera2", "139.79",    "35.89", "10",   "119",
-      "57",      "60",        "45",        "--heights", "100",   "--at", "2026-12-14T02:00",
-      "-o",      "plan.svg"};
-  auto with = [&](std::vector<std::string> more) {
-    more.insert(more.begin(), base.begin(), base.end());
-    return more;
+  auto with = [](const std::vector<std::string>& radiant) {
+    std::vector<std::string> more{"--heights", "100", "-o", "plan.svg"};
+    more.insert(more.end(), radiant.begin(), radiant.end());
+    return camera_args(more);
   };
   qtv_test::TempFolder shower, radec;
   const Outcome a = run(shower, with({"--shower", "GEM"}));
@@ -199,18 +196,7 @@ TEST(CameraChart, ShowerDrawsThePlanOfItsRadiant) {
 // The theme sets the page and the ink, the language the picture's words;
 // both before or after the subcommand, as for the other pictures.
 TEST(CameraChart, ThemeAndLanguageTakeEffect) {
-  const std::vector<std::string> base{"cameras", "--camera1",
-                                      "139.10",  "35.99",
-                                      "300",     "54",
-                                      "60",      "60",
-                                      "45",      "--camera2",
-                                      "139.79",  "35.89",
-                                      "10",      "119",
-                                      "57",      "60",
-                                      "45",      "--radec",
-                                      "112.3",   "32.5",
-                                      "--at",    "2026-12-14T02:00",
-                                      "-o",      "plan.svg"};
+  const std::vector<std::string> base = camera_args({"--radec", "112.3", "32.5", "-o", "plan.svg"});
   struct Case {
     std::vector<std::string> more;
     const char* background;  // the page's rectangle

@@ -231,8 +231,8 @@ TEST(CamerasCli, RefusalsAreOneClearLine) {
       {replace(plan_args(), 5, "-40"), 2, "camera 1: the camera points below the horizon"},
       {replace(replace(replace(plan_args(), 9, "139.08"), 10, "35.99"), 11, "300"), 2,
        "stand at one site"},
-      {replace(plan_args(), 3, "north"), 2, "--camera1: \"north\" is not a finite number"},
-      {replace(plan_args(), 3, "nan"), 2, "is not a finite number"},
+      {replace(plan_args(), 3, "north"), 2, "--camera1 wants a number, not \"north\""},
+      {replace(plan_args(), 3, "nan"), 2, "--camera1 wants a number"},
       {with(plan_args(), {"--heights", "100,abc"}), 2, "--heights"},
       {with(plan_args(), {"--heights", "0.1"}), 2, "each height must lie above both sites"},
       {with(plan_args(), {"--radec", "112", "32"}), 2,
@@ -241,14 +241,14 @@ TEST(CamerasCli, RefusalsAreOneClearLine) {
        "--at wants a time"},
       {with(plan_args(), {"--radec", "400", "32", "--at", "2026-12-14T02:00"}), 2,
        "--radec wants a right ascension (0 to 360"},
-      {with(plan_args(), {"--format", "xml"}), 2, "--format takes"},
+      {with(plan_args(), {"--format", "xml"}), 2, "--format wants one of table|json"},
       {with(plan_args(), {"--suggest", "--format", "kml"}), 2, "--suggest writes"},
       {with(plan_args(), {"--focal-mm1", "12"}), 2, "go together"},
       {{"--camera1", "139", "35", "0", "90", "45", "--camera2", "139.3", "35.2", "0", "90", "45"},
        2,
        "needs the field's width and height"},
       {{"--camera1", "139", "35", "0", "90", "45", "60"}, 2, ""},  // CLI11's own word
-      {with(plan_args(), {"-o", "/nonexistent-folder/plan.json"}), 1, "cannot write"},
+      {with(plan_args(), {"-o", "/nonexistent-folder/plan.json"}), 1, "cannot be written"},
   };
   for (const Case& c : cases) {
     const Outcome r = run(with(c.args, {"--lang", "en"}));

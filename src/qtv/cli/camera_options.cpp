@@ -2,8 +2,6 @@
 #include "qtv/cli/camera_options.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "command_line/option_table.h"
 #include "command_line/shower_option.h"
@@ -16,19 +14,13 @@ namespace qtv::cli {
 namespace {
 
 using command_line::OptionName;
+using command_line::UsageError;
 using observing::Camera;
 using observing::CameraFault;
 
-// A whole, finite number, or a usage error naming the option.
+// A finite number, or a usage error naming the option.
 double number(const std::string& text, const std::string& option) {
-  const char* begin = text.c_str();
-  char* end = nullptr;
-  const double value = std::strtod(begin, &end);
-  if (text.empty() || end != begin + text.size() || !std::isfinite(value)) {
-    throw CameraUsageError({option + " の値 \"" + text + "\" は数として読めません",
-                            option + ": \"" + text + "\" is not a finite number"});
-  }
-  return value;
+  return command_line::finite_number(text, option);
 }
 
 struct Lens {
@@ -41,8 +33,8 @@ std::optional<Lens> lens_of(const std::string& focal, const std::vector<std::str
     return std::nullopt;
   }
   if (focal.empty() || sensor.size() != 2) {
-    throw CameraUsageError({focal_name + " と " + sensor_name + " W H は組で指定します",
-                            focal_name + " F and " + sensor_name + " W H go together"});
+    throw UsageError({focal_name + " と " + sensor_name + " W H は組で指定します",
+                      focal_name + " F and " + sensor_name + " W H go together"});
   }
   return Lens{number(focal, focal_name), number(sensor[0], sensor_name),
               number(sensor[1], sensor_name)};
@@ -53,18 +45,17 @@ Camera camera_of(const std::vector<std::string>& values, const std::string& roll
   const std::string name = "--camera" + std::to_string(n);
   const std::optional<Lens> lens = own_lens ? own_lens : shared_lens;
   if (values.size() == 5 && !lens) {
-    throw CameraUsageError(
+    throw UsageError(
         {name + " に写野の幅と高さ (度) がありません。--focal-mm と --sensor-mm でも指定できます",
          name + " needs the field's width and height (degrees), or --focal-mm and --sensor-mm"});
   }
   if (values.size() != 5 && values.size() != 7) {
-    throw CameraUsageError(
-        {name + " には 経度 緯度 標高(m) 方位角 高度角 [写野幅 写野高] を指定します",
-         name + " takes LON LAT HEIGHT_M AZ EL [FOV_W FOV_H]"});
+    throw UsageError({name + " には 経度 緯度 標高(m) 方位角 高度角 [写野幅 写野高] を指定します",
+                      name + " takes LON LAT HEIGHT_M AZ EL [FOV_W FOV_H]"});
   }
   if (values.size() == 7 && own_lens) {
-    throw CameraUsageError({name + " の写野は度かレンズかのどちらか一方で指定します",
-                            name + ": give the field in degrees or by the lens, not both"});
+    throw UsageError({name + " の写野は度かレンズかのどちらか一方で指定します",
+                      name + ": give the field in degrees or by the lens, not both"});
   }
   Camera c;
   c.site = {number(values[0], name), number(values[1], name), number(values[2], name) / 1000.0};
@@ -78,8 +69,8 @@ Camera camera_of(const std::vector<std::string>& values, const std::string& roll
     const observing::FieldOfView f =
         observing::field_of_lens(lens->focal_mm, lens->w_mm, lens->h_mm);
     if (f.w_deg == 0.0) {
-      throw CameraUsageError({"焦点距離とセンサーの大きさは正の数で指定します",
-                              "the focal length and the sensor's size must be positive"});
+      throw UsageError({"焦点距離とセンサーの大きさは正の数で指定します",
+                        "the focal length and the sensor's size must be positive"});
     }
     c.fov_w_deg = f.w_deg;
     c.fov_h_deg = f.h_deg;
@@ -101,7 +92,7 @@ std::vector<double> heights_of(const std::string& text) {
     start = comma + 1;
   }
   if (heights.size() > 20) {
-    throw CameraUsageError({"--heights は 20 個までです", "--heights takes at most 20 layers"});
+    throw UsageError({"--heights は 20 個までです", "--heights takes at most 20 layers"});
   }
   return heights;
 }
@@ -166,8 +157,8 @@ CameraInput read_camera_input(const CameraOptions& o) {
   input.request.heights_km = heights_of(o.heights);
   const bool radiant_given = !o.radec.empty() || !o.shower.empty();
   if (radiant_given != !o.at.empty()) {
-    throw CameraUsageError({"--radec (または --shower) と --at は組で指定します",
-                            "--radec (or --shower) and --at go together"});
+    throw UsageError({"--radec (または --shower) と --at は組で指定します",
+                      "--radec (or --shower) and --at go together"});
   }
   if (radiant_given) {
     const double equinox = command_line::read_equinox(o.equinox);
@@ -186,8 +177,8 @@ CameraInput read_camera_input(const CameraOptions& o) {
                                                      {radiant.ra_deg, radiant.dec_deg})
                    : observing::Horizontal{NAN, NAN};
     if (!std::isfinite(h.azimuth) || !std::isfinite(h.elevation)) {
-      throw CameraUsageError({"この時刻では輻射点の方向が求まりません",
-                              "the radiant's direction at this time is not finite"});
+      throw UsageError({"この時刻では輻射点の方向が求まりません",
+                        "the radiant's direction at this time is not finite"});
     }
     input.request.radiant = observing::direction_at(site, h.azimuth, h.elevation);
     // No label for a shower: the plan is the same as for --radec with its
@@ -203,7 +194,7 @@ CameraInput read_camera_input(const CameraOptions& o) {
   return input;
 }
 
-Words fault_words(const observing::PlanFault& fault) {
+command_line::Message fault_words(const observing::PlanFault& fault) {
   const std::string which_ja =
       fault.camera == 0 ? "" : "カメラ" + std::string(fault.camera == 1 ? "１" : "２") + ": ";
   const std::string which_en =

@@ -2,7 +2,8 @@
 // The options that describe two cameras, their layers and a radiant, as
 // `qtv cameras` and `qtv-chart cameras` both take them, and their reading
 // into a plan request. A mistyped or senseless value is a usage error with
-// one line in Japanese and in English.
+// one line in Japanese and in English (command_line::UsageError, numbers
+// read by command_line/values.h).
 //
 //   --camera1 LON LAT HEIGHT_M AZ EL [FOV_W FOV_H]   (and --camera2)
 //       east longitude, north latitude (degrees), height above the WGS-84
@@ -23,29 +24,15 @@
 
 #include <CLI/CLI.hpp>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "command_line/values.h"
 #include "qtv/formats/camera_plan_formats.h"
 #include "qtv/observing/camera_overlap.h"
 #include "qtv/observing/frame.h"
 
 namespace qtv::cli {
-
-// A message in both languages.
-struct Words {
-  std::string ja, en;
-};
-
-class CameraUsageError : public std::runtime_error {
- public:
-  explicit CameraUsageError(Words words) : std::runtime_error(words.en), words_(std::move(words)) {}
-  const Words& words() const { return words_; }
-
- private:
-  Words words_;
-};
 
 struct CameraOptions {
   std::vector<std::string> camera1, camera2;
@@ -64,10 +51,10 @@ struct CameraInput {
   std::optional<formats::PlanRadiant> radiant;
 };
 
-// Throws CameraUsageError.
+// Throws command_line::UsageError.
 CameraInput read_camera_input(const CameraOptions& options);
 
 // A fault of the planner in words.
-Words fault_words(const observing::PlanFault& fault);
+command_line::Message fault_words(const observing::PlanFault& fault);
 
 }  // namespace qtv::cli

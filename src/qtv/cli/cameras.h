@@ -14,6 +14,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -35,6 +36,7 @@ struct CamerasOptions {
 struct CamerasIo {
   std::ostream& out;
   std::ostream& err;
+  std::filesystem::path folder;  // where -o's relative names are
   int status = 0;
 };
 

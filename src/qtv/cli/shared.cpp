@@ -148,13 +148,7 @@ void Output::finish(const ResultTable* table) {
   } else {
     bytes = format_ == Format::csv ? table->csv() : table->json();
   }
-  if (file_) {
-    command_line::write_file_atomically(*file_, bytes);
-    return;
-  }
-  context_.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  context_.out.flush();
-  if (!context_.out) throw command_line::FileError("standard output cannot be written");
+  finish_text(bytes);
 }
 
 void Warnings::at(const std::string& time, const observing::Frame& frame,
