@@ -23,17 +23,7 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 
 # A Wine launch fails now and then for Wine's own reasons: a failed test is
 # run once more here (never in the Linux runs).
-# Known faults of the Windows build, left out here until they are mended
-# (each also runs, and passes, in the Linux build):
-#  - SatelliteCommand.*: the element-set file named by a POSIX path does not
-#    open in the Windows program under Wine;
-#  - Guides/GuideSessions.*: the guides' CSV examples print 17 significant
-#    digits, whose last digit the Windows C runtime's functions may move;
-#  - FileFaults.OverlayThatIsTheTrajectoryFileItself: under Wine the run
-#    whose KIDO.ADF is a hard link to KIDO.dat ends with an empty report
-#    instead of naming the two files (cause not yet found).
-known_windows_faults='^(SatelliteCommand\..*|Guides/GuideSessions\..*|FileFaults\.OverlayThatIsTheTrajectoryFileItself)$'
-ctest --test-dir build-win --output-on-failure -j2 --repeat until-pass:2 -E "$known_windows_faults" | tee build-win/ctest.log
+ctest --test-dir build-win --output-on-failure -j2 --repeat until-pass:2 | tee build-win/ctest.log
 
 (cd build-win && cpack)
 ls -l build-win/qtv-*-win64.zip

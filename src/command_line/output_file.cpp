@@ -9,6 +9,12 @@
 
 namespace command_line {
 
+std::filesystem::path path_in_folder(const std::filesystem::path& folder,
+                                     const std::filesystem::path& name) {
+  if (name.has_root_directory() || name.has_root_name()) return name;
+  return folder / name;
+}
+
 void write_file_atomically(const std::filesystem::path& path, std::string_view bytes) {
   namespace fs = std::filesystem;
   std::random_device random;

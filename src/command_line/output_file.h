@@ -16,6 +16,13 @@ struct FileError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The file a command names, for a run in `folder`: a relative name lies in
+// the folder; a name with a root (a root folder, on Windows also a drive)
+// stands as typed. (Windows' "\\data\\x.tle" is on the current drive, not
+// on the drive of the folder, as std::filesystem's `/` would make it.)
+std::filesystem::path path_in_folder(const std::filesystem::path& folder,
+                                     const std::filesystem::path& name);
+
 // Throws FileError naming the file when it cannot be written.
 void write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
 

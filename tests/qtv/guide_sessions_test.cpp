@@ -19,6 +19,7 @@
 // folder first. A line "..." in a block stands for lines left out.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -132,15 +133,42 @@ class TypingFromTheGuide : public std::streambuf {
   std::string line_;
 };
 
+// `text` as compared with a guide. The guides show the Linux build's
+// output; the CSV and JSON examples print numbers whose shortest exact form
+// has 16 or 17 digits, and the Windows C runtime's sin, cos and atan2 may
+// move the last two of them (measured: up to 8 units in the last place,
+// 1.4e-15 relative). On Windows such numbers are compared to 14
+// significant digits; everywhere else the text is compared as it stands.
+std::string as_compared(const std::string& text) {
+#ifdef _WIN32
+  static const std::regex long_number(R"(-?\d+\.\d{12,}(?:e[+-]?\d+)?)");
+  std::string out;
+  auto from = text.cbegin();
+  for (std::sregex_iterator it(text.begin(), text.end(), long_number), end; it != end; ++it) {
+    out.append(from, text.cbegin() + it->position());
+    char rounded[40];
+    std::snprintf(rounded, sizeof rounded, "%.13e", std::stod(it->str()));
+    out += rounded;
+    from = text.cbegin() + it->position() + it->length();
+  }
+  out.append(from, text.cend());
+  return out;
+#else
+  return text;
+#endif
+}
+
 // The block's parts between "..." lines, in order, each a run of whole
 // lines of `text`.
-void expect_shown_in(const std::vector<std::string>& block, const std::string& text,
+void expect_shown_in(const std::vector<std::string>& block, const std::string& shown,
                      const std::string& what) {
+  const std::string text = as_compared(shown);
   const std::string framed = "\n" + text + (text.ends_with("\n") ? "" : "\n");
   std::size_t from = 0;
   std::string part;
   const auto check = [&] {
     if (part.empty()) return;
+    part = as_compared(part);
     const std::size_t at = framed.find("\n" + part, from);
     EXPECT_NE(at, std::string::npos) << what << " does not show, in order:\n"
                                      << part << "\nThe program wrote:" << framed;

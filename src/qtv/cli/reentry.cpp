@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtv/cli/reentry.h"
 
+#include "command_line/output_file.h"
 #include "qtv/observing/conversion.h"
 #include "qtv/observing/reentry.h"
 #include "qtv/overlay.h"
@@ -29,8 +30,9 @@ void add_reentry(CLI::App& app, Context& context) {
 
 int run_reentry(const ReentryOptions& options, Context& context) {
   Output output(context, options.output);
-  TrajectoryFile trajectory(context.folder / std::filesystem::path(options.trajectory),
-                            options.trajectory);
+  TrajectoryFile trajectory(
+      command_line::path_in_folder(context.folder, std::filesystem::path(options.trajectory)),
+      options.trajectory);
   ResultTable table({"time", "equinox", "ra_deg", "dec_deg", "az_from_east_deg",
                      "az_from_north_deg", "el_deg", "range_km", "magnitude"});
   Warnings warnings({"軌跡の点", "a point of the track"});

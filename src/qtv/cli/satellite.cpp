@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "command_line/output_file.h"
 #include "qtv/observing/civil_time.h"
 #include "qtv/observing/element_set.h"
 #include "qtv/observing/satellite_passes.h"
@@ -198,7 +199,7 @@ Request read_request(const SatelliteOptions& o, const SatelliteContext& c,
   r.format = read_format(o, trajectory_allowed);
   if (!o.output.empty()) r.output = fs::path(o.output);
 
-  const fs::path tle = fs::path(o.tle).is_absolute() ? fs::path(o.tle) : c.folder / o.tle;
+  const fs::path tle = command_line::path_in_folder(c.folder, fs::path(o.tle));
   const std::string text = read_whole_file(tle, o.tle);
   const auto parsed = parse_element_sets(text);
   if (const auto* e = std::get_if<ElementSetError>(&parsed)) {
@@ -246,7 +247,7 @@ void deliver(const Request& r, const SatelliteContext& c, const std::string& byt
     c.out << bytes;
     return;
   }
-  const fs::path path = r.output->is_absolute() ? *r.output : c.folder / *r.output;
+  const fs::path path = command_line::path_in_folder(c.folder, *r.output);
   fs::path temporary = path;
   temporary += ".part";
   {

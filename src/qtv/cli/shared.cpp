@@ -123,7 +123,7 @@ Output::Output(const Context& context, const OutputOptions& options)
     if (options.output[0].empty()) {
       throw UsageError({"-o にはファイル名が必要です", "-o wants a file name"});
     }
-    file_ = context.folder / std::filesystem::path(options.output[0]);
+    file_ = command_line::path_in_folder(context.folder, std::filesystem::path(options.output[0]));
   }
   unit_ = std::make_unique<records::OutputUnit>(
       buffer_, file_ ? records::Encoding::cp932 : context.encoding,

@@ -1,28 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The naked-eye planets, Mercury to Saturn, seen from the Earth.
 //
-// Source and range:
-// - Mercury, Venus, Mars and the Earth-Moon barycentre: E. M. Standish,
-//   "Keplerian Elements for Approximate Positions of the Major Planets"
-//   (JPL Solar System Dynamics), table 1: mean elements for the mean
-//   ecliptic and equinox of J2000, linear in time, fitted to DE405 over
-//   1800-2050.
-// - Jupiter and Saturn: mean elements for the equinox of date with the
-//   largest mutual perturbations in longitude and latitude (the "great
-//   inequality" and its neighbours), from P. Schlyter, "How to compute
-//   planetary positions" (stjarnhimlen.se), itself after the classical
-//   theories; Keplerian elements alone miss Jupiter by up to 7' and
-//   Saturn by up to 10'.
-// - The Earth: the barycentre less the Moon's share (moon.h, mass ratio
-//   81.30056); light time iterated twice; no annual aberration (up to
-//   20").
-// Measured against ERFA (eraPlan94 with light time, eraEpv00 for the
-// Earth) on dates spread over 1900-2100 (tests/observing/planets_test.cpp),
-// largest geocentric direction errors: Mercury 0.6', Venus 1.0', Mars 2.7'
-// (near opposition; heliocentric errors of the Keplerian elements are up to
-// 100"), Jupiter 1.8', Saturn 3.1'. Meant for charts and the night table,
-// where a few arcminutes are below the drawing's resolution (the Moon's
-// disc is 30').
+// Source: the planetary theory VSOP87B, truncated (vsop87.h), for the
+// planet and for the Earth; light time iterated three times; no annual
+// aberration (up to 20") and no light deflection. Valid 1900-2100.
+//
+// Accuracy, measured over 1900-2100 (tests/observing/planets_test.cpp),
+// largest geocentric direction errors against the Swiss Ephemeris (JPL
+// DE431 compressed): Mercury 1.1", Venus 2.6", Mars 3.4", Jupiter 1.3",
+// Saturn 1.3". Against ERFA's eraPlan94 (Simon et al. 1994, with
+// eraEpv00 for the Earth): Mercury 2", Venus 10", Mars 48", Jupiter 1.24',
+// Saturn 1.61'; the differences beyond 1' are eraPlan94's own (it
+// states up to 71" and 81" in heliocentric longitude for Jupiter and
+// Saturn), as the comparison of the two oracles shows.
 #pragma once
 
 #include <string_view>
@@ -48,10 +38,9 @@ struct PlanetPlace {
 // Geocentric place of a planet, light time included.
 PlanetPlace planet_place(Planet p, const SkyOfDate& sky);
 
-// Heliocentric position, mean ecliptic and equinox of J2000, AU, at a TT
-// Julian Date (Earth-Moon barycentre for Planet-less calls through
-// earth_heliocentric_j2000).
-Vec3 planet_heliocentric_ecliptic_j2000(Planet p, double jd_tt);
+// Heliocentric position, mean equator and equinox of J2000, AU, at a TT
+// Julian Date.
+Vec3 planet_heliocentric_j2000(Planet p, double jd_tt);
 
 // The Earth's heliocentric position, mean equator and equinox of J2000, AU.
 Vec3 earth_heliocentric_equatorial_j2000(double jd_tt);
