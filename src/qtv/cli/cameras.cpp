@@ -98,7 +98,8 @@ int run_cameras(const CamerasOptions& options, CamerasIo& io) {
       io.out << text;
       return 0;
     }
-    command_line::write_file_atomically(io.folder / options.output, text);
+    command_line::write_file_atomically(
+        command_line::path_in_folder(io.folder, std::filesystem::path(options.output)), text);
     return 0;
   } catch (const UsageError& e) {
     say(io, ja, e.message());
