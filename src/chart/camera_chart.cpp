@@ -26,15 +26,119 @@ constexpr Box kMapBox{40.0, 80.0, 720.0, 720.0};
 constexpr double kWidth = 1120.0;
 constexpr double kHeight = 840.0;
 
-constexpr Colour kPage{250, 250, 247};
-constexpr Colour kSea{221, 233, 242};
-constexpr Colour kLand{231, 226, 210};
-constexpr Colour kCoast{125, 125, 112};
-constexpr Colour kInk{30, 30, 40};
-constexpr Colour kDim{100, 100, 115};
-constexpr Colour kCamera[2] = {{214, 96, 20}, {30, 100, 200}};
-constexpr Colour kOverlapFill{40, 160, 90, 0.35};
-constexpr Colour kWarning{200, 20, 20};
+// The inks of a theme. The crossing-angle colours are the same in both.
+struct Palette {
+  Colour page, sea, land, coast, ink, dim;
+  Colour camera[2];
+  Colour overlap_fill, warning;
+  Colour plate;  // behind labels on the map: the page's colour, a little see-through
+};
+
+// Dark ink on a pale map, for paper.
+constexpr Palette kPrint{{250, 250, 247},
+                         {221, 233, 242},
+                         {231, 226, 210},
+                         {125, 125, 112},
+                         {30, 30, 40},
+                         {100, 100, 115},
+                         {{214, 96, 20}, {30, 100, 200}},
+                         {40, 160, 90, 0.35},
+                         {200, 20, 20},
+                         {255, 255, 255, 0.8}};
+// Light marks on a dark map, for a display at night.
+constexpr Palette kScreen{{10, 12, 22},
+                          {16, 26, 44},
+                          {46, 48, 42},
+                          {130, 130, 112},
+                          {225, 226, 234},
+                          {150, 152, 168},
+                          {{255, 150, 70}, {110, 170, 255}},
+                          {80, 210, 130, 0.35},
+                          {255, 100, 100},
+                          {10, 12, 22, 0.8}};
+
+// The picture's own words.
+struct Words {
+  const char* title;
+  const char* baseline;  // %.1f km
+  const char* radiant;   // then RA, Dec, the time and the elevation
+  const char* ra;
+  const char* dec;
+  const char* at;
+  const char* elevation;
+  const char* below;
+  const char* camera;  // followed by the number
+  const char* place;   // %.4f E, %.4f N, %.0f m: three parts
+  const char* east;
+  const char* north_lat;
+  const char* height_m;
+  const char* az_from_north;  // then el and roll
+  const char* el;
+  const char* roll;
+  const char* field;
+  const char* heights_key;
+  const char* table_head;
+  const char* crossing_at;  // %.0f km
+  const char* usable;
+  const char* no_radiant;
+  const char* land;
+  const char* north;
+  const char* at_height;  // " at %s km" for outlines' tooltips
+  const char* overlap;
+};
+
+constexpr Words kEnglish{"Two cameras over the meteor layer",
+                         "baseline %.1f km",
+                         "; radiant ",
+                         "RA ",
+                         " Dec ",
+                         " at ",
+                         ": elevation ",
+                         "radiant below the horizon",
+                         "camera ",
+                         "",
+                         "° E, ",
+                         "° N, ",
+                         " m",
+                         "az %.1f° from north",
+                         ", el ",
+                         ", roll ",
+                         "field ",
+                         "Heights (solid: middle, dashed: lower, dotted: higher)",
+                         "height   overlap km²   usable",
+                         "Crossing angle at %.0f km",
+                         "usable 20°–160°; best near 90°",
+                         "      overlap (no radiant given)",
+                         "Land: Natural Earth",
+                         "N",
+                         " at ",
+                         "overlap"};
+constexpr Words kJapanese{"流星層での２台のカメラ",
+                          "基線長 %.1f km",
+                          "、輻射点 ",
+                          "赤経 ",
+                          " 赤緯 ",
+                          " 時刻 ",
+                          ": 高度 ",
+                          "輻射点は地平線の下",
+                          "カメラ",
+                          "東経 ",
+                          "°, 北緯 ",
+                          "°, 標高 ",
+                          " m",
+                          "方位角 (北から) %.1f°",
+                          ", 高度角 ",
+                          ", 回転 ",
+                          "写野 ",
+                          "高さ (実線: 中間、破線: 低い層、点線: 高い層)",
+                          "高さ      重なり km²    有効",
+                          "高さ %.0f km での交差角",
+                          "有効 20°–160°、90° 付近が最良",
+                          "      重なり (輻射点なし)",
+                          "陸地: Natural Earth",
+                          "北",
+                          " 高さ ",
+                          "重なり"};
 
 std::string format(const char* f, double a) {
   char b[96];
@@ -51,20 +155,22 @@ std::vector<double> dash_of(std::size_t layer, std::size_t middle) {
 
 class CameraChartBuilder {
  public:
-  explicit CameraChartBuilder(const CameraPlanReport& r)
+  CameraChartBuilder(const CameraPlanReport& r, const CameraChartStyle& style)
       : r_(r),
+        p_(style.theme == Theme::print ? kPrint : kScreen),
+        w_(style.language == Language::ja ? kJapanese : kEnglish),
         ground_(r.plan.midpoint.lon_deg, r.plan.midpoint.lat_deg, 0.0),
         middle_(r.plan.layers.empty() ? 0 : r.plan.layers.size() / 2) {
     d_.width = kWidth;
     d_.height = kHeight;
-    d_.background = kPage;
+    d_.background = p_.page;
     d_.clip = kMapBox;
     d_.title = "qtv-chart cameras";
     extent();
   }
 
   Drawing build() {
-    d_.inside.push_back(Cell{kMapBox.x, kMapBox.y, kMapBox.width, kMapBox.height, kSea});
+    d_.inside.push_back(Cell{kMapBox.x, kMapBox.y, kMapBox.width, kMapBox.height, p_.sea});
     land();
     overlap_colours();
     footprints();
@@ -126,8 +232,8 @@ class CameraChartBuilder {
   void land() {
     Path land;
     land.closed = true;
-    land.fill = kLand;
-    land.stroke = Stroke{kCoast, 0.7, {}};
+    land.fill = p_.land;
+    land.stroke = Stroke{p_.coast, 0.7, {}};
     land.css = "land";
     land.id = "land";
     for (const auto& ring : japan_land()) {
@@ -154,7 +260,7 @@ class CameraChartBuilder {
         fill.rings.push_back(std::move(ring));
       }
       fill.closed = true;
-      fill.fill = kOverlapFill;
+      fill.fill = p_.overlap_fill;
       fill.id = "overlap-fill";
       d_.inside.push_back(std::move(fill));
       return;
@@ -198,10 +304,10 @@ class CameraChartBuilder {
         for (const Geodetic& g : fp->outline) ring.push_back(px(g));
         outline.rings.push_back(std::move(ring));
         outline.closed = true;
-        outline.stroke = Stroke{kCamera[n], i == middle_ ? 2.2 : 1.4, dash_of(i, middle_)};
+        outline.stroke = Stroke{p_.camera[n], i == middle_ ? 2.2 : 1.4, dash_of(i, middle_)};
         outline.id = "footprint" + std::to_string(n + 1) + "-" + h;
         outline.css = "footprint";
-        outline.title = "camera " + std::to_string(n + 1) + " at " + h + " km";
+        outline.title = w_.camera + std::to_string(n + 1) + w_.at_height + h + " km";
         d_.inside.push_back(std::move(outline));
         ++n;
       }
@@ -212,10 +318,10 @@ class CameraChartBuilder {
         overlap.rings.push_back(std::move(ring));
       }
       overlap.closed = true;
-      overlap.stroke = Stroke{kInk, i == middle_ ? 1.6 : 0.9, dash_of(i, middle_)};
+      overlap.stroke = Stroke{p_.ink, i == middle_ ? 1.6 : 0.9, dash_of(i, middle_)};
       overlap.id = "overlap-" + h;
       overlap.css = "overlap";
-      overlap.title = "overlap at " + h + " km";
+      overlap.title = w_.overlap + std::string(w_.at_height) + h + " km";
       d_.inside.push_back(std::move(overlap));
     }
   }
@@ -235,21 +341,21 @@ class CameraChartBuilder {
           const Geodetic g = qtv::observing::wgs84_from_geocentric(*at);
           Path aim;
           aim.rings = {{p, px(g)}};
-          aim.stroke = Stroke{kCamera[n], 1.5, {3.0, 3.0}};
+          aim.stroke = Stroke{p_.camera[n], 1.5, {3.0, 3.0}};
           aim.css = "aim";
           d_.inside.push_back(std::move(aim));
-          d_.inside.push_back(Circle{px(g), 3.5, kCamera[n], std::nullopt, "", "aim", ""});
+          d_.inside.push_back(Circle{px(g), 3.5, p_.camera[n], std::nullopt, "", "aim", ""});
         }
       }
-      d_.inside.push_back(Circle{p, 7.0, Colour{255, 255, 255}, Stroke{kCamera[n], 3.0, {}},
+      d_.inside.push_back(Circle{p, 7.0, p_.page, Stroke{p_.camera[n], 3.0, {}},
                                  "station" + std::to_string(n + 1), "station", ""});
       d_.inside.push_back(Text{{p.x + 10.0, p.y - 9.0},
                                std::to_string(n + 1),
                                17.0,
-                               kInk,
+                               p_.ink,
                                Anchor::start,
                                true,
-                               Colour{255, 255, 255, 0.85},
+                               p_.plate,
                                "station-name"});
     }
   }
@@ -263,16 +369,16 @@ class CameraChartBuilder {
     const double x = kMapBox.x + 24.0;
     const double y = kMapBox.y + kMapBox.height - 28.0;
     const double w = length * scale_;
-    d_.outside.push_back(Cell{x - 6.0, y - 24.0, w + 12.0, 34.0, Colour{255, 255, 255, 0.8}});
+    d_.outside.push_back(Cell{x - 6.0, y - 24.0, w + 12.0, 34.0, p_.plate});
     Path bar;
     bar.rings = {{{x, y - 6.0}, {x, y}, {x + w, y}, {x + w, y - 6.0}}};
-    bar.stroke = Stroke{kInk, 2.0, {}};
+    bar.stroke = Stroke{p_.ink, 2.0, {}};
     bar.id = "scale-bar";
     d_.outside.push_back(std::move(bar));
     d_.outside.push_back(Text{{x + w / 2.0, y - 10.0},
                               format("%.0f km", length),
                               13.0,
-                              kInk,
+                              p_.ink,
                               Anchor::middle,
                               false,
                               {},
@@ -285,43 +391,31 @@ class CameraChartBuilder {
     Path arrow;
     arrow.rings = {{{x, y - 14.0}, {x + 8.0, y + 12.0}, {x, y + 6.0}, {x - 8.0, y + 12.0}}};
     arrow.closed = true;
-    arrow.fill = kInk;
+    arrow.fill = p_.ink;
     arrow.id = "north";
     d_.outside.push_back(std::move(arrow));
-    d_.outside.push_back(Text{{x, y + 30.0},
-                              "N",
-                              15.0,
-                              kInk,
-                              Anchor::middle,
-                              true,
-                              Colour{255, 255, 255, 0.8},
-                              "compass"});
+    d_.outside.push_back(
+        Text{{x, y + 30.0}, w_.north, 15.0, p_.ink, Anchor::middle, true, p_.plate, "compass"});
   }
 
-  void frame() { d_.outside.push_back(box_outline(kMapBox, Stroke{kInk, 1.2, {}})); }
+  void frame() { d_.outside.push_back(box_outline(kMapBox, Stroke{p_.ink, 1.2, {}})); }
 
   void panel() {
-    d_.outside.push_back(Text{{kMapBox.x, 34.0},
-                              "Two cameras over the meteor layer",
-                              21.0,
-                              kInk,
-                              Anchor::start,
-                              true,
-                              {},
-                              "title"});
-    std::string sub = format("baseline %.1f km", qtv::formats::baseline_km(r_.first, r_.second));
+    d_.outside.push_back(
+        Text{{kMapBox.x, 34.0}, w_.title, 21.0, p_.ink, Anchor::start, true, {}, "title"});
+    std::string sub = format(w_.baseline, qtv::formats::baseline_km(r_.first, r_.second));
     if (r_.radiant) {
-      sub += "; radiant RA " + format("%.2f", r_.radiant->ra_deg) + " Dec " +
-             format("%+.2f", r_.radiant->dec_deg) + " at " + r_.radiant->at + ": elevation " +
+      sub += w_.radiant + std::string(w_.ra) + format("%.2f", r_.radiant->ra_deg) + w_.dec +
+             format("%+.2f", r_.radiant->dec_deg) + w_.at + r_.radiant->at + w_.elevation +
              format("%.1f°", r_.radiant->el_deg);
     }
     d_.outside.push_back(
-        Text{{kMapBox.x, 60.0}, sub, 14.0, kInk, Anchor::start, false, {}, "inputs"});
+        Text{{kMapBox.x, 60.0}, sub, 14.0, p_.ink, Anchor::start, false, {}, "inputs"});
     if (r_.radiant && r_.radiant->el_deg < 0.0) {
       d_.outside.push_back(Text{{kMapBox.x + kMapBox.width, 34.0},
-                                "radiant below the horizon",
+                                w_.below,
                                 15.0,
-                                kWarning,
+                                p_.warning,
                                 Anchor::end,
                                 true,
                                 {},
@@ -337,54 +431,60 @@ class CameraChartBuilder {
     const Camera* cameras[] = {&r_.first, &r_.second};
     for (int n = 0; n < 2; ++n) {
       const Camera& c = *cameras[n];
-      d_.outside.push_back(Cell{x, y - 11.0, 22.0, 4.0, kCamera[n]});
+      d_.outside.push_back(Cell{x, y - 11.0, 22.0, 4.0, p_.camera[n]});
       d_.outside.push_back(Text{{x + 30.0, y - 4.0},
-                                "camera " + std::to_string(n + 1),
+                                w_.camera + std::to_string(n + 1),
                                 14.0,
-                                kInk,
+                                p_.ink,
                                 Anchor::start,
                                 true,
                                 {},
                                 "key"});
       y += 16.0;
-      text(format("%.4f° E, ", c.site.lon_deg) + format("%.4f° N, ", c.site.lat_deg) +
-               format("%.0f m", c.site.height_km * 1000.0),
-           12.0, kInk);
-      text("az " + format("%.1f°", qtv::observing::azimuth_from_north(c.az_deg)) +
-               " from north, el " + format("%.1f°", c.el_deg) + ", roll " +
-               format("%.1f°", c.roll_deg),
-           12.0, kInk);
-      text("field " + format("%.1f° × ", c.fov_w_deg) + format("%.1f°", c.fov_h_deg), 12.0, kInk);
+      text(w_.place + format("%.4f", c.site.lon_deg) + w_.east + format("%.4f", c.site.lat_deg) +
+               w_.north_lat + format("%.0f", c.site.height_km * 1000.0) + w_.height_m,
+           12.0, p_.ink);
+      text(format(w_.az_from_north, qtv::observing::azimuth_from_north(c.az_deg)) + w_.el +
+               format("%.1f°", c.el_deg) + w_.roll + format("%.1f°", c.roll_deg),
+           12.0, p_.ink);
+      text(w_.field + format("%.1f° × ", c.fov_w_deg) + format("%.1f°", c.fov_h_deg), 12.0, p_.ink);
       y += 6.0;
     }
-    text("Heights (solid: middle, dashed: lower, dotted: higher)", 12.0, kDim);
-    text("height   overlap km²   usable", 12.0, kInk, true);
+    text(w_.heights_key, 12.0, p_.dim);
+    text(w_.table_head, 12.0, p_.ink, true);
     for (const LayerPlan& layer : r_.plan.layers) {
       std::string row =
           format("%5.0f km", layer.height_km) + format("%12.0f", layer.overlap.area_km2);
       if (layer.crossing) row += format("%9.0f %%", 100.0 * layer.crossing->usable_fraction);
-      text(row, 12.0, kInk);
+      text(row, 12.0, p_.ink);
     }
     y += 10.0;
     if (r_.radiant && !r_.plan.layers.empty()) {
-      text(format("Crossing angle at %.0f km", r_.plan.layers[middle_].height_km), 14.0, kInk,
-           true);
-      text("usable 20°–160°; best near 90°", 12.0, kDim);
+      text(format(w_.crossing_at, r_.plan.layers[middle_].height_km), 14.0, p_.ink, true);
+      text(w_.usable, 12.0, p_.dim);
       for (int k = 0; k <= 18; k += 2) {
         d_.outside.push_back(Cell{x, y - 12.0, 26.0, 15.0, crossing_angle_colour(10.0 * k)});
-        d_.outside.push_back(Text{
-            {x + 34.0, y}, format("%.0f°", 10.0 * k), 12.0, kInk, Anchor::start, false, {}, "key"});
+        d_.outside.push_back(Text{{x + 34.0, y},
+                                  format("%.0f°", 10.0 * k),
+                                  12.0,
+                                  p_.ink,
+                                  Anchor::start,
+                                  false,
+                                  {},
+                                  "key"});
         y += 16.0;
       }
     } else {
-      d_.outside.push_back(Cell{x, y - 12.0, 26.0, 15.0, kOverlapFill});
-      text("      overlap (no radiant given)", 12.0, kInk);
+      d_.outside.push_back(Cell{x, y - 12.0, 26.0, 15.0, p_.overlap_fill});
+      text(w_.no_radiant, 12.0, p_.ink);
     }
     y += 8.0;
-    text("Land: Natural Earth", 11.0, kDim);
+    text(w_.land, 11.0, p_.dim);
   }
 
   const CameraPlanReport& r_;
+  const Palette& p_;
+  const Words& w_;
   qtv::observing::LayerPlane ground_;
   std::size_t middle_;
   Drawing d_;
@@ -393,6 +493,8 @@ class CameraChartBuilder {
 
 }  // namespace
 
-Drawing camera_chart(const CameraPlanReport& report) { return CameraChartBuilder(report).build(); }
+Drawing camera_chart(const CameraPlanReport& report, const CameraChartStyle& style) {
+  return CameraChartBuilder(report, style).build();
+}
 
 }  // namespace chart

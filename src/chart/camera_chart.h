@@ -9,10 +9,19 @@
 #pragma once
 
 #include "chart/drawing.h"
+#include "chart/style.h"
 #include "qtv/formats/camera_plan_formats.h"
 
 namespace chart {
 
-Drawing camera_chart(const qtv::formats::CameraPlanReport& report);
+// How the plan looks: the screen theme (light on dark) or print (dark on a
+// pale map), and the language of the picture's own words.
+struct CameraChartStyle {
+  Theme theme = Theme::screen;
+  Language language = Language::en;
+};
+
+Drawing camera_chart(const qtv::formats::CameraPlanReport& report,
+                     const CameraChartStyle& style = {});
 
 }  // namespace chart

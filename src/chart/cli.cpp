@@ -29,6 +29,7 @@
 #include "chart/tracks.h"
 #include "command_line/option_table.h"
 #include "command_line/output_file.h"
+#include "command_line/shower_option.h"
 #include "qtv/observing/civil_time.h"
 #include "qtv/observing/element_set.h"
 #include "qtv/observing/satellite_passes.h"
@@ -144,7 +145,7 @@ struct NightArgs {
 // the earlier names as aliases (--radiant, --station2, --date and --time).
 struct MapArgs {
   std::string output;
-  Raw site, equinox, radec, offset, height, at, date, time;
+  Raw site, equinox, radec, shower, offset, height, at, date, time;
   bool no_codes = false;
 };
 
@@ -291,7 +292,15 @@ int draw_map(const MapArgs& o, const LookArgs& look) {
   const DateTime when = read_date_time(o.at, o.date, o.time);
   if (!when.date || !when.clock) throw UsageError("--at (or --date and --time) is required");
   const command_line::SiteValue site = command_line::read_site(o.site);
-  const command_line::PlaceValue radiant = command_line::read_radec(o.radec);
+  const double equinox = command_line::read_equinox(o.equinox);
+  // --shower: the radiant on the night of the map's instant (the clock of
+  // --time may run past 24 h into the next day).
+  const double hour = std::min((*when.clock)[0], 1e6);
+  const command_line::JstInstant instant{
+      command_line::add_days(*when.date, static_cast<long long>(std::floor(hour / 24.0))),
+      {static_cast<int>(std::fmod(hour, 24.0)), 0, 0}};
+  const command_line::RadiantChoice radiant = *command_line::read_radiant(
+      o.radec, o.shower, command_line::night_of(instant), true, equinox);
   const command_line::OffsetValue offset = command_line::read_offset(o.offset);
   // Two stations at one place have no baseline: every crossing angle is 0.
   if (offset.east_km == 0.0 && offset.north_km == 0.0) {
@@ -300,7 +309,7 @@ int draw_map(const MapArgs& o, const LookArgs& look) {
   MapInputs in;
   in.longitude = site.longitude_deg;
   in.latitude = site.latitude_deg;
-  in.equinox = command_line::read_equinox(o.equinox);
+  in.equinox = equinox;
   in.ra_deg = radiant.ra_deg;
   in.dec_deg = radiant.dec_deg;
   in.east2_km = offset.east_km;
@@ -327,21 +336,15 @@ int draw_satellite(const SatelliteArgs& o, const LookArgs& look) {
   namespace obs = qtv::observing;
   const fs::path output = o.output.empty() ? fs::path("satellite.svg") : fs::path(o.output);
   const Format format = format_of(output);
-  if (o.site.size() < 2 || o.site.size() > 3) {
-    throw UsageError("--site takes an east longitude, a north latitude and a height in metres");
-  }
-  std::vector<double> site;
-  for (const std::string& text : o.site)
-    site.push_back(command_line::finite_number(text, "--site"));
-  if (site[1] < -90.0 || site[1] > 90.0) {
-    throw UsageError("--site's latitude must be -90 to 90");
-  }
-  const auto from = obs::read_time_text(o.from);
-  const auto to = obs::read_time_text(o.to);
-  if (!from || !to) {
-    throw UsageError("--from and --to take times as 2026-12-14T02:00[:SS][+09:00|Z]");
-  }
-  if (!(*to > *from) || *to - *from > 1.0) {
+  const command_line::SiteValue site = command_line::read_site(o.site, true);
+  // The UTC Julian Date of a JST instant.
+  const auto utc_jd = [](const command_line::JstInstant& t) {
+    return obs::julian_date(t.date.year, t.date.month, t.date.day,
+                            t.clock.hour - obs::kJstOffsetHours, t.clock.minute, t.clock.second);
+  };
+  const double from = utc_jd(command_line::iso_instant(o.from, "--from"));
+  const double to = utc_jd(command_line::iso_instant(o.to, "--to"));
+  if (!(to > from) || to - from > 1.0) {
     throw UsageError("--to must come after --from, within a day");
   }
   const double every = o.every.value_or(10.0);
@@ -364,9 +367,9 @@ int draw_satellite(const SatelliteArgs& o, const LookArgs& look) {
   }
 
   obs::TrackRequest request;
-  request.site = {site[0], site[1], site.size() == 3 ? site[2] / 1000.0 : 0.0};
-  request.from_jd_utc = *from;
-  request.to_jd_utc = *to;
+  request.site = {site.longitude_deg, site.latitude_deg, site.height_m / 1000.0};
+  request.from_jd_utc = from;
+  request.to_jd_utc = to;
   request.step_seconds = every;
   const obs::Track track = obs::sample_track(std::get<obs::Sgp4Model>(model), request);
   // A time label about every minute.
@@ -392,21 +395,18 @@ int draw_satellite(const SatelliteArgs& o, const LookArgs& look) {
 }
 #ifdef QTV_CHART_CAMERAS
 // The two-camera plan as a map; the cameras' own faults are usage errors.
-int draw_cameras(const std::string& output_name, const qtv::cli::CameraOptions& options) {
+int draw_cameras(const std::string& output_name, const qtv::cli::CameraOptions& options,
+                 const LookArgs& look) {
   const fs::path output = output_name.empty() ? fs::path("cameras.svg") : fs::path(output_name);
   const Format format = format_of(output);
-  qtv::cli::CameraInput input;
-  try {
-    input = qtv::cli::read_camera_input(options);
-  } catch (const qtv::cli::CameraUsageError& e) {
-    throw UsageError(e.words().en);
-  }
+  qtv::cli::CameraInput input = qtv::cli::read_camera_input(options);
   input.request.cell_outlines = true;
   const qtv::observing::PlanOutcome outcome = qtv::observing::plan_cameras(input.request);
   if (!outcome.plan) throw UsageError(qtv::cli::fault_words(outcome.fault).en);
   const qtv::formats::CameraPlanReport report{input.request.first, input.request.second,
                                               *outcome.plan, input.radiant};
-  command_line::write_file_atomically(output, render(camera_chart(report), format));
+  command_line::write_file_atomically(
+      output, render(camera_chart(report, {look.theme, look.language}), format));
   return 0;
 }
 #endif
@@ -420,16 +420,12 @@ int draw_night(const NightArgs& n) {
   req.year = date.year;
   req.month = date.month;
   req.day = date.day;
-  if (!n.shower.empty() && !n.radec.empty()) {
-    throw UsageError("give --shower or --radec, not both");
-  }
-  if (!n.shower.empty()) {
-    const qtv::observing::Shower* s = qtv::observing::find_shower(n.shower[0]);
-    if (s == nullptr) throw UsageError("--shower: no shower \"" + n.shower[0] + "\" in the list");
-    req.shower = *s;
-  } else if (!n.radec.empty()) {
-    const command_line::PlaceValue p = command_line::read_radec(n.radec);
-    req.radiant = bunlib::RaDec{p.ra_deg, p.dec_deg};
+  const std::optional<command_line::RadiantChoice> radiant =
+      command_line::read_radiant(n.radec, n.shower, date, false);
+  if (radiant && radiant->shower) {
+    req.shower = *radiant->shower;
+  } else if (radiant) {
+    req.radiant = bunlib::RaDec{radiant->ra_deg, radiant->dec_deg};
   }
   req.limiting_magnitude = command_line::read_limiting_magnitude(n.lm);
   const bool japanese = n.lang.empty() || n.lang[0] != "en";
@@ -510,7 +506,8 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
                   "Picture to write: .svg, .png or .pdf (default: map.svg)");
   command_line::add_option(*map, OptionName::site, m.site, kEnglish)->required();
   command_line::add_option(*map, OptionName::equinox, m.equinox, kEnglish);
-  command_line::add_option(*map, OptionName::radec, m.radec, kEnglish, "--radiant")->required();
+  command_line::add_option(*map, OptionName::radec, m.radec, kEnglish, "--radiant");
+  command_line::add_option(*map, OptionName::shower, m.shower, kEnglish);
   command_line::add_option(*map, OptionName::offset, m.offset, kEnglish, "--station2")->required();
   command_line::add_option(*map, OptionName::height, m.height, kEnglish)->required();
   command_line::add_option(*map, OptionName::at, m.at, kEnglish)
@@ -535,8 +532,10 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
   satellite->add_option("--tle", sa.tle, "Element-set file (two- or three-line sets)")->required();
   satellite->add_option("--sat", sa.sat, "Satellite: a part of its name, or its catalogue number")
       ->required();
-  satellite->add_option("--site", sa.site, "Site: east longitude, north latitude [height m]")
+  command_line::add_option(*satellite, OptionName::site, sa.site, kEnglish)
       ->expected(2, 3)
+      ->type_name("LON LAT [HEIGHT_M]")
+      ->description("Site: east longitude, north latitude (degrees) [height m]")
       ->required();
   satellite->add_option("--from", sa.from, "Start, 2026-12-14T02:00[:SS][+09:00|Z] (JST)")
       ->required();
@@ -560,6 +559,7 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
                       "Picture to write: .svg, .png or .pdf (default: cameras.svg)");
   qtv::cli::CameraOptions camera_options;
   qtv::cli::add_camera_options(*cameras, camera_options, false);
+  style_options(cameras);
 #endif
 
   CLI::App* night = app.add_subcommand(
@@ -592,7 +592,7 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
     if (map->parsed()) return draw_map(m, look);
     if (satellite->parsed()) return draw_satellite(sa, look);
 #ifdef QTV_CHART_CAMERAS
-    if (cameras->parsed()) return draw_cameras(camera_output, camera_options);
+    if (cameras->parsed()) return draw_cameras(camera_output, camera_options, look);
 #endif
     if (night->parsed()) return draw_night(nt);
     if (o.input.empty()) throw UsageError("a file to draw is needed (or the map subcommand)");

@@ -132,9 +132,10 @@ const OptionForm kOptionForms[] = {
      1,
      1,
      false,
-     {"流星群: IAU の略号 (GEM) か名前 (Geminids, ふたご座流星群)。その日の輻射点を使う",
-      "Meteor shower: IAU code (GEM) or name (Geminids, ふたご座流星群); its radiant for the "
-      "date"}},
+     {"流星群: IAU の略号 (GEM) か名前 (Geminids, ふたご座流星群)。--radec の代わりに、その夜 "
+      "(正午から翌正午、JST) の真夜中の輻射点 (2000.0 年分点) を使う",
+      "Meteor shower: IAU code (GEM) or name (Geminids, ふたご座流星群), in place of --radec: "
+      "its J2000.0 radiant at midnight of the night (noon to noon JST)"}},
     {OptionName::lm,
      "--lm",
      "MAG",

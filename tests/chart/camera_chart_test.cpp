@@ -17,7 +17,11 @@
 #include "chart/cli.h"
 #include "chart/crossing_colour.h"
 #include "chart/svg_writer.h"
+#include "command_line/number_text.h"
 #include "qtv/observing/camera_overlap.h"
+#include "qtv/observing/showers.h"
+#include "qtv/observing/sky_of_date.h"
+#include "qtv/observing/sun_place.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -138,19 +142,20 @@ Outcome run(const qtv_test::TempFolder& folder, std::vector<std::string> args) {
   return {status, err.str()};
 }
 
+// The Chichibu-Koshigaya plan on the command line at 2 a.m. of the
+// Geminids' night, without its radiant; `more` goes after it.
+std::vector<std::string> camera_args(const std::vector<std::string>& more) {
+  std::vector<std::string> args{
+      "cameras", "--camera1", "139.10",          "35.99", "300", "54",  "60", "60",
+      "45",      "--camera2", "139.79",          "35.89", "10",  "119", "57", "60",
+      "45",      "--at",      "2026-12-14T02:00"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
 TEST(CameraChart, CommandLineDrawsOrRefusesInOneLine) {
   qtv_test::TempFolder folder;
-  const std::vector<std::string> good{"cameras", "--camera1",
-                                      "139.10",  "35.99",
-                                      "300",     "54",
-                                      "60",      "60",
-                                      "45",      "--camera2",
-                                      "139.79",  "35.89",
-                                      "10",      "119",
-                                      "57",      "60",
-                                      "45",      "--radec",
-                                      "112.3",   "32.5",
-                                      "--at",    "2026-12-14T02:00"};
+  const std::vector<std::string> good = camera_args({"--radec", "112.3", "32.5"});
   const Outcome ok = run(folder, good);
   EXPECT_EQ(ok.status, 0) << ok.err;
   EXPECT_EQ(qtv_test::read_file(folder.path() / "cameras.svg").substr(0, 5), "<?xml");
@@ -166,6 +171,65 @@ TEST(CameraChart, CommandLineDrawsOrRefusesInOneLine) {
       << refused.err;
   EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1);
   EXPECT_FALSE(fs::exists(folder.path() / "wide.svg"));
+}
+
+// --shower draws what --radec of the shower's radiant on the night draws.
+TEST(CameraChart, ShowerDrawsThePlanOfItsRadiant) {
+  const qtv::observing::Shower* gem = find_shower("GEM");
+  ASSERT_NE(gem, nullptr);
+  const Radiant r = radiant_at(*gem, sun_longitude_j2000_deg(julian_date(2026, 12, 13, 15.0)));
+  auto with = [](const std::vector<std::string>& radiant) {
+    std::vector<std::string> more{"--heights", "100", "-o", "plan.svg"};
+    more.insert(more.end(), radiant.begin(), radiant.end());
+    return camera_args(more);
+  };
+  qtv_test::TempFolder shower, radec;
+  const Outcome a = run(shower, with({"--shower", "GEM"}));
+  const Outcome b = run(radec, with({"--radec", command_line::full_precision(r.ra_deg),
+                                     command_line::full_precision(r.dec_deg)}));
+  ASSERT_EQ(a.status, 0) << a.err;
+  ASSERT_EQ(b.status, 0) << b.err;
+  EXPECT_EQ(qtv_test::read_file(shower.path() / "plan.svg"),
+            qtv_test::read_file(radec.path() / "plan.svg"));
+}
+
+// The theme sets the page and the ink, the language the picture's words;
+// both before or after the subcommand, as for the other pictures.
+TEST(CameraChart, ThemeAndLanguageTakeEffect) {
+  const std::vector<std::string> base = camera_args({"--radec", "112.3", "32.5", "-o", "plan.svg"});
+  struct Case {
+    std::vector<std::string> more;
+    const char* background;  // the page's rectangle
+    const char* word;        // a word of the legend
+    const char* not_word;
+  };
+  const Case cases[] = {
+      {{}, "fill=\"#0a0c16\"", "基線長", "baseline"},
+      {{"--theme", "print", "--lang", "en"}, "fill=\"#fafaf7\"", "baseline", "基線長"},
+      {{"--lang", "ja", "--theme", "screen"}, "fill=\"#0a0c16\"", "交差角", "Crossing angle"},
+      {{"--theme", "print"}, "fill=\"#fafaf7\"", "カメラ1", "camera 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.more));
+    qtv_test::TempFolder folder;
+    std::vector<std::string> args = base;
+    args.insert(args.end(), c.more.begin(), c.more.end());
+    const Outcome r = run(folder, args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string svg = qtv_test::read_file(folder.path() / "plan.svg");
+    EXPECT_NE(svg.find("<rect width=\"100%\" height=\"100%\" " + std::string(c.background)),
+              std::string::npos);
+    EXPECT_NE(svg.find(c.word), std::string::npos);
+    EXPECT_EQ(svg.find(c.not_word), std::string::npos);
+  }
+  // Given before the subcommand.
+  qtv_test::TempFolder folder;
+  std::vector<std::string> args = base;
+  args.insert(args.begin(), {"--theme", "print", "--lang", "en"});
+  ASSERT_EQ(run(folder, args).status, 0);
+  const std::string svg = qtv_test::read_file(folder.path() / "plan.svg");
+  EXPECT_NE(svg.find("fill=\"#fafaf7\""), std::string::npos);
+  EXPECT_NE(svg.find("Two cameras over the meteor layer"), std::string::npos);
 }
 
 }  // namespace

@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "chart/cli.h"
+#include "command_line/number_text.h"
+#include "qtv/observing/showers.h"
+#include "qtv/observing/sky_of_date.h"
+#include "qtv/observing/sun_place.h"
 #include "support/session_runner.h"
 
 namespace {
@@ -272,6 +276,40 @@ TEST(ChartCommandLine, EmptyOverlayGivesAChart) {
   const std::string svg = qtv_test::read_file(folder.path() / "sky.svg");
   EXPECT_NE(svg.find("class=\"star\""), std::string::npos);
   EXPECT_NE(svg.find("id=\"horizon\""), std::string::npos);
+}
+
+// --shower draws the map that --radec of the shower's radiant on the night
+// draws (the map's instant, 01:00 on the 16th, is on the night of the 15th).
+TEST(ChartCommandLine, ShowerDrawsTheMapOfItsRadiant) {
+  const qtv::observing::Shower* gem = qtv::observing::find_shower("ふたご座流星群");
+  ASSERT_NE(gem, nullptr);
+  const qtv::observing::Radiant r = qtv::observing::radiant_at(
+      *gem, qtv::observing::sun_longitude_j2000_deg(qtv::observing::julian_date(2026, 12, 15, 15)));
+  const std::vector<std::string> base{"map",    "--site",   "140", "35",   "--station2",       "50",
+                                      "0",      "--height", "100", "--at", "2026-12-16T01:00", "-o",
+                                      "map.svg"};
+  auto with = [&](std::vector<std::string> more) {
+    more.insert(more.begin(), base.begin(), base.end());
+    return more;
+  };
+  qtv_test::TempFolder shower, radec;
+  const Outcome a = run(shower, with({"--shower", "GEM"}));
+  const Outcome b = run(radec, with({"--radiant", command_line::full_precision(r.ra_deg),
+                                     command_line::full_precision(r.dec_deg)}));
+  ASSERT_EQ(a.status, 0) << a.err;
+  ASSERT_EQ(b.status, 0) << b.err;
+  EXPECT_EQ(qtv_test::read_file(shower.path() / "map.svg"),
+            qtv_test::read_file(radec.path() / "map.svg"));
+
+  const Outcome both = run(shower, with({"--shower", "GEM", "--radec", "1", "2"}));
+  EXPECT_EQ(both.status, 2);
+  EXPECT_EQ(both.err, "qtv-chart: give --radec or --shower, not both\n");
+  const Outcome unknown = run(shower, with({"--shower", "Leonids of Mars"}));
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.err.find("no shower \"Leonids of Mars\""), std::string::npos) << unknown.err;
+  const Outcome b1950 = run(shower, with({"--shower", "GEM", "--equinox", "1950"}));
+  EXPECT_EQ(b1950.status, 2);
+  EXPECT_NE(b1950.err.find("J2000.0"), std::string::npos) << b1950.err;
 }
 
 }  // namespace

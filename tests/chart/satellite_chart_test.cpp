@@ -71,7 +71,9 @@ TEST(SatelliteChart, RefusalsAndAPassBelowTheHorizon) {
     std::string words;
   };
   for (const Case& c : {
-           Case{{"--from", "2018-01-22 19:24", "--to", "2018-01-22T19:36"}, 2, "--from and --to"},
+           Case{{"--from", "2018-01-22 19:24", "--to", "2018-01-22T19:36"},
+                2,
+                "--from wants a time"},
            Case{{"--from", "2018-01-22T19:24", "--to", "2018-01-24T19:36"}, 2, "within a day"},
            Case{{"--from", "2018-01-22T19:24", "--to", "2018-01-22T19:36", "--sat", "HUBBLE"},
                 1,

@@ -399,4 +399,30 @@ TEST(Help, EverySubcommandHasItsHelpAndTheVersionIsTheProjects) {
   EXPECT_EQ(version.out, "qtv " QTV_VERSION "\r\n");
 }
 
+#ifdef QTV_HAVE_CAMERAS
+// qtv cameras through qtv's command line: its table and messages in the
+// console's code page, its -o file in the run's folder.
+TEST(Cameras, SpeakTheConsolesCodePageAndWriteInTheFolder) {
+  const std::vector<std::string> args{
+      "cameras", "--camera1", "139.08", "35.99", "300", "60", "45", "60",        "45", "--camera2",
+      "139.33",  "35.66",     "150",    "110",   "50",  "60", "45", "--heights", "100"};
+  const CliOutcome utf8 = run_cli(args);
+  const CliOutcome cp932 = run_cli(args, records::Encoding::cp932);
+  ASSERT_EQ(utf8.status, 0) << utf8.err;
+  EXPECT_NE(utf8.out.find("基線長"), std::string::npos);
+  EXPECT_EQ(records::cp932_to_utf8(cp932.out), utf8.out);
+  auto wide = args;
+  wide[7] = "200";
+  EXPECT_EQ(records::cp932_to_utf8(run_cli(wide, records::Encoding::cp932).err), run_cli(wide).err);
+
+  qtv_test::TempFolder folder;
+  auto to_file = args;
+  to_file.insert(to_file.end(), {"--format", "json", "-o", "plan.json"});
+  const CliOutcome written = run_cli(to_file, folder);
+  ASSERT_EQ(written.status, 0) << written.err;
+  EXPECT_EQ(written.out, "");
+  EXPECT_EQ(qtv_test::read_file(folder.path() / "plan.json").substr(0, 1), "{");
+}
+#endif
+
 }  // namespace

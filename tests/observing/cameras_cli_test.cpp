@@ -231,22 +231,24 @@ TEST(CamerasCli, RefusalsAreOneClearLine) {
       {replace(plan_args(), 5, "-40"), 2, "camera 1: the camera points below the horizon"},
       {replace(replace(replace(plan_args(), 9, "139.08"), 10, "35.99"), 11, "300"), 2,
        "stand at one site"},
-      {replace(plan_args(), 3, "north"), 2, "--camera1: \"north\" is not a finite number"},
-      {replace(plan_args(), 3, "nan"), 2, "is not a finite number"},
+      {replace(plan_args(), 3, "north"), 2, "--camera1 wants a number, not \"north\""},
+      {replace(plan_args(), 3, "nan"), 2, "--camera1 wants a number"},
       {with(plan_args(), {"--heights", "100,abc"}), 2, "--heights"},
       {with(plan_args(), {"--heights", "0.1"}), 2, "each height must lie above both sites"},
-      {with(plan_args(), {"--radec", "112", "32"}), 2, "--radec and --at go together"},
-      {with(plan_args(), {"--radec", "112", "32", "--at", "2026-13-14T02:00"}), 2, "is not a time"},
+      {with(plan_args(), {"--radec", "112", "32"}), 2,
+       "--radec (or --shower) and --at go together"},
+      {with(plan_args(), {"--radec", "112", "32", "--at", "2026-13-14T02:00"}), 2,
+       "--at wants a time"},
       {with(plan_args(), {"--radec", "400", "32", "--at", "2026-12-14T02:00"}), 2,
-       "right ascension 0..360"},
-      {with(plan_args(), {"--format", "xml"}), 2, "--format takes"},
+       "--radec wants a right ascension (0 to 360"},
+      {with(plan_args(), {"--format", "xml"}), 2, "--format wants one of table|json"},
       {with(plan_args(), {"--suggest", "--format", "kml"}), 2, "--suggest writes"},
       {with(plan_args(), {"--focal-mm1", "12"}), 2, "go together"},
       {{"--camera1", "139", "35", "0", "90", "45", "--camera2", "139.3", "35.2", "0", "90", "45"},
        2,
        "needs the field's width and height"},
       {{"--camera1", "139", "35", "0", "90", "45", "60"}, 2, ""},  // CLI11's own word
-      {with(plan_args(), {"-o", "/nonexistent-folder/plan.json"}), 1, "cannot write"},
+      {with(plan_args(), {"-o", "/nonexistent-folder/plan.json"}), 1, "cannot be written"},
   };
   for (const Case& c : cases) {
     const Outcome r = run(with(c.args, {"--lang", "en"}));
@@ -259,33 +261,6 @@ TEST(CamerasCli, RefusalsAreOneClearLine) {
   // Japanese by default.
   const Outcome ja = run(replace(plan_args(), 14, "200"));
   EXPECT_NE(ja.err.find("180 度未満"), std::string::npos) << ja.err;
-}
-
-TEST(CamerasCli, InstantsReadAsJstWithTheirOffset) {
-  struct Case {
-    const char* text;
-    double minutes;  // JST minutes from 0h of 2026-12-14 (or the day given); NAN: refused
-  };
-  const Case cases[] = {
-      {"2026-12-14T02:00", 120.0},         {"2026-12-14T02:00:30+09:00", 120.5},
-      {"2026-12-13T17:00Z", 120.0},  // 26:00 JST on the 13th
-      {"2026-12-13T12:00-05:00", 120.0},   {"2024-02-29T00:00Z", 540.0},
-      {"2026-02-29T00:00Z", NAN},          {"2026-12-14", NAN},
-      {"2026-12-14T24:00", NAN},           {"2026-12-14T02:00+9", NAN},
-      {"2026-12-14T02:00:00+09:00x", NAN},
-  };
-  for (const Case& c : cases) {
-    const auto at = qtv::cli::read_instant(c.text);
-    if (std::isnan(c.minutes)) {
-      EXPECT_FALSE(at) << c.text;
-      continue;
-    }
-    ASSERT_TRUE(at) << c.text;
-    // Minutes after 0h JST of the typed date, seconds included.
-    const double minutes = at->clock.hour * 60.0 + at->clock.minute + at->clock.second / 60.0;
-    const double day_shift = (at->date.day == 13.0) ? 24 * 60.0 : 0.0;
-    EXPECT_NEAR(minutes - day_shift, c.minutes, 1e-9) << c.text;
-  }
 }
 
 }  // namespace

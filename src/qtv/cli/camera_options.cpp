@@ -2,9 +2,9 @@
 #include "qtv/cli/camera_options.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
+#include "command_line/option_table.h"
+#include "command_line/shower_option.h"
 #include "qtv/observing/conversion.h"
 #include "qtv/observing/wgs84.h"
 #include "qtv/vectors.h"
@@ -13,19 +13,14 @@ namespace qtv::cli {
 
 namespace {
 
+using command_line::OptionName;
+using command_line::UsageError;
 using observing::Camera;
 using observing::CameraFault;
 
-// A whole, finite number, or a usage error naming the option.
+// A finite number, or a usage error naming the option.
 double number(const std::string& text, const std::string& option) {
-  const char* begin = text.c_str();
-  char* end = nullptr;
-  const double value = std::strtod(begin, &end);
-  if (text.empty() || end != begin + text.size() || !std::isfinite(value)) {
-    throw CameraUsageError({option + " の値 \"" + text + "\" は数として読めません",
-                            option + ": \"" + text + "\" is not a finite number"});
-  }
-  return value;
+  return command_line::finite_number(text, option);
 }
 
 struct Lens {
@@ -38,8 +33,8 @@ std::optional<Lens> lens_of(const std::string& focal, const std::vector<std::str
     return std::nullopt;
   }
   if (focal.empty() || sensor.size() != 2) {
-    throw CameraUsageError({focal_name + " と " + sensor_name + " W H は組で指定します",
-                            focal_name + " F and " + sensor_name + " W H go together"});
+    throw UsageError({focal_name + " と " + sensor_name + " W H は組で指定します",
+                      focal_name + " F and " + sensor_name + " W H go together"});
   }
   return Lens{number(focal, focal_name), number(sensor[0], sensor_name),
               number(sensor[1], sensor_name)};
@@ -50,18 +45,17 @@ Camera camera_of(const std::vector<std::string>& values, const std::string& roll
   const std::string name = "--camera" + std::to_string(n);
   const std::optional<Lens> lens = own_lens ? own_lens : shared_lens;
   if (values.size() == 5 && !lens) {
-    throw CameraUsageError(
+    throw UsageError(
         {name + " に写野の幅と高さ (度) がありません。--focal-mm と --sensor-mm でも指定できます",
          name + " needs the field's width and height (degrees), or --focal-mm and --sensor-mm"});
   }
   if (values.size() != 5 && values.size() != 7) {
-    throw CameraUsageError(
-        {name + " には 経度 緯度 標高(m) 方位角 高度角 [写野幅 写野高] を指定します",
-         name + " takes LON LAT HEIGHT_M AZ EL [FOV_W FOV_H]"});
+    throw UsageError({name + " には 経度 緯度 標高(m) 方位角 高度角 [写野幅 写野高] を指定します",
+                      name + " takes LON LAT HEIGHT_M AZ EL [FOV_W FOV_H]"});
   }
   if (values.size() == 7 && own_lens) {
-    throw CameraUsageError({name + " の写野は度かレンズかのどちらか一方で指定します",
-                            name + ": give the field in degrees or by the lens, not both"});
+    throw UsageError({name + " の写野は度かレンズかのどちらか一方で指定します",
+                      name + ": give the field in degrees or by the lens, not both"});
   }
   Camera c;
   c.site = {number(values[0], name), number(values[1], name), number(values[2], name) / 1000.0};
@@ -75,8 +69,8 @@ Camera camera_of(const std::vector<std::string>& values, const std::string& roll
     const observing::FieldOfView f =
         observing::field_of_lens(lens->focal_mm, lens->w_mm, lens->h_mm);
     if (f.w_deg == 0.0) {
-      throw CameraUsageError({"焦点距離とセンサーの大きさは正の数で指定します",
-                              "the focal length and the sensor's size must be positive"});
+      throw UsageError({"焦点距離とセンサーの大きさは正の数で指定します",
+                        "the focal length and the sensor's size must be positive"});
     }
     c.fov_w_deg = f.w_deg;
     c.fov_h_deg = f.h_deg;
@@ -98,81 +92,12 @@ std::vector<double> heights_of(const std::string& text) {
     start = comma + 1;
   }
   if (heights.size() > 20) {
-    throw CameraUsageError({"--heights は 20 個までです", "--heights takes at most 20 layers"});
+    throw UsageError({"--heights は 20 個までです", "--heights takes at most 20 layers"});
   }
   return heights;
 }
 
-bool digits(const std::string& s, std::size_t at, std::size_t count) {
-  if (at + count > s.size()) {
-    return false;
-  }
-  for (std::size_t i = at; i < at + count; ++i) {
-    if (s[i] < '0' || s[i] > '9') {
-      return false;
-    }
-  }
-  return true;
-}
-
-int int_at(const std::string& s, std::size_t at, std::size_t count) {
-  return std::atoi(s.substr(at, count).c_str());
-}
-
 }  // namespace
-
-std::optional<Instant> read_instant(const std::string& s) {
-  // YYYY-MM-DDTHH:MM[:SS][Z|+HH:MM|-HH:MM]
-  if (!digits(s, 0, 4) || s.size() < 16 || s[4] != '-' || !digits(s, 5, 2) || s[7] != '-' ||
-      !digits(s, 8, 2) || (s[10] != 'T' && s[10] != ' ') || !digits(s, 11, 2) || s[13] != ':' ||
-      !digits(s, 14, 2)) {
-    return std::nullopt;
-  }
-  const int year = int_at(s, 0, 4);
-  const int month = int_at(s, 5, 2);
-  const int day = int_at(s, 8, 2);
-  const int hour = int_at(s, 11, 2);
-  const int minute = int_at(s, 14, 2);
-  int second = 0;
-  std::size_t at = 16;
-  if (at < s.size() && s[at] == ':') {
-    if (!digits(s, at + 1, 2)) {
-      return std::nullopt;
-    }
-    second = int_at(s, at + 1, 2);
-    at += 3;
-  }
-  int offset_minutes = 9 * 60;  // JST when no offset is given
-  if (at < s.size()) {
-    if (s[at] == 'Z' && at + 1 == s.size()) {
-      offset_minutes = 0;
-    } else if ((s[at] == '+' || s[at] == '-') && s.size() == at + 6 && digits(s, at + 1, 2) &&
-               s[at + 3] == ':' && digits(s, at + 4, 2)) {
-      offset_minutes = int_at(s, at + 1, 2) * 60 + int_at(s, at + 4, 2);
-      if (s[at] == '-') {
-        offset_minutes = -offset_minutes;
-      }
-    } else {
-      return std::nullopt;
-    }
-  }
-  static constexpr int month_days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  if (month < 1 || month > 12 || day < 1 || day > month_days[month - 1] ||
-      (month == 2 && day == 29 && !leap) || hour > 23 || minute > 59 || second > 59 ||
-      offset_minutes > 14 * 60 || offset_minutes < -14 * 60) {
-    return std::nullopt;
-  }
-  // JST is UTC + 9 h: a time typed with another offset moves the clock.
-  const double jst_minute = minute + (9 * 60 - offset_minutes);
-  char text[96];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", year, month, day,
-                hour, minute, second, offset_minutes < 0 ? '-' : '+', std::abs(offset_minutes) / 60,
-                std::abs(offset_minutes) % 60);
-  return Instant{{static_cast<double>(year), static_cast<double>(month), static_cast<double>(day)},
-                 {static_cast<double>(hour), jst_minute, static_cast<double>(second)},
-                 text};
-}
 
 void add_camera_options(CLI::App& app, CameraOptions& o, bool ja) {
   auto help = [ja](const char* j, const char* e) { return std::string(ja ? j : e); };
@@ -208,16 +133,18 @@ void add_camera_options(CLI::App& app, CameraOptions& o, bool ja) {
   app.add_option("--heights", o.heights,
                  help("流星の高度 (km, コンマ区切り, 既定 80,100,120)",
                       "Meteor heights, km, comma-separated (default 80,100,120)"));
-  app.add_option(
-         "--radec", o.radec,
-         help("輻射点の赤経 赤緯 (度)", "Radiant's right ascension and declination, degrees"))
-      ->expected(2);
-  app.add_option("--at", o.at,
-                 help("時刻 2026-12-14T02:00[:SS][+09:00|Z] (既定 JST)",
-                      "Time 2026-12-14T02:00[:SS][+09:00|Z] (JST by default)"));
-  app.add_option(
-      "--equinox", o.equinox,
-      help("輻射点の位置の分点 (既定 2000)", "Equinox of the radiant's place (default 2000)"));
+  const command_line::Language language =
+      ja ? command_line::Language::ja : command_line::Language::en;
+  command_line::add_option(app, OptionName::radec, o.radec, language)
+      ->description(help("輻射点の赤経 赤緯 (--at と)",
+                         "Radiant's right ascension and declination (with --at)"));
+  command_line::add_option(app, OptionName::shower, o.shower, language);
+  command_line::add_option(app, OptionName::at, o.at, language)
+      ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
+      ->description(help("輻射点の時刻 2026-12-14T02:00[:SS][+09:00|Z] (既定 JST)",
+                         "Time of the radiant 2026-12-14T02:00[:SS][+09:00|Z] (JST by default)"));
+  command_line::add_option(app, OptionName::equinox, o.equinox, language)
+      ->description(help("--radec の分点 (既定 2000)", "Equinox of --radec (default 2000)"));
 }
 
 CameraInput read_camera_input(const CameraOptions& o) {
@@ -228,42 +155,46 @@ CameraInput read_camera_input(const CameraOptions& o) {
   input.request.second = camera_of(
       o.camera2, o.roll2, lens_of(o.focal2, o.sensor2, "--focal-mm2", "--sensor-mm2"), shared, 2);
   input.request.heights_km = heights_of(o.heights);
-  if (o.radec.empty() != o.at.empty()) {
-    throw CameraUsageError({"--radec と --at は組で指定します", "--radec and --at go together"});
+  const bool radiant_given = !o.radec.empty() || !o.shower.empty();
+  if (radiant_given != !o.at.empty()) {
+    throw UsageError({"--radec (または --shower) と --at は組で指定します",
+                      "--radec (or --shower) and --at go together"});
   }
-  if (!o.radec.empty()) {
-    const double ra = number(o.radec[0], "--radec");
-    const double dec = number(o.radec[1], "--radec");
-    const double equinox = number(o.equinox, "--equinox");
-    if (ra < 0.0 || ra >= 360.0 || dec < -90.0 || dec > 90.0) {
-      throw CameraUsageError({"--radec の赤経は 0〜360 度、赤緯は -90〜90 度です",
-                              "--radec: right ascension 0..360, declination -90..90 degrees"});
-    }
-    if (equinox != observing::kEquinox2000 && equinox != observing::kEquinox1950) {
-      throw CameraUsageError({"--equinox は 2000 か 1950 です", "--equinox takes 2000 or 1950"});
-    }
-    const std::optional<Instant> at = read_instant(o.at);
-    if (!at) {
-      throw CameraUsageError(
-          {"--at の時刻 \"" + o.at + "\" が読めません (例 2026-12-14T02:00+09:00)",
-           "--at: \"" + o.at + "\" is not a time like 2026-12-14T02:00+09:00"});
-    }
+  if (radiant_given) {
+    const double equinox = command_line::read_equinox(o.equinox);
+    const command_line::JstInstant at = command_line::iso_instant(o.at.at(0), "--at");
+    const command_line::RadiantChoice radiant =
+        *command_line::read_radiant(o.radec, o.shower, command_line::night_of(at), true, equinox);
     const auto& site = input.request.first.site;
-    const auto frame = observing::make_frame({site.lon_deg, site.lat_deg}, at->date, at->clock);
+    const auto frame = observing::make_frame(
+        {site.lon_deg, site.lat_deg},
+        {static_cast<double>(at.date.year), static_cast<double>(at.date.month),
+         static_cast<double>(at.date.day)},
+        {static_cast<double>(at.clock.hour), static_cast<double>(at.clock.minute),
+         static_cast<double>(at.clock.second)});
     const observing::Horizontal h =
-        frame.ok() ? observing::horizontal_from_mean(frame.value(), equinox, {ra, dec})
+        frame.ok() ? observing::horizontal_from_mean(frame.value(), equinox,
+                                                     {radiant.ra_deg, radiant.dec_deg})
                    : observing::Horizontal{NAN, NAN};
     if (!std::isfinite(h.azimuth) || !std::isfinite(h.elevation)) {
-      throw CameraUsageError({"この時刻では輻射点の方向が求まりません",
-                              "the radiant's direction at this time is not finite"});
+      throw UsageError({"この時刻では輻射点の方向が求まりません",
+                        "the radiant's direction at this time is not finite"});
     }
     input.request.radiant = observing::direction_at(site, h.azimuth, h.elevation);
-    input.radiant = formats::PlanRadiant{ra, dec, "", at->text, h.azimuth, h.elevation};
+    // No label for a shower: the plan is the same as for --radec with its
+    // radiant, byte for byte.
+    input.radiant = formats::PlanRadiant{
+        radiant.ra_deg,
+        radiant.dec_deg,
+        "",
+        command_line::iso_text(at.date, at.clock.hour, at.clock.minute, at.clock.second),
+        h.azimuth,
+        h.elevation};
   }
   return input;
 }
 
-Words fault_words(const observing::PlanFault& fault) {
+command_line::Message fault_words(const observing::PlanFault& fault) {
   const std::string which_ja =
       fault.camera == 0 ? "" : "カメラ" + std::string(fault.camera == 1 ? "１" : "２") + ": ";
   const std::string which_en =

@@ -2,7 +2,8 @@
 // The options that describe two cameras, their layers and a radiant, as
 // `qtv cameras` and `qtv-chart cameras` both take them, and their reading
 // into a plan request. A mistyped or senseless value is a usage error with
-// one line in Japanese and in English.
+// one line in Japanese and in English (command_line::UsageError, numbers
+// read by command_line/values.h).
 //
 //   --camera1 LON LAT HEIGHT_M AZ EL [FOV_W FOV_H]   (and --camera2)
 //       east longitude, north latitude (degrees), height above the WGS-84
@@ -12,38 +13,26 @@
 //       --focal-mm1 / --sensor-mm1 (and 2) for one
 //   --roll1 DEG, --roll2 DEG   positive turns the field's top edge right
 //   --heights 80,100,120        layers, km
-//   --radec RA DEC --at TIME [--equinox 2000|1950]
-//       TIME as 2026-12-14T02:00[:SS][+09:00|Z], JST when no offset given;
-//       the radiant's apparent direction at camera 1's site, as every qtv
-//       conversion computes it (the observing floor's horizontal_from_mean),
-//       is the direction of the planes' common line at both sites
+//   --radec RA DEC --at TIME [--equinox 2000|1950], or --shower CODE|NAME
+//       --at TIME: TIME as 2026-12-14T02:00[:SS][+09:00|Z], JST when no
+//       offset is given; a shower's radiant is that of the night TIME falls
+//       in (command_line/shower_option.h). The radiant's apparent direction
+//       at camera 1's site, as every qtv conversion computes it (the
+//       observing floor's horizontal_from_mean), is the direction of the
+//       planes' common line at both sites
 #pragma once
 
 #include <CLI/CLI.hpp>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "command_line/values.h"
 #include "qtv/formats/camera_plan_formats.h"
 #include "qtv/observing/camera_overlap.h"
 #include "qtv/observing/frame.h"
 
 namespace qtv::cli {
-
-// A message in both languages.
-struct Words {
-  std::string ja, en;
-};
-
-class CameraUsageError : public std::runtime_error {
- public:
-  explicit CameraUsageError(Words words) : std::runtime_error(words.en), words_(std::move(words)) {}
-  const Words& words() const { return words_; }
-
- private:
-  Words words_;
-};
 
 struct CameraOptions {
   std::vector<std::string> camera1, camera2;
@@ -51,9 +40,7 @@ struct CameraOptions {
   std::string focal, focal1, focal2;
   std::vector<std::string> sensor, sensor1, sensor2;
   std::string heights = "80,100,120";
-  std::vector<std::string> radec;
-  std::string at;
-  std::string equinox = "2000";
+  std::vector<std::string> radec, shower, at, equinox;
 };
 
 // Registers the options on a (sub)command, help in English or Japanese.
@@ -64,20 +51,10 @@ struct CameraInput {
   std::optional<formats::PlanRadiant> radiant;
 };
 
-// Throws CameraUsageError.
+// Throws command_line::UsageError.
 CameraInput read_camera_input(const CameraOptions& options);
 
 // A fault of the planner in words.
-Words fault_words(const observing::PlanFault& fault);
-
-// A time as the options take it: the JST date and clock (the clock may run
-// past 24 h or below 0 h when the typed offset was not +09:00) and the text
-// written back with its offset. Empty when it does not read.
-struct Instant {
-  observing::JstDate date;
-  observing::JstClock clock;
-  std::string text;
-};
-std::optional<Instant> read_instant(const std::string& text);
+command_line::Message fault_words(const observing::PlanFault& fault);
 
 }  // namespace qtv::cli

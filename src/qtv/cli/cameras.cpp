@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtv/cli/cameras.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <system_error>
 
+#include "command_line/output_file.h"
+#include "command_line/values.h"
 #include "qtv/formats/camera_plan_formats.h"
 #include "qtv/observing/camera_suggest.h"
 
@@ -14,7 +12,7 @@ namespace qtv::cli {
 
 namespace {
 
-namespace fs = std::filesystem;
+using command_line::UsageError;
 
 std::string one_line(std::string text) {
   for (char& c : text) {
@@ -25,30 +23,8 @@ std::string one_line(std::string text) {
   return text;
 }
 
-void say(CamerasIo& io, bool japanese, const Words& words) {
-  io.err << "qtv cameras: " << one_line(japanese ? words.ja : words.en) << "\n";
-}
-
-// Written to a temporary file beside the target, then renamed over it.
-bool write_whole(const fs::path& path, const std::string& bytes) {
-  fs::path temporary = path;
-  temporary += ".part";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file || !file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) ||
-        !file.flush()) {
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(temporary, path, ec);
-  if (ec) {
-    fs::remove(temporary, ec);
-    return false;
-  }
-  return true;
+void say(CamerasIo& io, bool japanese, const command_line::Message& message) {
+  io.err << "qtv cameras: " << one_line(japanese ? message.ja : message.en) << "\n";
 }
 
 }  // namespace
@@ -78,17 +54,12 @@ void add_cameras_with(CLI::App& app, bool japanese_help,
 int run_cameras(const CamerasOptions& options, CamerasIo& io) {
   const bool ja = options.lang != "en";
   try {
-    if (options.lang != "ja" && options.lang != "en") {
-      throw CameraUsageError({"--lang は ja か en です", "--lang takes ja or en"});
-    }
-    const std::string& f = options.format;
-    if (f != "table" && f != "json" && f != "csv" && f != "geojson" && f != "kml") {
-      throw CameraUsageError({"--format は table, json, csv, geojson, kml のどれかです",
-                              "--format takes table, json, csv, geojson or kml"});
-    }
+    if (!options.lang.empty()) command_line::one_of(options.lang, "--lang", {"ja", "en"});
+    const std::string f = command_line::one_of(options.format, "--format",
+                                               {"table", "json", "csv", "geojson", "kml"});
     if (options.suggest && (f == "geojson" || f == "kml")) {
-      throw CameraUsageError({"--suggest の結果は table, json, csv で出力します",
-                              "--suggest writes table, json or csv"});
+      throw UsageError({"--suggest の結果は table, json, csv で出力します",
+                        "--suggest writes table, json or csv"});
     }
     const CameraInput input = read_camera_input(options.cameras);
 
@@ -98,7 +69,7 @@ int run_cameras(const CamerasOptions& options, CamerasIo& io) {
       request.plan = input.request;
       const observing::SuggestOutcome outcome = observing::suggest_second_pointing(request);
       if (outcome.fault) {
-        throw CameraUsageError(fault_words(*outcome.fault));
+        throw UsageError(fault_words(*outcome.fault));
       }
       const formats::SuggestReport report{input.request.first, input.request.second, outcome.best,
                                           input.radiant};
@@ -108,7 +79,7 @@ int run_cameras(const CamerasOptions& options, CamerasIo& io) {
     } else {
       const observing::PlanOutcome outcome = observing::plan_cameras(input.request);
       if (!outcome.plan) {
-        throw CameraUsageError(fault_words(outcome.fault));
+        throw UsageError(fault_words(outcome.fault));
       }
       const formats::CameraPlanReport report{input.request.first, input.request.second,
                                              *outcome.plan, input.radiant};
@@ -127,16 +98,15 @@ int run_cameras(const CamerasOptions& options, CamerasIo& io) {
       io.out << text;
       return 0;
     }
-    if (!write_whole(options.output, text)) {
-      say(io, ja,
-          {"ファイル " + options.output + " に書き込めません",
-           "cannot write the file " + options.output});
-      return 1;
-    }
+    command_line::write_file_atomically(
+        command_line::path_in_folder(io.folder, std::filesystem::path(options.output)), text);
     return 0;
-  } catch (const CameraUsageError& e) {
-    say(io, ja, e.words());
+  } catch (const UsageError& e) {
+    say(io, ja, e.message());
     return 2;
+  } catch (const command_line::FileError& e) {
+    say(io, ja, {"ファイル " + options.output + " に書き込めません", e.what()});
+    return 1;
   }
 }
 
@@ -147,7 +117,7 @@ int cameras_main(const std::vector<std::string>& args, std::ostream& out, std::o
   for (const std::string& a : args) {
     english = english || a == "en";
   }
-  CamerasIo io{out, err};
+  CamerasIo io{out, err, {}};
   add_cameras(app, io, !english);
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {

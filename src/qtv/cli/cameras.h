@@ -14,6 +14,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -28,13 +29,14 @@ struct CamerasOptions {
   bool suggest = false;
   std::string format = "table";
   std::string output;
-  std::string lang = "ja";
+  std::string lang;  // ja or en; empty: the program's language (ja for cameras_main)
 };
 
 // Where a run writes and leaves its exit status.
 struct CamerasIo {
   std::ostream& out;
   std::ostream& err;
+  std::filesystem::path folder;  // where -o's relative names are
   int status = 0;
 };
 

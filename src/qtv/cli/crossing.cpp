@@ -20,7 +20,7 @@ void add_crossing(CLI::App& app, Context& context) {
        "crossing_angle_deg (degrees)"});
   add(*sub, context, OptionName::site, options->site, true);
   add(*sub, context, OptionName::equinox, options->equinox);
-  add(*sub, context, OptionName::radec, options->radec, true);
+  add_place_options(*sub, context, options->place);
   add(*sub, context, OptionName::station1, options->station1, true);
   add(*sub, context, OptionName::station2, options->station2, true);
   add_instant_options(*sub, context, options->times);
@@ -34,8 +34,6 @@ int run_crossing(const CrossingOptions& options, Context& context) {
   const observing::Site site{site_value.longitude_deg, site_value.latitude_deg};
   observing::CrossingRequest request;
   request.equinox = command_line::read_equinox(options.equinox);
-  const command_line::PlaceValue radiant = command_line::read_radec(options.radec);
-  request.radiant = {radiant.ra_deg, radiant.dec_deg};
   const command_line::DirectionValue s1 =
       command_line::read_direction(OptionName::station1, options.station1);
   const command_line::DirectionValue s2 =
@@ -51,6 +49,8 @@ int run_crossing(const CrossingOptions& options, Context& context) {
 
   for (const command_line::JstInstant& at : times.instants) {
     warnings.date(at.date.year);
+    const command_line::PlaceValue radiant = read_place(options.place, request.equinox, at);
+    request.radiant = {radiant.ra_deg, radiant.dec_deg};
     const std::string time = time_text(at.date, at.clock.hour, at.clock.minute, at.clock.second);
     const observing::Frame frame =
         answer(observing::make_frame(site, jst_date(at.date), jst_clock(at.clock)));

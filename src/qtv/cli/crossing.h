@@ -10,7 +10,8 @@
 namespace qtv::cli {
 
 struct CrossingOptions {
-  Raw site, equinox, radec, station1, station2;
+  Raw site, equinox, station1, station2;
+  PlaceOptions place;
   TimeOptions times;
   OutputOptions output;
 };

@@ -18,7 +18,7 @@ void add_horizontal(CLI::App& app, Context& context) {
        "el_deg (degrees)"});
   add(*sub, context, OptionName::site, options->site, true);
   add(*sub, context, OptionName::equinox, options->equinox);
-  add(*sub, context, OptionName::radec, options->radec, true);
+  add_place_options(*sub, context, options->place);
   add_instant_options(*sub, context, options->times);
   add_series_options(*sub, context, options->times);
   add(*sub, context, OptionName::decimals, options->decimals);
@@ -30,7 +30,6 @@ int run_horizontal(const HorizontalOptions& options, Context& context) {
   const command_line::SiteValue site_value = command_line::read_site(options.site);
   const observing::Site site{site_value.longitude_deg, site_value.latitude_deg};
   const double equinox = command_line::read_equinox(options.equinox);
-  const command_line::PlaceValue place = command_line::read_radec(options.radec);
   const int decimals = command_line::read_decimals(options.decimals);
   const Times times = read_times(options.times, true, true);
   Output output(context, options.output);
@@ -38,7 +37,8 @@ int run_horizontal(const HorizontalOptions& options, Context& context) {
       {"time", "equinox", "ra_deg", "dec_deg", "az_from_east_deg", "az_from_north_deg", "el_deg"});
   Warnings warnings({"指定の位置", "the place"});
 
-  const auto one = [&](const observing::Frame& frame, const std::string& time) {
+  const auto one = [&](const observing::Frame& frame, const std::string& time,
+                       const command_line::PlaceValue& place) {
     const Horizontal h =
         observing::horizontal_from_mean(frame, equinox, {place.ra_deg, place.dec_deg});
     table.add_row({time, equinox, place.ra_deg, place.dec_deg, h.azimuth,
@@ -49,15 +49,17 @@ int run_horizontal(const HorizontalOptions& options, Context& context) {
 
   for (const command_line::JstInstant& at : times.instants) {
     warnings.date(at.date.year);
+    const command_line::PlaceValue place = read_place(options.place, equinox, at);
     const observing::Frame frame =
         answer(observing::make_frame(site, jst_date(at.date), jst_clock(at.clock)));
     const Horizontal h =
-        one(frame, time_text(at.date, at.clock.hour, at.clock.minute, at.clock.second));
+        one(frame, time_text(at.date, at.clock.hour, at.clock.minute, at.clock.second), place);
     reports::write_horizontal_result(output.records(), h);
   }
   if (times.series) {
     const Series& series = *times.series;
     warnings.date(series.date.year);
+    const command_line::PlaceValue place = read_place(options.place, equinox, series);
     const observing::SiteDay day = answer(observing::site_day(site, jst_date(series.date)));
     reports::TableHeader header;
     header.site = site;
@@ -74,7 +76,8 @@ int run_horizontal(const HorizontalOptions& options, Context& context) {
         series.hours, observing::kEveryFiveMinutes, [&](const observing::SeriesSample& sample) {
           if (sample.starts_later_hour()) unit.blank();
           const observing::Frame frame = observing::frame_at(day, sample.clock());
-          const Horizontal h = one(frame, time_text(series.date, sample.hour, sample.minute, 0));
+          const Horizontal h =
+              one(frame, time_text(series.date, sample.hour, sample.minute, 0), place);
           reports::write_table_row(unit, decimals, sample.hour, sample.minute, h.azimuth,
                                    h.elevation);
         });

@@ -9,7 +9,8 @@
 namespace qtv::cli {
 
 struct HorizontalOptions {
-  Raw site, equinox, radec, decimals;
+  Raw site, equinox, decimals;
+  PlaceOptions place;
   TimeOptions times;
   OutputOptions output;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtv/cli/night.h"
 
-#include "qtv/cli/shower_option.h"
+#include "command_line/shower_option.h"
 #include "qtv/observing/night.h"
 #include "qtv/reports/night_report.h"
 
@@ -51,8 +51,8 @@ void add_night(CLI::App& app, Context& context) {
 int run_night(const NightOptions& options, Context& context) {
   const command_line::SiteValue site = command_line::read_site(options.site);
   const command_line::CalendarDate date = command_line::read_date(options.date);
-  const std::optional<RadiantChoice> radiant =
-      read_radiant(options.radec, options.shower, date, false);
+  const std::optional<command_line::RadiantChoice> radiant =
+      command_line::read_radiant(options.radec, options.shower, date, false);
   observing::NightRequest request;
   request.site = {site.longitude_deg, site.latitude_deg, site.height_m};
   request.year = date.year;

@@ -17,7 +17,7 @@ void add_qmap(CLI::App& app, Context& context) {
        "(degrees)"});
   add(*sub, context, OptionName::site, options->site, true);
   add(*sub, context, OptionName::equinox, options->equinox);
-  add(*sub, context, OptionName::radec, options->radec, true);
+  add_place_options(*sub, context, options->place);
   add(*sub, context, OptionName::offset, options->offset, true);
   add(*sub, context, OptionName::height, options->height, true);
   add_instant_options(*sub, context, options->times);
@@ -31,8 +31,6 @@ int run_qmap(const QMapOptions& options, Context& context) {
   const observing::Site site{site_value.longitude_deg, site_value.latitude_deg};
   observing::QGridRequest request;
   request.equinox = command_line::read_equinox(options.equinox);
-  const command_line::PlaceValue radiant = command_line::read_radec(options.radec);
-  request.radiant = {radiant.ra_deg, radiant.dec_deg};
   const command_line::OffsetValue offset = command_line::read_offset(options.offset);
   request.station2_east_km = offset.east_km;
   request.station2_north_km = offset.north_km;
@@ -47,6 +45,8 @@ int run_qmap(const QMapOptions& options, Context& context) {
 
   for (const command_line::JstInstant& at : times.instants) {
     warnings.date(at.date.year);
+    const command_line::PlaceValue radiant = read_place(options.place, request.equinox, at);
+    request.radiant = {radiant.ra_deg, radiant.dec_deg};
     const std::string time = time_text(at.date, at.clock.hour, at.clock.minute, at.clock.second);
     const observing::Frame frame =
         answer(observing::make_frame(site, jst_date(at.date), jst_clock(at.clock)));

@@ -11,7 +11,8 @@
 namespace qtv::cli {
 
 struct QMapOptions {
-  Raw site, equinox, radec, offset, height;
+  Raw site, equinox, offset, height;
+  PlaceOptions place;
   TimeOptions times;
   OutputOptions output;
 };

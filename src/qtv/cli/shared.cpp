@@ -32,6 +32,11 @@ void add_series_options(CLI::App& sub, const Context& context, TimeOptions& time
   add(sub, context, OptionName::hours, times.hours);
 }
 
+void add_place_options(CLI::App& sub, const Context& context, PlaceOptions& place) {
+  add(sub, context, OptionName::radec, place.radec);
+  add(sub, context, OptionName::shower, place.shower);
+}
+
 void add_output_options(CLI::App& sub, const Context& context, OutputOptions& output) {
   add(sub, context, OptionName::format, output.format);
   add(sub, context, OptionName::output, output.output);
@@ -58,6 +63,22 @@ Times read_times(const TimeOptions& options, bool instants_allowed, bool series_
   }
   if (instants_allowed) throw UsageError({"--at が必要です", "--at is required"});
   throw UsageError({"--date と --hours が必要です", "--date and --hours are required"});
+}
+
+command_line::PlaceValue read_place(const PlaceOptions& place, double equinox,
+                                    const command_line::JstInstant& at) {
+  const command_line::RadiantChoice r = *command_line::read_radiant(
+      place.radec, place.shower, command_line::night_of(at), true, equinox);
+  return {r.ra_deg, r.dec_deg};
+}
+
+command_line::PlaceValue read_place(const PlaceOptions& place, double equinox,
+                                    const Series& series) {
+  // The series' hours count from 0 h of its date and may run past 24.
+  const command_line::CalendarDate first_day =
+      command_line::add_days(series.date, series.hours.first_hour / 24);
+  return read_place(place, equinox,
+                    command_line::JstInstant{first_day, {series.hours.first_hour % 24, 0, 0}});
 }
 
 observing::JstDate jst_date(const command_line::CalendarDate& date) {
@@ -127,13 +148,7 @@ void Output::finish(const ResultTable* table) {
   } else {
     bytes = format_ == Format::csv ? table->csv() : table->json();
   }
-  if (file_) {
-    command_line::write_file_atomically(*file_, bytes);
-    return;
-  }
-  context_.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  context_.out.flush();
-  if (!context_.out) throw command_line::FileError("standard output cannot be written");
+  finish_text(bytes);
 }
 
 void Warnings::at(const std::string& time, const observing::Frame& frame,

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "command_line/option_table.h"
+#include "command_line/shower_option.h"
 #include "qtv/cli/context.h"
 #include "qtv/cli/result_table.h"
 #include "qtv/observing/frame.h"
@@ -41,6 +42,12 @@ struct TimeOptions {
 void add_instant_options(CLI::App& sub, const Context& context, TimeOptions& times);
 void add_series_options(CLI::App& sub, const Context& context, TimeOptions& times);
 
+// --radec RA DEC or --shower CODE|NAME, one of them.
+struct PlaceOptions {
+  Raw radec, shower;
+};
+void add_place_options(CLI::App& sub, const Context& context, PlaceOptions& place);
+
 // --format, -o.
 struct OutputOptions {
   Raw format, output;
@@ -60,6 +67,15 @@ struct Times {
 };
 // `series_allowed` / `instants_allowed`: which forms the subcommand takes.
 Times read_times(const TimeOptions& options, bool instants_allowed, bool series_allowed);
+
+// The place of --radec, or the radiant of --shower on the night of an
+// instant (command_line/shower_option.h); a UsageError when both or neither
+// are given, and for --shower with --equinox 1950.
+command_line::PlaceValue read_place(const PlaceOptions& place, double equinox,
+                                    const command_line::JstInstant& at);
+// A series' place: the radiant on the night of its first sample.
+command_line::PlaceValue read_place(const PlaceOptions& place, double equinox,
+                                    const Series& series);
 
 observing::JstDate jst_date(const command_line::CalendarDate& date);
 observing::JstClock jst_clock(const command_line::ClockTime& clock);

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "command_line/shower_option.h"
+
+#include "command_line/option_table.h"
+#include "qtv/observing/sky_of_date.h"
+#include "qtv/observing/sun_place.h"
+
+namespace command_line {
+
+const qtv::observing::Shower& read_shower(const std::vector<std::string>& raw) {
+  const std::string& key = raw.empty() ? std::string() : raw[0];
+  const qtv::observing::Shower* s = qtv::observing::find_shower(key);
+  if (s == nullptr) {
+    throw UsageError({"--shower: 流星群 \"" + key + "\" は一覧にありません (qtv showers で一覧)",
+                      "--shower: no shower \"" + key + "\" in the list (qtv showers lists them)"});
+  }
+  return *s;
+}
+
+CalendarDate night_of(const JstInstant& instant) {
+  return instant.clock.hour < 12 ? add_days(instant.date, -1) : instant.date;
+}
+
+std::optional<RadiantChoice> read_radiant(const std::vector<std::string>& radec,
+                                          const std::vector<std::string>& shower,
+                                          const CalendarDate& night, bool required,
+                                          double equinox) {
+  if (!radec.empty() && !shower.empty()) {
+    throw UsageError({"--radec と --shower はどちらか一方だけにしてください",
+                      "give --radec or --shower, not both"});
+  }
+  if (!shower.empty()) {
+    const qtv::observing::Shower& s = read_shower(shower);
+    if (equinox != 2000.0) {
+      throw UsageError({"--shower の輻射点は 2000.0 年分点です: --equinox 1950 とは使えません",
+                        "--shower gives J2000.0 radiants: not with --equinox 1950"});
+    }
+    // The night's midnight JST is 15 h UTC of its evening's date.
+    const double jd = qtv::observing::julian_date(night.year, night.month, night.day, 15.0);
+    const qtv::observing::Radiant r =
+        qtv::observing::radiant_at(s, qtv::observing::sun_longitude_j2000_deg(jd));
+    return RadiantChoice{r.ra_deg, r.dec_deg, &s};
+  }
+  if (!radec.empty()) {
+    const PlaceValue p = read_radec(radec);
+    return RadiantChoice{p.ra_deg, p.dec_deg, nullptr};
+  }
+  if (required) {
+    throw UsageError({"--radec か --shower が必要です", "--radec or --shower is required"});
+  }
+  return std::nullopt;
+}
+
+}  // namespace command_line
