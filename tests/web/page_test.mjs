@@ -162,6 +162,19 @@ const CASES = [
     typed: '33\n', file: 'KIDO.ADF', upload: KIDO,
   },
   {
+    name: 'horizontal for a shower by its name instead of a place',
+    query: 'cmd=horizontal&site=139.7,35.7&shower=Geminids&at=2026-12-14T02:00',
+    argv: ['horizontal', '--site', '139.7', '35.7', '--shower', 'Geminids', '--at', '2026-12-14T02:00'],
+    commandLineOnly: true,
+  },
+  {
+    name: 'Q map for a shower by its code',
+    query: 'cmd=qmap&site=140,35&shower=GEM&offset=50,0&height=100&at=2026-12-14T02:00',
+    argv: ['qmap', '--site', '140', '35', '--shower', 'GEM', '--offset', '50', '0', '--height', '100',
+           '--at', '2026-12-14T02:00'],
+    commandLineOnly: true,
+  },
+  {
     name: 'satellite passes from an uploaded element set',
     query: 'cmd=satellite-passes&sat=iss&site=139.74,35.68,40&from=2018-01-21T17:00&to=2018-01-22T00:00&std-mag=-1.8',
     argv: ['satellite', 'passes', '--tle', 'elements.tle', '--sat', 'iss', ...ISS],
@@ -216,6 +229,8 @@ const BAD_CASES = [
   { name: 'one value where two are wanted', query: 'cmd=crossing&site=140,35&radec=113,32&station1=-173&station2=157,51&at=1998-12-13T03:00', field: 'station1' },
   { name: 'an equinox the program does not know', query: 'cmd=qmap&site=140,35&equinox=2001&radec=113,32&offset=50,0&height=100&at=1998-12-13T03:00', field: 'equinox' },
   { name: 'hours backwards', query: 'cmd=ephemeris&site=140,35&azel=-29,31&date=1998-12-05&hours=4,3', field: 'hours' },
+  { name: 'a radiant by its place and by its shower', query: 'cmd=crossing&site=140,35&radec=113,32&shower=GEM&station1=-173,55&station2=157,51&at=1998-12-13T03:00', field: 'shower' },
+  { name: 'a radiant by neither', query: 'cmd=horizontal&site=139.7,35.7&at=2026-12-14T02:00', field: 'radec' },
   { name: 'a satellite pass ending at hour 25', query: 'cmd=satellite-passes&sat=iss&site=139.74,35.68&from=2018-01-21T17:00&to=2018-01-21T25:00', field: 'to' },
   { name: 'a satellite track with four site values', query: 'cmd=satellite-track&sat=iss&site=139.74,35.68,40,1&from=2018-01-21T17:00&to=2018-01-21T18:00', field: 'site' },
   { name: 'a night on 31 November', query: 'cmd=night&site=139.7,35.7&date=2026-11-31&shower=GEM', field: 'date' },

@@ -27,6 +27,8 @@ const TEXTS = {
     uploadTle: '軌道要素 (TLE) のファイル', noTle: '軌道要素のファイルを選んでください',
     commandLineOnly: 'この計算にはコマンドラインが必要です',
     lens: 'レンズ・センサー・回転 (写野を度で指定しないとき)',
+    eitherMissing: '--radec か --shower を入力してください',
+    eitherBoth: '--radec と --shower はどちらか一方だけにしてください',
   },
   en: {
     views: 'Computations', night: 'Night mode', sites: 'Saved sites', savedSites: 'Saved sites',
@@ -48,6 +50,8 @@ const TEXTS = {
     uploadTle: 'Element-set file (TLE)', noTle: 'Please choose an element-set file',
     commandLineOnly: 'This computation needs the command line',
     lens: 'Lenses, sensors and rolls (instead of fields in degrees)',
+    eitherMissing: 'Please type --radec or --shower',
+    eitherBoth: 'Give --radec or --shower, not both',
   },
 };
 
@@ -450,11 +454,13 @@ function chartArgs(values, series, session, folder) {
   switch (state.cmd) {
     case 'horizontal':
     case 'crossing':
-      return [empty(), '--centre', ...words(values.radec), ...site, ...when];
+      // A shower's radiant: the chart is centred as qtv-chart centres it.
+      return [empty(), ...(values.radec ? ['--centre', ...words(values.radec)] : []), ...site, ...when];
     case 'equatorial':
       return series ? ['radec.txt', ...site, ...when] : [empty(), ...site, ...when];
     case 'qmap':
-      return ['map', ...site, '--equinox', values.equinox, '--radiant', ...words(values.radec),
+      return ['map', ...site, '--equinox', values.equinox,
+              ...(values.radec ? ['--radiant', ...words(values.radec)] : ['--shower', values.shower]),
               '--station2', ...words(values.offset), '--height', values.height, ...when];
     case 'ephemeris':
       return ['ephem.txt'];
@@ -470,7 +476,7 @@ function chartArgs(values, series, session, folder) {
     case 'cameras':
       return ['cameras', ...chartOptions(['camera1', 'camera2', 'roll1', 'roll2', 'focal-mm', 'sensor-mm',
                                           'focal-mm1', 'sensor-mm1', 'focal-mm2', 'sensor-mm2', 'heights',
-                                          'radec', 'at', 'equinox'], session.argv)];
+                                          'radec', 'shower', 'at', 'equinox'], session.argv)];
     default:
       return null;  // the shower list has no picture of its own
   }

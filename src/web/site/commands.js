@@ -121,7 +121,7 @@ const QTV_OPTIONS = {
   every: { count: 1, form: 'number', optional: true, label: { ja: '間隔 (秒、既定 10)', en: 'Step (seconds, default 10)' } },
   shower: {
     count: 1, form: 'text', whole: true, optional: true,
-    label: { ja: '流星群: IAU の略号 (GEM) か名前 (省略可)', en: 'Shower: IAU code (GEM) or name (optional)' },
+    label: { ja: '流星群: IAU の略号 (GEM) か名前 (--radec の代わりに)', en: 'Shower: IAU code (GEM) or name (instead of --radec)' },
   },
   radiant: {
     name: 'radec', count: 2, form: ['ra', 'number'], optional: true,
@@ -158,14 +158,16 @@ const QTV_OPTIONS = {
 };
 
 // The subcommands. `times`: 'at' (instants), 'series' (a date and hours),
-// or both. `session` gives the console answers for the checked values and
+// or both; `either`: two options of which exactly one is given (a radiant
+// by its place or by its shower). `session` gives the console answers for the checked values and
 // says where the records are: the file the run writes, or the text printed
 // after each time typed.
 const QTV_COMMANDS = {
   horizontal: {
     title: { ja: '赤経赤緯 → 方位角仰角', en: 'Equatorial → horizontal' },
     short: { ja: '変換', en: 'To horizontal' },
-    options: ['site', 'equinox', 'radec'], times: ['at', 'series'], decimals: true,
+    options: ['site', 'equinox', 'radec', 'shower'], either: ['radec', 'shower'],
+    times: ['at', 'series'], decimals: true,
     columns: { at: ['az_from_east_deg', 'el_deg'], series: ['hour', 'minute', 'az_from_east_deg', 'el_deg'] },
     session(v, series) {
       const head = `${v.site}\n${v.equinox}\n${v.radec}\n`;
@@ -187,7 +189,8 @@ const QTV_COMMANDS = {
   crossing: {
     title: { ja: '同時観測: 写野角度と交差角', en: 'Double station: angles' },
     short: { ja: '交差角', en: 'Crossing' },
-    options: ['site', 'equinox', 'radec', 'station1', 'station2'], times: ['at'],
+    options: ['site', 'equinox', 'radec', 'shower', 'station1', 'station2'], either: ['radec', 'shower'],
+    times: ['at'],
     columns: { at: ['radiant_to_field1_deg', 'radiant_to_field2_deg', 'crossing_angle_deg'] },
     session(v) {
       const head = `meteor.txt\n${v.site}\n${v.equinox}\n${v.radec}\n${v.station1}\n${v.station2}\n`;
@@ -197,7 +200,8 @@ const QTV_COMMANDS = {
   qmap: {
     title: { ja: '同時観測: 観測方向マップ', en: 'Double station: Q map' },
     short: { ja: 'Qマップ', en: 'Q map' },
-    options: ['site', 'equinox', 'radec', 'offset', 'height'], times: ['at'],
+    options: ['site', 'equinox', 'radec', 'shower', 'offset', 'height'], either: ['radec', 'shower'],
+    times: ['at'],
     columns: { at: [] },
     session(v) {
       return qtvInstants('22', `${v.site}\n${v.equinox}\n${v.radec}\n${v.offset}\n${v.height}\n`, v);
@@ -270,7 +274,7 @@ const QTV_COMMANDS = {
     title: { ja: '２台のカメラの写野', en: 'Two cameras' },
     short: { ja: 'カメラ', en: 'Cameras' },
     options: ['camera1', 'camera2', 'roll1', 'roll2', 'focal-mm', 'sensor-mm', 'focal-mm1', 'sensor-mm1',
-              'focal-mm2', 'sensor-mm2', 'heights', 'radiant', 'when', 'epoch', 'suggest'],
+              'focal-mm2', 'sensor-mm2', 'heights', 'radiant', 'shower', 'when', 'epoch', 'suggest'],
     times: [],
     extra: [{ file: 'cameras.geojson', args: ['--format', 'geojson'] },
             { file: 'cameras.kml', args: ['--format', 'kml'] }],
@@ -332,7 +336,7 @@ function qtvCheck(cmdName, raw, series) {
     const given = text === '' ? [] : opt.whole ? [text] : text.split(/[\s,]+/);
     words[name] = given;
     if (given.length === 0) {
-      if (!opt.optional) errors[name] = 'missing';
+      if (!opt.optional && !(cmd.either || []).includes(name)) errors[name] = 'missing';
       continue;
     }
     if (Array.isArray(opt.count)) {
@@ -365,6 +369,12 @@ function qtvCheck(cmdName, raw, series) {
     }
     values[name] = typed.join(' ');
   }
+  if (cmd.either) {
+    const [a, b] = cmd.either;
+    const given = cmd.either.filter((n) => words[n] && words[n].length);
+    if (given.length === 0 && !errors[a]) errors[a] = 'eitherMissing';
+    if (given.length === 2 && !errors[b]) errors[b] = 'eitherBoth';
+  }
   if (!errors.hours && values.hours) {
     const [h1, h2] = values.hours.split(' ').map(Number);
     if (h2 < h1) errors.hours = 'hourOrder';
@@ -381,7 +391,8 @@ function qtvArgv(cmdName, checked) {
   for (const key of checked.names) {
     const opt = QTV_OPTIONS[key];
     const name = opt.name || key;
-    if (opt.optional && !checked.words[name].length) continue;
+    const either = (QTV_COMMANDS[cmdName].either || []).includes(name);
+    if ((opt.optional || either) && !checked.words[name].length) continue;
     const given = checked.words[name].length ? checked.words[name] : [opt.def];
     if (opt.form === 'flag') {
       argv.push(`--${name}`);
