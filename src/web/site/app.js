@@ -408,6 +408,7 @@ function renderTable(rows, columns) {
       const short = qtvShortNumber(cell);
       td.textContent = short;
       if (short !== cell) td.title = cell;
+      if (!/^[-+]?\.?\d/.test(cell)) td.className = 'text';  // names read from the left
       tr.appendChild(td);
     }
     tbody.appendChild(tr);
