@@ -477,7 +477,7 @@ function chartArgs(values, series, session, folder) {
     case 'cameras':
       return ['cameras', ...chartOptions(['camera1', 'camera2', 'roll1', 'roll2', 'focal-mm', 'sensor-mm',
                                           'focal-mm1', 'sensor-mm1', 'focal-mm2', 'sensor-mm2', 'heights',
-                                          'radec', 'shower', 'at', 'equinox'], session.argv)];
+                                          'radec', 'shower', 'at', 'equinox'], session.argv), ...lang];
     default:
       return null;  // the shower list has no picture of its own
   }
