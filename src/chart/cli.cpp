@@ -377,12 +377,15 @@ int draw_satellite(const SatelliteArgs& o, const LookArgs& look) {
   SatelliteChartTracks sky = satellite_chart_tracks(track, request.site, label_every);
 
   ChartOptions options;
-  options.title =
-      (set->name.empty() ? std::to_string(set->catalogue_number) : set->name) + " from " + o.from;
+  const std::string satellite_name =
+      set->name.empty() ? std::to_string(set->catalogue_number) : set->name;
+  options.title = look.language == Language::ja ? satellite_name + " " + o.from + "〜"
+                                                : satellite_name + " from " + o.from;
   if (!o.centre.empty()) options.centre = SkyPoint{o.centre[0], o.centre[1]};
   options.field_deg = o.field;
   options.magnitude_limit = o.magnitude_limit;
-  options.site_time_source = "the site given, at the highest point";
+  options.site_time_source = look.language == Language::ja ? "指定の観測地、最も高いとき"
+                                                           : "the site given, at the highest point";
   if (!o.no_horizon) options.site_time = sky.site_time;
   options.theme = look.theme;
   options.language = look.language;

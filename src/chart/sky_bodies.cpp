@@ -94,7 +94,8 @@ std::vector<SkyBody> radiant_bodies(const SiteTime& at) {
 }
 
 void add_sky_bodies(Drawing& d, const Stereographic& pr, const SiteTime& at,
-                    const SkyBodyInks& inks) {
+                    const SkyBodyInks& inks, Language language) {
+  const bool ja = language == Language::ja;
   for (const SkyBody& r : radiant_bodies(at)) {
     const auto p = pr.project(r.place);
     if (!p) continue;
@@ -106,18 +107,21 @@ void add_sky_bodies(Drawing& d, const Stereographic& pr, const SiteTime& at,
     d.inside.push_back(std::move(cross));
     d.inside.push_back(body_label({p->x + 9, p->y - 8}, r.name, inks.radiant, inks.halo));
   }
-  for (const SkyBody& b : planet_bodies(at)) {
+  const std::vector<SkyBody> planets = planet_bodies(at);
+  for (std::size_t k = 0; k < planets.size(); ++k) {
+    const SkyBody& b = planets[k];
     const auto p = pr.project(b.place);
     if (!p) continue;
+    const std::string name = ja ? std::string(planet_name_ja(kPlanets[k])) : b.name;
     Circle dot;
     dot.centre = *p;
     dot.radius = 4.0;
     dot.fill = inks.planet;
     dot.css = "planet";
     dot.id = "planet-" + b.name;
-    dot.title = b.name;
+    dot.title = name;
     d.inside.push_back(dot);
-    d.inside.push_back(body_label({p->x + 7, p->y + 4}, b.name, inks.planet, inks.halo));
+    d.inside.push_back(body_label({p->x + 7, p->y + 4}, name, inks.planet, inks.halo));
   }
 
   const SkyBody moon = moon_body(at);
@@ -135,7 +139,8 @@ void add_sky_bodies(Drawing& d, const Stereographic& pr, const SiteTime& at,
   disc.fill = inks.moon_dark;
   disc.id = "moon";
   disc.css = "moon";
-  disc.title = "Moon";
+  const std::string moon_name = ja ? "月" : "Moon";
+  disc.title = moon_name;
   d.inside.push_back(disc);
   const auto north = chart_direction(pr, moon.place, 0.0, 0.2);
   const auto east = chart_direction(pr, moon.place,
@@ -168,7 +173,7 @@ void add_sky_bodies(Drawing& d, const Stereographic& pr, const SiteTime& at,
     lit.css = "moon-lit";
     d.inside.push_back(std::move(lit));
   }
-  d.inside.push_back(body_label({c->x + r + 4, c->y + 4}, "Moon", inks.label, inks.halo));
+  d.inside.push_back(body_label({c->x + r + 4, c->y + 4}, moon_name, inks.label, inks.halo));
 }
 
 void add_altaz_grid(Drawing& d, const Stereographic& pr, const SiteTime& at,

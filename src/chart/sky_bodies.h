@@ -11,6 +11,7 @@
 #include "chart/drawing.h"
 #include "chart/horizon.h"
 #include "chart/projection.h"
+#include "chart/style.h"
 
 namespace chart {
 
@@ -45,9 +46,11 @@ inline constexpr SkyBodyInks kPrintBodyInks{{150, 150, 160},    {255, 250, 225},
 
 // Adds them to the drawing's inside list (cut to the plot). Moon: a dark
 // disc (Circle, id "moon") with its lit part (Path, css "moon-lit");
-// planets: dots (css "planet"); radiants: crosses (css "radiant").
+// planets: dots (css "planet", id "planet-" and the English name);
+// radiants: crosses (css "radiant"). The Moon and the planets are named in
+// `language` (the showers by their IAU codes in both).
 void add_sky_bodies(Drawing& d, const Stereographic& projection, const SiteTime& at,
-                    const SkyBodyInks& inks = kScreenBodyInks);
+                    const SkyBodyInks& inks = kScreenBodyInks, Language language = Language::en);
 
 // Lines of equal elevation (every 15 degrees) and azimuth (every 30), css
 // "altaz-grid".

@@ -245,7 +245,7 @@ class ChartBuilder {
     }
     if (options_.site_time) horizon(*options_.site_time);
     if (options_.site_time && options_.sky_bodies) {
-      add_sky_bodies(d_, projection_, *options_.site_time, body_inks());
+      add_sky_bodies(d_, projection_, *options_.site_time, body_inks(), options_.language);
     }
     for (std::size_t i = 0; i < tracks_.tracks.size(); ++i) track(tracks_.tracks[i], i);
     for (const Track& t : tracks_.tracks) {
@@ -649,8 +649,8 @@ class ChartBuilder {
     const Box& b = kPlotBox;
     d_.outside.push_back(box_outline(b, Stroke{p_.frame, 1.2, {}}));
 
-    d_.outside.push_back(
-        Text{{b.x, 38.0}, title(), 22.0, p_.text, Anchor::start, true, {}, "title"});
+    const Text heading{{b.x, 38.0}, title(), 22.0, p_.text, Anchor::start, true, {}, "title"};
+    d_.outside.push_back(heading);
     const SkyPoint c = projection_.centre();
     const double ra_h = c.ra_deg / 15.0;
     double hours = std::floor(ra_h);
@@ -662,8 +662,16 @@ class ChartBuilder {
     char centre[160];
     std::snprintf(centre, sizeof centre, w_.subtitle, hours, minutes, c.dec_deg,
                   projection_.field_deg());
-    d_.outside.push_back(
-        Text{{b.x + b.width, 38.0}, centre, 13.0, p_.dim_text, Anchor::end, false, {}, "subtitle"});
+    Text subtitle{{b.x + b.width, 38.0}, centre, 13.0, p_.dim_text,
+                  Anchor::end,           false,  {},   "subtitle"};
+    // A long title (a satellite's name and time) would run into the
+    // subtitle: it then goes on a line of its own, between the title and
+    // the plot.
+    if (boxes_overlap(text_extent(heading), text_extent(subtitle))) {
+      subtitle.at.y = 55.0;
+      subtitle.size = 12.0;
+    }
+    d_.outside.push_back(subtitle);
 
     double y = b.y + 14.0;
     if (options_.site_time) {

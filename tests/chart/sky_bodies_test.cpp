@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <variant>
 
 #include "chart/star_chart.h"
@@ -103,6 +104,36 @@ TEST(SkyBodiesTest, RadiantsOfTheDateAreMarkedAtTheirPlaces) {
     }
   }
   EXPECT_TRUE(cross_at_centre);
+}
+
+// Each label sits beside its own body, in the chart's language: a label
+// in Japanese must not lose its body (the dots keep their English ids).
+TEST(SkyBodiesTest, MoonAndPlanetsNamedInTheChartsLanguage) {
+  struct Case {
+    Language language;
+    const char* moon;
+    const char* jupiter;
+  };
+  for (const Case& c : {Case{Language::en, "Moon", "Jupiter"}, Case{Language::ja, "月", "木星"}}) {
+    const Stereographic pr(moon_body(kEvening).place, 180.0, kPlotBox);
+    Drawing d;
+    add_sky_bodies(d, pr, kEvening, kScreenBodyInks, c.language);
+    std::optional<Point> moon_disc, jupiter_dot, moon_label, jupiter_label;
+    for (const Item& item : d.inside) {
+      if (const Circle* k = std::get_if<Circle>(&item)) {
+        if (k->id == "moon") moon_disc = k->centre;
+        if (k->id == "planet-Jupiter") jupiter_dot = k->centre;
+      }
+      if (const Text* t = std::get_if<Text>(&item)) {
+        if (t->text == c.moon) moon_label = t->at;
+        if (t->text == c.jupiter) jupiter_label = t->at;
+      }
+    }
+    ASSERT_TRUE(moon_disc && jupiter_dot && moon_label && jupiter_label) << c.moon;
+    EXPECT_LT(std::hypot(moon_label->x - moon_disc->x, moon_label->y - moon_disc->y), 40.0);
+    EXPECT_LT(std::hypot(jupiter_label->x - jupiter_dot->x, jupiter_label->y - jupiter_dot->y),
+              15.0);
+  }
 }
 
 TEST(SkyBodiesTest, AltAzGridOnlyOnRequest) {

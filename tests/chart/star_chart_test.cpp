@@ -214,6 +214,29 @@ TEST(StarChart, JapaneseLabelReachesTheSvgAsUtf8) {
   EXPECT_NE(svg.find("font-family=\"IPAPGothic, IPAGothic"), std::string::npos);
 }
 
+// The title and the line of the projection under it never cover each
+// other, however long the title (a satellite's name and time).
+TEST(StarChart, TitleAndSubtitleStayApart) {
+  const auto contents = qtv::read_overlay(kSmallOverlay, "small.adf");
+  for (const std::string title :
+       {"small.adf", "ISS (ZARYA) from 2018-01-22T19:24 with a long name"}) {
+    chart::ChartOptions options;
+    options.title = title;
+    options.language = chart::Language::ja;
+    const chart::Drawing d = chart::star_chart(chart::collect_tracks(contents), options);
+    std::optional<chart::Box> heading, subtitle;
+    for (const chart::Item& item : d.outside) {
+      if (const chart::Text* t = std::get_if<chart::Text>(&item)) {
+        if (t->css == "title") heading = chart::text_extent(*t);
+        if (t->css == "subtitle") subtitle = chart::text_extent(*t);
+      }
+    }
+    ASSERT_TRUE(heading && subtitle) << title;
+    EXPECT_FALSE(chart::boxes_overlap(*heading, *subtitle)) << title;
+    EXPECT_LE(subtitle->y + subtitle->height, chart::kPlotBox.y) << title;
+  }
+}
+
 TEST(StarChart, EmptyOverlayGivesStarsOnly) {
   const auto contents = qtv::read_overlay("", "empty.adf");
   const auto elements = chart_test::svg_elements(
