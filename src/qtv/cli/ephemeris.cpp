@@ -39,21 +39,12 @@ int run_ephemeris(const EphemerisOptions& options, Context& context) {
 
   const observing::SiteDay day = answer(observing::site_day(site, jst_date(series.date)));
   // The dialogue asks mode 19 no decimals: its header has one decimal.
-  reports::TableHeader header;
-  header.site = site;
-  header.first = direction.az_deg;
-  header.second = direction.el_deg;
-  header.year = series.date.year;
-  header.month = series.date.month;
-  header.day = series.date.day;
-  header.equinox = equinox;
-  header.decimals = 0;
   records::OutputUnit& unit = output.records();
-  reports::write_direction_table_headers(unit, header);
-  observing::for_each_sample(
-      series.hours, observing::kEveryTenMinutes, [&](const observing::SeriesSample& sample) {
-        if (sample.starts_later_hour()) unit.blank();
-        const observing::Frame frame = observing::frame_at(day, sample.clock());
+  reports::write_direction_table_headers(
+      unit, series_table_header(site, direction.az_deg, direction.el_deg, series, equinox, 0));
+  for_each_series_sample(
+      unit, day, series, observing::kEveryTenMinutes,
+      [&](const observing::SeriesSample& sample, const observing::Frame& frame) {
         const bunlib::RaDec p =
             observing::mean_from_horizontal(frame, equinox, {direction.az_deg, direction.el_deg});
         write_ephemeris_record(unit, series.date.year, series.date.month, series.date.day,

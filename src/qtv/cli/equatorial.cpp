@@ -60,21 +60,13 @@ int run_equatorial(const EquatorialOptions& options, Context& context) {
     const Series& series = *times.series;
     warnings.date(series.date.year);
     const observing::SiteDay day = answer(observing::site_day(site, jst_date(series.date)));
-    reports::TableHeader header;
-    header.site = site;
-    header.first = direction.az_deg;
-    header.second = direction.el_deg;
-    header.year = series.date.year;
-    header.month = series.date.month;
-    header.day = series.date.day;
-    header.equinox = equinox;
-    header.decimals = decimals;
     records::OutputUnit& unit = output.records();
-    reports::write_direction_table_headers(unit, header);
-    observing::for_each_sample(
-        series.hours, observing::kEveryFiveMinutes, [&](const observing::SeriesSample& sample) {
-          if (sample.starts_later_hour()) unit.blank();
-          const observing::Frame frame = observing::frame_at(day, sample.clock());
+    reports::write_direction_table_headers(
+        unit,
+        series_table_header(site, direction.az_deg, direction.el_deg, series, equinox, decimals));
+    for_each_series_sample(
+        unit, day, series, observing::kEveryFiveMinutes,
+        [&](const observing::SeriesSample& sample, const observing::Frame& frame) {
           const bunlib::RaDec p = one(frame, time_text(series.date, sample.hour, sample.minute, 0));
           reports::write_table_row(unit, decimals, sample.hour, sample.minute, p.ra, p.dec);
         });

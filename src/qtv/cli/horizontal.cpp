@@ -61,21 +61,12 @@ int run_horizontal(const HorizontalOptions& options, Context& context) {
     warnings.date(series.date.year);
     const command_line::PlaceValue place = read_place(options.place, equinox, series);
     const observing::SiteDay day = answer(observing::site_day(site, jst_date(series.date)));
-    reports::TableHeader header;
-    header.site = site;
-    header.first = place.ra_deg;
-    header.second = place.dec_deg;
-    header.year = series.date.year;
-    header.month = series.date.month;
-    header.day = series.date.day;
-    header.equinox = equinox;
-    header.decimals = decimals;
     records::OutputUnit& unit = output.records();
-    reports::write_place_table_headers(unit, header);
-    observing::for_each_sample(
-        series.hours, observing::kEveryFiveMinutes, [&](const observing::SeriesSample& sample) {
-          if (sample.starts_later_hour()) unit.blank();
-          const observing::Frame frame = observing::frame_at(day, sample.clock());
+    reports::write_place_table_headers(
+        unit, series_table_header(site, place.ra_deg, place.dec_deg, series, equinox, decimals));
+    for_each_series_sample(
+        unit, day, series, observing::kEveryFiveMinutes,
+        [&](const observing::SeriesSample& sample, const observing::Frame& frame) {
           const Horizontal h =
               one(frame, time_text(series.date, sample.hour, sample.minute, 0), place);
           reports::write_table_row(unit, decimals, sample.hour, sample.minute, h.azimuth,

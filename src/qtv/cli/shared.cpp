@@ -91,6 +91,30 @@ observing::JstClock jst_clock(const command_line::ClockTime& clock) {
           static_cast<double>(clock.second)};
 }
 
+reports::TableHeader series_table_header(const observing::Site& site, double first, double second,
+                                         const Series& series, double equinox, int decimals) {
+  reports::TableHeader header;
+  header.site = site;
+  header.first = first;
+  header.second = second;
+  header.year = series.date.year;
+  header.month = series.date.month;
+  header.day = series.date.day;
+  header.equinox = equinox;
+  header.decimals = decimals;
+  return header;
+}
+
+void for_each_series_sample(
+    records::OutputUnit& unit, const observing::SiteDay& day, const Series& series,
+    observing::SeriesPlan plan,
+    const std::function<void(const observing::SeriesSample&, const observing::Frame&)>& each) {
+  observing::for_each_sample(series.hours, plan, [&](const observing::SeriesSample& sample) {
+    if (sample.starts_later_hour()) unit.blank();
+    each(sample, observing::frame_at(day, sample.clock()));
+  });
+}
+
 std::string time_text(const command_line::CalendarDate& date, double hour, double minute,
                       double second) {
   const double total = std::round((hour * 60.0 + minute) * 60.0 + second);

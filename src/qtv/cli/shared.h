@@ -6,6 +6,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "qtv/observing/frame.h"
 #include "qtv/observing/result.h"
 #include "qtv/observing/series.h"
+#include "qtv/reports/tables.h"
 #include "records/units.h"
 
 namespace qtv::cli {
@@ -76,6 +78,18 @@ command_line::PlaceValue read_place(const PlaceOptions& place, double equinox,
 // A series' place: the radiant on the night of its first sample.
 command_line::PlaceValue read_place(const PlaceOptions& place, double equinox,
                                     const Series& series);
+
+// The header of a series' table as the dialogue writes it: the site, the
+// typed pair (place or direction), the date, the equinox and the decimals.
+reports::TableHeader series_table_header(const observing::Site& site, double first, double second,
+                                         const Series& series, double equinox, int decimals);
+
+// Each sample of a series by `plan`, with its frame; a blank line goes to
+// `unit` before each later hour, as in the dialogue's tables and files.
+void for_each_series_sample(
+    records::OutputUnit& unit, const observing::SiteDay& day, const Series& series,
+    observing::SeriesPlan plan,
+    const std::function<void(const observing::SeriesSample&, const observing::Frame&)>& each);
 
 observing::JstDate jst_date(const command_line::CalendarDate& date);
 observing::JstClock jst_clock(const command_line::ClockTime& clock);

@@ -50,10 +50,9 @@ int run_target(const TargetOptions& options, Context& context) {
 
   const observing::SiteDay day = answer(observing::site_day(request.site, jst_date(series.date)));
   records::OutputUnit& unit = output.records();
-  observing::for_each_sample(
-      series.hours, observing::kEveryTenMinutesTwice, [&](const observing::SeriesSample& sample) {
-        if (sample.starts_later_hour()) unit.blank();
-        const observing::Frame frame = observing::frame_at(day, sample.clock());
+  for_each_series_sample(
+      unit, day, series, observing::kEveryTenMinutesTwice,
+      [&](const observing::SeriesSample& sample, const observing::Frame& frame) {
         const bunlib::RaDec place = observing::mean_from_horizontal(
             frame, equinox, {to_target.azimuth, to_target.elevation});
         bunlib::RaDec north{0.0, 0.0};
