@@ -359,8 +359,18 @@ int draw_satellite(const SatelliteArgs& o, const LookArgs& look) {
     throw records::RunError(o.tle + " line " + std::to_string(e->line) + " (" + e->field +
                             "): " + e->message);
   }
-  const auto set = obs::pick_element_set(std::get<std::vector<obs::ElementSet>>(parsed), o.sat);
-  if (!set) throw records::RunError(o.tle + " holds no element set for \"" + o.sat + "\"");
+  const auto choice = obs::choose_element_set(std::get<std::vector<obs::ElementSet>>(parsed), o.sat,
+                                              from + 0.5 * (to - from));
+  if (const auto* several = std::get_if<obs::ElementSetAmbiguous>(&choice)) {
+    const std::string list = obs::candidate_list(several->candidates);
+    throw UsageError("--sat \"" + o.sat + "\" fits " + std::to_string(several->candidates.size()) +
+                     " satellites: " + list + "; give the whole name or the catalogue number");
+  }
+  const auto* chosen = std::get_if<obs::ElementSetChosen>(&choice);
+  if (chosen == nullptr) {
+    throw records::RunError(o.tle + " holds no element set for \"" + o.sat + "\"");
+  }
+  const obs::ElementSet* set = &chosen->set;
   const auto model = obs::make_sgp4_model(*set);
   if (const auto* e = std::get_if<obs::Sgp4Error>(&model)) {
     throw records::RunError(o.tle + ": the elements give no position: " + obs::describe(*e));

@@ -11,10 +11,13 @@
 
 namespace {
 
+using qtv::observing::choose_element_set;
 using qtv::observing::ElementSet;
+using qtv::observing::ElementSetAmbiguous;
+using qtv::observing::ElementSetChosen;
 using qtv::observing::ElementSetError;
+using qtv::observing::ElementSetNotFound;
 using qtv::observing::parse_element_sets;
-using qtv::observing::pick_element_set;
 using qtv::observing::read_catalogue_number;
 
 const std::string kIssLine1 =
@@ -104,8 +107,11 @@ TEST(ElementSetReader, EpochYearsAndAlphaFiveNumbers) {
                              with_columns(kIssLine2, 3, "T0002") + "\n");
   ASSERT_EQ(sets.size(), 1u);
   EXPECT_EQ(sets[0].catalogue_number, 270002);
-  EXPECT_EQ(pick_element_set(sets, "270002")->catalogue_number, 270002);
-  EXPECT_EQ(pick_element_set(sets, "t0002")->catalogue_number, 270002);
+  for (const char* query : {"270002", "t0002"}) {
+    const auto choice = choose_element_set(sets, query, 2451545.0);
+    ASSERT_TRUE(std::holds_alternative<ElementSetChosen>(choice)) << query;
+    EXPECT_EQ(std::get<ElementSetChosen>(choice).set.catalogue_number, 270002) << query;
+  }
 }
 
 TEST(ElementSetReader, RefusalsNameTheLineAndTheField) {
@@ -154,19 +160,101 @@ TEST(ElementSetReader, LenientReadingSkipsChecksumsAndExtraColumns) {
   EXPECT_EQ(std::get<std::vector<ElementSet>>(lenient).at(0).catalogue_number, 25544);
 }
 
-TEST(ElementSetPick, ByNumberThenByNameIgnoringCase) {
-  const auto sets = read_all("ISS (ZARYA)\n" + kIssLine1 + "\n" + kIssLine2 + "\nMOLNIYA 1-53\n" +
-                             kMolniyaLine1 + "\n" + kMolniyaLine2 + "\n");
-  ASSERT_EQ(sets.size(), 2u);
-  EXPECT_EQ(pick_element_set(sets, "13070")->name, "MOLNIYA 1-53");
-  EXPECT_EQ(pick_element_set(sets, "25544")->name, "ISS (ZARYA)");
-  EXPECT_EQ(pick_element_set(sets, "zarya")->catalogue_number, 25544);
-  EXPECT_EQ(pick_element_set(sets, " molniya ")->catalogue_number, 13070);
-  EXPECT_EQ(pick_element_set(sets, "1-5")->catalogue_number, 13070);
-  EXPECT_FALSE(pick_element_set(sets, "99999"));
-  EXPECT_FALSE(pick_element_set(sets, "270002"));
-  EXPECT_FALSE(pick_element_set(sets, "HUBBLE"));
-  EXPECT_FALSE(pick_element_set(sets, "  "));
+// A small catalogue as a full one has it: debris named after the station
+// listed before it, a name that is a part of another listed first, two sets
+// of one number at different epochs (the later one listed last), a set
+// without a name. The copies differ from the real sets in their catalogue
+// number or epoch, checksums made right again.
+const std::string kHstLine1 =
+    "1 20580U 90037B   18020.43993022  .00000491  00000-0  19169-4 0  9991";
+const std::string kHstLine2 =
+    "2 20580  28.4708  11.7463 0002625 356.7372 136.7243 15.08965836323135";
+const std::string kTiangongLine1 =
+    "1 37820U 11053A   18021.15481237  .00079790  10962-4  15137-3 0  9997";
+const std::string kTiangongLine2 =
+    "2 37820  42.7520 288.0393 0018693 214.2663 294.8356 15.99974224362613";
+
+std::string named(const std::string& name, const std::string& l1, const std::string& l2) {
+  return (name.empty() ? "" : name + "\n") + l1 + "\n" + l2 + "\n";
+}
+
+std::string small_catalogue() {
+  return named("ISS DEB", with_columns(kIssLine1, 3, "44000"),
+               with_columns(kIssLine2, 3, "44000")) +
+         named("ISS (ZARYA)", kIssLine1, kIssLine2) +
+         named("HST DEB", with_columns(kHstLine1, 3, "44001"),
+               with_columns(kHstLine2, 3, "44001")) +
+         named("HST", kHstLine1, kHstLine2) + named("MOLNIYA 1-53", kMolniyaLine1, kMolniyaLine2) +
+         named("ISS (ZARYA)", with_columns(kIssLine1, 19, "18023.50000000"), kIssLine2) +
+         named("", kTiangongLine1, kTiangongLine2);
+}
+
+// Julian Dates (UTC) of the two ISS epochs: 2018 January 20.89808844 and
+// January 23.5 (day of the year 20.898... and 23.5 from January 0.0).
+constexpr double kIssEpoch = 2458118.5 + 20.89808844;
+constexpr double kLaterIssEpoch = 2458118.5 + 23.5;
+
+struct ChoiceCase {
+  const char* query;
+  double middle_jd;
+  long number;                  // the set taken (0: none)
+  double epoch_jd;              // its epoch, where it matters (0: any)
+  std::size_t sets;             // sets of its number found
+  std::vector<long> ambiguous;  // the numbers listed, where the query is ambiguous
+};
+
+TEST(ElementSetChoice, ByNumberThenWholeNameThenPartAndTheEpochNearestTheMiddle) {
+  const auto sets = read_all(small_catalogue());
+  ASSERT_EQ(sets.size(), 7u);
+  const double jan21 = kIssEpoch + 0.5;
+  const std::vector<ChoiceCase> cases = {
+      // A part that fits two satellites is not guessed.
+      {"ISS", jan21, 0, 0, 0, {44000, 25544}},
+      {"deb", jan21, 0, 0, 0, {44000, 44001}},
+      // A whole name wins over a longer one listed before it.
+      {"hst", jan21, 20580, 0, 1, {}},
+      {"  Hst  ", jan21, 20580, 0, 1, {}},
+      {"iss deb", jan21, 44000, 0, 1, {}},
+      // A part of one satellite's name.
+      {"1-5", jan21, 13070, 0, 1, {}},
+      {" molniya ", jan21, 13070, 0, 1, {}},
+      // Two sets of one number: the epoch nearest the middle, wherever listed.
+      {"zarya", jan21, 25544, kIssEpoch, 2, {}},
+      {"25544", jan21, 25544, kIssEpoch, 2, {}},
+      {"25544", kLaterIssEpoch - 1.0, 25544, kLaterIssEpoch, 2, {}},
+      {"ISS (ZARYA)", kLaterIssEpoch + 30.0, 25544, kLaterIssEpoch, 2, {}},
+      // By number, a set without a name too.
+      {"37820", jan21, 37820, 0, 1, {}},
+      {"13070", jan21, 13070, 0, 1, {}},
+      // Nothing fits.
+      {"HUBBLE", jan21, 0, 0, 0, {}},
+      {"99999", jan21, 0, 0, 0, {}},
+      {"270002", jan21, 0, 0, 0, {}},
+      {"  ", jan21, 0, 0, 0, {}},
+  };
+  for (const ChoiceCase& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.query + "\" at " + std::to_string(c.middle_jd));
+    const auto choice = choose_element_set(sets, c.query, c.middle_jd);
+    if (!c.ambiguous.empty()) {
+      ASSERT_TRUE(std::holds_alternative<ElementSetAmbiguous>(choice));
+      std::vector<long> listed;
+      for (const auto& candidate : std::get<ElementSetAmbiguous>(choice).candidates) {
+        listed.push_back(candidate.catalogue_number);
+        EXPECT_FALSE(candidate.name.empty());
+      }
+      EXPECT_EQ(listed, c.ambiguous);
+    } else if (c.number == 0) {
+      EXPECT_TRUE(std::holds_alternative<ElementSetNotFound>(choice));
+    } else {
+      ASSERT_TRUE(std::holds_alternative<ElementSetChosen>(choice));
+      const ElementSetChosen& chosen = std::get<ElementSetChosen>(choice);
+      EXPECT_EQ(chosen.set.catalogue_number, c.number);
+      EXPECT_EQ(chosen.sets_of_number, c.sets);
+      if (c.epoch_jd != 0.0) {
+        EXPECT_NEAR(chosen.set.epoch_jd_whole + chosen.set.epoch_jd_fraction, c.epoch_jd, 1e-8);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -97,10 +97,12 @@ TEST(SatelliteCommand, PassesInThreeFormats) {
   const CommandRun csv =
       run(with(iss_over_tokyo("passes"), {"--format", "csv", "--min-el", "10"}), folder);
   ASSERT_EQ(csv.status, 0);
-  EXPECT_EQ(csv.out.substr(0, csv.out.find("\r\n")),
-            "rise_time,rise_az_from_east_deg,rise_az_from_north_deg,rise_el_deg,culmination_time,"
-            "culmination_az_from_east_deg,culmination_az_from_north_deg,culmination_el_deg,"
-            "set_time,set_az_from_east_deg,set_az_from_north_deg,set_el_deg,visible,magnitude");
+  // The columns of old first, in their order (new ones follow them).
+  const std::string old_columns =
+      "rise_time,rise_az_from_east_deg,rise_az_from_north_deg,rise_el_deg,culmination_time,"
+      "culmination_az_from_east_deg,culmination_az_from_north_deg,culmination_el_deg,"
+      "set_time,set_az_from_east_deg,set_az_from_north_deg,set_el_deg,visible,magnitude,";
+  EXPECT_EQ(csv.out.substr(0, old_columns.size()), old_columns);
   EXPECT_EQ(count(csv.out, "\r\n"), 1 + 2);  // passes above 10 degrees: 18:46 and 20:22
 }
 
@@ -120,6 +122,252 @@ TEST(SatelliteCommand, TrackRowsAndFile) {
   // Into the Earth's shadow between 18:43 and 18:44.
   EXPECT_EQ(count(file, ",true,"), 2);
   EXPECT_EQ(count(file, ",false,"), 2);
+}
+
+// The rows of a CSV text after its header, each split at its commas.
+std::vector<std::vector<std::string>> csv_rows(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::size_t at = text.find("\r\n") + 2;
+  while (at < text.size()) {
+    const std::size_t end = text.find("\r\n", at);
+    std::vector<std::string> cells;
+    std::string line = text.substr(at, end - at);
+    for (std::size_t comma; (comma = line.find(',')) != std::string::npos;) {
+      cells.push_back(line.substr(0, comma));
+      line.erase(0, comma + 1);
+    }
+    cells.push_back(line);
+    rows.push_back(cells);
+    at = end + 2;
+  }
+  return rows;
+}
+
+// Whole seconds apart, --to on the grid of --every from --from: both ends
+// are rows, wherever the window starts.
+TEST(SatelliteCommand, TrackRowsFromFromToToOnTheGrid) {
+  qtv_test::TempFolder folder;
+  struct Case {
+    const char *from, *to, *every;
+    std::vector<std::string> times;
+  };
+  const std::vector<Case> cases = {
+      {"2018-01-21T12:00:00", "2018-01-21T12:00:10", "10", {"12:00:00", "12:00:10"}},
+      {"2018-01-21T12:00:10", "2018-01-21T12:00:20", "10", {"12:00:10", "12:00:20"}},
+      {"2018-01-21T12:00:01",
+       "2018-01-21T12:01:01",
+       "20",
+       {"12:00:01", "12:00:21", "12:00:41", "12:01:01"}},
+      {"2018-01-21T12:00:00", "2018-01-21T12:00:19", "10", {"12:00:00", "12:00:10"}},
+      {"2018-01-21T03:00:00Z", "2018-01-21T12:00:07+09:00", "7", {"12:00:00", "12:00:07"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " to " + c.to + " every " + c.every);
+    const CommandRun r = run(with(iss_over_tokyo("track"), {"--from", c.from, "--to", c.to,
+                                                            "--every", c.every, "--format", "csv"}),
+                             folder);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> times;
+    for (const auto& row : csv_rows(r.out)) times.push_back(row.at(0).substr(11, 8));
+    EXPECT_EQ(times, c.times);
+  }
+}
+
+// A magnitude only where the satellite can be seen: not below the horizon,
+// sunlit, the Sun below -6 degrees at the site. The evening pass of
+// 2018-01-21 from before its rise into the Earth's shadow, and a daylight
+// pass of the same day.
+TEST(SatelliteCommand, TrackMagnitudesOnlyWhereTheSatelliteCanBeSeen) {
+  qtv_test::TempFolder folder;
+  for (const auto& window : std::vector<std::pair<std::string, std::string>>{
+           {"2018-01-21T18:30", "2018-01-21T18:50"}, {"2018-01-21T00:00", "2018-01-22T00:00"}}) {
+    SCOPED_TRACE(window.first);
+    const auto args = with(iss_over_tokyo("track"),
+                           {"--from", window.first, "--to", window.second, "--every", "60"});
+    const CommandRun csv = run(with(args, {"--format", "csv"}), folder);
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    int seen = 0, not_seen = 0;
+    for (const auto& row : csv_rows(csv.out)) {
+      ASSERT_EQ(row.size(), 13u);
+      const bool can_be_seen =
+          std::stod(row[3]) >= 0.0 && row[7] == "true" && std::stod(row[11]) < -6.0;
+      EXPECT_EQ(!row[12].empty(), can_be_seen) << row[0];
+      ++(can_be_seen ? seen : not_seen);
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_GT(not_seen, 0);
+    const CommandRun json = run(with(args, {"--format", "json"}), folder);
+    EXPECT_EQ(count(json.out, "\"magnitude\": null"), not_seen);
+    const CommandRun table = run(args, folder);
+    EXPECT_EQ(count(table.out, "     -\r\n"), not_seen);
+  }
+}
+
+// A pass already up at --from, or still up at --to, is marked; the marks
+// are the last columns of the CSV, after those of old.
+TEST(SatelliteCommand, PassesCutByTheWindowAreMarked) {
+  qtv_test::TempFolder folder;
+  struct Case {
+    const char *from, *to;
+    std::vector<std::pair<bool, bool>> truncated;  // rise, set of each pass
+  };
+  const std::vector<Case> cases = {
+      {"2018-01-21T17:00", "2018-01-22T00:00", {{false, false}, {false, false}}},
+      {"2018-01-21T18:46", "2018-01-22T00:00", {{true, false}, {false, false}}},
+      {"2018-01-21T17:00", "2018-01-21T20:22", {{false, false}, {false, true}}},
+      {"2018-01-21T18:46", "2018-01-21T18:47", {{true, true}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+    const auto args =
+        with(iss_over_tokyo("passes"), {"--from", c.from, "--to", c.to, "--min-el", "10"});
+    const CommandRun csv = run(with(args, {"--format", "csv"}), folder);
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out.substr(0, csv.out.find("\r\n")),
+              "rise_time,rise_az_from_east_deg,rise_az_from_north_deg,rise_el_deg,culmination_time,"
+              "culmination_az_from_east_deg,culmination_az_from_north_deg,culmination_el_deg,"
+              "set_time,set_az_from_east_deg,set_az_from_north_deg,set_el_deg,visible,magnitude,"
+              "rise_truncated,set_truncated");
+    std::vector<std::pair<bool, bool>> marks;
+    for (const auto& row : csv_rows(csv.out)) {
+      ASSERT_EQ(row.size(), 16u);
+      marks.emplace_back(row[14] == "true", row[15] == "true");
+    }
+    EXPECT_EQ(marks, c.truncated);
+
+    const CommandRun json = run(with(args, {"--format", "json"}), folder);
+    ASSERT_EQ(json.status, 0);
+    std::vector<std::pair<bool, bool>> json_marks;
+    const std::regex mark(R"("rise_truncated": (true|false), "set_truncated": (true|false)\})");
+    for (std::sregex_iterator m(json.out.begin(), json.out.end(), mark), end; m != end; ++m) {
+      json_marks.emplace_back((*m)[1] == "true", (*m)[2] == "true");
+    }
+    EXPECT_EQ(json_marks, c.truncated);
+
+    const CommandRun table = run(args, folder);
+    int starts = 0, ends = 0;
+    for (const auto& t : c.truncated) {
+      starts += t.first;
+      ends += t.second;
+    }
+    EXPECT_EQ(count(table.out, "  (up at --from)"), starts);
+    EXPECT_EQ(count(table.out, "  (up at --to)"), ends);
+  }
+}
+
+// --sat in a catalogue with debris named after the station listed first,
+// two sets of the station's number a few days apart, and 25 objects of one
+// name part.
+TEST(SatelliteCommand, TheSatelliteByWholeNamePartOrNumberAndTheSetNearestTheWindow) {
+  qtv_test::TempFolder folder;
+  const std::string real = qtv_test::read_file(kElementFile);
+  const std::string iss1 = real.substr(real.find("1 25544"), 69);
+  const std::string iss2 = real.substr(real.find("2 25544"), 69);
+  const auto with_columns = [](std::string line, std::size_t first, const std::string& text) {
+    line.replace(first - 1, text.size(), text);
+    line[68] = static_cast<char>('0' + qtv::observing::element_line_checksum(line));
+    return line;
+  };
+  const auto debris = [&](const std::string& name, const std::string& number) {
+    return name + "\n" + with_columns(iss1, 3, number) + "\n" + with_columns(iss2, 3, number) +
+           "\n";
+  };
+  // Epoch 2018 day 25.5: 2018-01-25T21:00+09:00.
+  folder.write("station.tle", debris("ISS DEB", "44000") + real + "ISS (ZARYA)\n" +
+                                  with_columns(iss1, 19, "18025.50000000") + "\n" + iss2 + "\n");
+  std::string many;
+  for (int k = 0; k < 25; ++k) many += debris("FENGYUN 1C DEB", std::to_string(44100 + k));
+  folder.write("many.tle", many);
+
+  struct Case {
+    std::string tle, sat, from, to;
+    int status;
+    std::string out;               // a part of the output
+    std::vector<std::string> err;  // parts of the one line on err (none: err empty)
+  };
+  const std::vector<Case> cases = {
+      {"station.tle",
+       "ISS",
+       "2018-01-21T17:00",
+       "2018-01-22T00:00",
+       2,
+       "",
+       {"--sat \"ISS\" fits 2 satellites: 44000 ISS DEB, 25544 ISS (ZARYA);"}},
+      {"station.tle",
+       " iss deb ",
+       "2018-01-21T17:00",
+       "2018-01-22T00:00",
+       0,
+       "# ISS DEB  44000 ",
+       {}},
+      {"station.tle",
+       "zarya",
+       "2018-01-21T17:00",
+       "2018-01-22T00:00",
+       0,
+       "elements of 2018-01-21 06:33:15 JST",
+       {"warning: 2 element sets of 25544: using the one of epoch 2018-01-21T06:33:15+09:00"}},
+      {"station.tle",
+       "25544",
+       "2018-01-24T17:00",
+       "2018-01-25T00:00",
+       0,
+       "elements of 2018-01-25 21:00:00 JST",
+       {"warning: 2 element sets of 25544: using the one of epoch 2018-01-25T21:00:00+09:00"}},
+      {"station.tle", "hst", "2018-01-21T17:00", "2018-01-22T00:00", 0, "# HST  20580 ", {}},
+      {"many.tle",
+       "fengyun",
+       "2018-01-21T17:00",
+       "2018-01-22T00:00",
+       2,
+       "",
+       {"fits 25 satellites: 44100 FENGYUN 1C DEB, 44101 FENGYUN 1C DEB,",
+        "44119 FENGYUN 1C DEB, …; give the whole name"}},
+      {"many.tle",
+       "44123",
+       "2018-01-21T17:00",
+       "2018-01-22T00:00",
+       0,
+       "# FENGYUN 1C DEB  44123 ",
+       {}},
+      {"station.tle",
+       "hubble",
+       "2018-01-21T17:00",
+       "2018-01-22T00:00",
+       1,
+       "",
+       {"holds no element set for \"hubble\""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tle + " " + c.sat + " from " + c.from);
+    const CommandRun r =
+        run(with(iss_over_tokyo("passes"),
+                 {"--tle", c.tle, "--sat", c.sat, "--from", c.from, "--to", c.to, "--lang", "en"}),
+            folder);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out;
+    if (c.err.empty()) {
+      EXPECT_EQ(r.err, "");
+    } else {
+      EXPECT_EQ(count(r.err, "\n"), 1) << r.err;
+      for (const std::string& part : c.err) EXPECT_NE(r.err.find(part), std::string::npos) << r.err;
+      EXPECT_EQ(r.err.find("44120"), std::string::npos) << r.err;
+    }
+  }
+  // The same in Japanese.
+  const CommandRun ja =
+      run(with(iss_over_tokyo("passes"), {"--tle", "station.tle", "--sat", "iss"}), folder);
+  EXPECT_EQ(ja.status, 2);
+  EXPECT_NE(ja.err.find("2 個の衛星に当てはまります: 44000 ISS DEB, 25544 ISS (ZARYA)"),
+            std::string::npos)
+      << ja.err;
+  const CommandRun ja_epoch =
+      run(with(iss_over_tokyo("passes"), {"--tle", "station.tle", "--sat", "25544"}), folder);
+  EXPECT_EQ(ja_epoch.status, 0);
+  EXPECT_NE(ja_epoch.err.find("警告: 25544 の要素は 2 組あり、元期が期間の中央に最も近い "
+                              "2018-01-21T06:33:15+09:00 の組を使います"),
+            std::string::npos)
+      << ja_epoch.err;
 }
 
 struct Refusal {
@@ -196,7 +444,9 @@ TEST(SatelliteCommand, TheTrajectoryFileReadsInModeThirtyThree) {
   const auto sets = std::get<std::vector<qtv::observing::ElementSet>>(
       qtv::observing::parse_element_sets(qtv_test::read_file(kElementFile)));
   const auto model = std::get<qtv::observing::Sgp4Model>(
-      qtv::observing::make_sgp4_model(*qtv::observing::pick_element_set(sets, "25544")));
+      qtv::observing::make_sgp4_model(std::get<qtv::observing::ElementSetChosen>(
+                                          qtv::observing::choose_element_set(sets, "25544", 0.0))
+                                          .set));
   const qtv::observing::GeodeticPoint site{139.74, 35.68, 0.04};
 
   const std::regex comment(R"(com (\d\d):(\d\d):(\d\d) AQ,HQ: *([-0-9.]+) +([-0-9.]+))");

@@ -30,6 +30,12 @@ Sgp4Model iss() {
                   "2 25544  51.6424  32.9776 0003646  28.7227  39.5332 15.54190080 95614");
 }
 
+Sgp4Model himawari() {
+  return model_of("HIMAWARI-8",
+                  "1 40267U 14060A   18020.27705277 -.00000273  00000-0  00000+0 0  9990",
+                  "2 40267   0.0073 350.1400 0001025 300.4867  69.3623  1.00271574 12087");
+}
+
 constexpr double kSecond = 1.0 / 86400.0;
 const GeodeticPoint kTokyo{139.74, 35.68, 0.04};
 
@@ -119,14 +125,11 @@ TEST(Passes, VisibleOnlyWithTheSatelliteLitInADarkSky) {
 }
 
 TEST(Passes, AGeostationarySatelliteNeverSets) {
-  const Sgp4Model himawari = model_of(
-      "HIMAWARI-8", "1 40267U 14060A   18020.27705277 -.00000273  00000-0  00000+0 0  9990",
-      "2 40267   0.0073 350.1400 0001025 300.4867  69.3623  1.00271574 12087");
   PassRequest request;
   request.site = kTokyo;
   request.from_jd_utc = julian_date(2018, 1, 20, 12);
   request.to_jd_utc = julian_date(2018, 1, 21, 12);
-  const PassSearch found = find_passes(himawari, request);
+  const PassSearch found = find_passes(himawari(), request);
   ASSERT_EQ(found.passes.size(), 1u);
   EXPECT_TRUE(found.passes[0].risen_at_start);
   EXPECT_TRUE(found.passes[0].up_at_end);
@@ -186,6 +189,84 @@ TEST(Track, StepsFromTheStartUpToTheEnd) {
   r.step_seconds = 10.0;
   r.to_jd_utc = r.from_jd_utc - kSecond;
   EXPECT_EQ(track_sample_count(r), 0);
+}
+
+// Windows typed to the second, starting at every second of a day: the
+// end is a sample exactly when it lies on the grid of steps from the start,
+// however the two Julian Dates round.
+TEST(Track, SamplesOnAWholeMillisecondGridWithTheEndIncludedOnIt) {
+  struct Case {
+    double span_s, step_s;
+    long count;
+  };
+  const std::vector<Case> cases = {{10, 10, 2}, {20, 10, 3}, {19, 10, 2}, {60, 7, 9},
+                                   {63, 7, 10}, {1, 1, 2},   {0, 10, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.span_s) + " s every " + std::to_string(c.step_s) + " s");
+    long wrong = 0;
+    for (int start = 0; start < 86400; ++start) {
+      TrackRequest r;
+      r.from_jd_utc = julian_date(2018, 1, 21, 0, 0, start);
+      r.to_jd_utc = julian_date(2018, 1, 21, 0, 0, start + c.span_s);
+      r.step_seconds = c.step_s;
+      if (track_sample_count(r) != c.count) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+  // Milliseconds typed at both ends.
+  TrackRequest r;
+  r.from_jd_utc = julian_date(2018, 1, 21, 3, 0, 0.25);
+  r.to_jd_utc = julian_date(2018, 1, 21, 3, 0, 10.25);
+  r.step_seconds = 10.0;
+  EXPECT_EQ(track_sample_count(r), 2);
+  r.to_jd_utc = julian_date(2018, 1, 21, 3, 0, 10.249);
+  EXPECT_EQ(track_sample_count(r), 1);
+}
+
+TEST(Track, TheSamplesAreTheGridsInstantsAndTheLastIsTheEndItself) {
+  const Sgp4Model model = iss();
+  TrackRequest r;
+  r.site = kTokyo;
+  r.from_jd_utc = julian_date(2018, 1, 21, 12, 0, 10);
+  r.to_jd_utc = julian_date(2018, 1, 21, 12, 5, 10);
+  r.step_seconds = 30.0;
+  const Track t = sample_track(model, r);
+  ASSERT_EQ(t.samples.size(), 11u);
+  for (std::size_t k = 0; k < t.samples.size(); ++k) {
+    // Within the resolution of a Julian Date near 2.46 million (40 us).
+    EXPECT_NEAR((t.samples[k].jd_utc - r.from_jd_utc) * 86400.0, 30.0 * static_cast<double>(k),
+                1e-4);
+  }
+  EXPECT_EQ(t.samples.front().jd_utc, r.from_jd_utc);
+  EXPECT_EQ(t.samples.back().jd_utc, r.to_jd_utc);
+}
+
+// Over a day minute by minute the magnitude is given exactly where the
+// satellite can be seen: sunlit, not below the horizon, the Sun below -6
+// degrees. The ISS, sunlit below the horizon through much of the night,
+// and Himawari-8, always up and sunlit in January, in daylight by day.
+TEST(Track, MagnitudesOnlyWhereTheSatelliteCanBeSeen) {
+  int seen = 0, lit_below_horizon_at_night = 0, lit_up_in_twilight_or_day = 0;
+  for (const Sgp4Model& model : {iss(), himawari()}) {
+    TrackRequest r;
+    r.site = kTokyo;
+    r.from_jd_utc = julian_date(2018, 1, 21, 0);
+    r.to_jd_utc = julian_date(2018, 1, 22, 0);
+    r.step_seconds = 60.0;
+    r.standard_magnitude = -1.8;
+    for (const SatelliteView& v : sample_track(model, r).samples) {
+      const bool up = v.direction.el_deg >= 0.0;
+      const bool dark = v.sun_el_deg < -6.0;
+      EXPECT_EQ(v.magnitude.has_value(), v.sunlit && up && dark) << v.jd_utc;
+      EXPECT_EQ(can_be_seen(v), v.sunlit && up && dark) << v.jd_utc;
+      if (v.sunlit && up && dark) ++seen;
+      if (v.sunlit && !up && dark) ++lit_below_horizon_at_night;
+      if (v.sunlit && up && !dark) ++lit_up_in_twilight_or_day;
+    }
+  }
+  EXPECT_GT(seen, 0);
+  EXPECT_GT(lit_below_horizon_at_night, 0);
+  EXPECT_GT(lit_up_in_twilight_or_day, 0);
 }
 
 }  // namespace

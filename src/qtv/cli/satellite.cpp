@@ -208,12 +208,21 @@ Request read_request(const SatelliteOptions& o, const SatelliteContext& c,
          o.tle + " line " + std::to_string(e->line) + " (" + e->field + "): " + e->message});
   }
   const auto& sets = std::get<std::vector<ElementSet>>(parsed);
-  const auto picked = pick_element_set(sets, o.sat);
-  if (!picked) {
+  const ElementSetChoice choice = choose_element_set(sets, o.sat, r.from + 0.5 * (r.to - r.from));
+  if (std::holds_alternative<ElementSetNotFound>(choice)) {
     throw FileError({o.tle + " に \"" + o.sat + "\" の要素がありません",
                      o.tle + " holds no element set for \"" + o.sat + "\""});
   }
-  r.set = *picked;
+  if (const auto* several = std::get_if<ElementSetAmbiguous>(&choice)) {
+    const std::string list = candidate_list(several->candidates);
+    const std::string n = std::to_string(several->candidates.size());
+    throw UsageError({"--sat \"" + o.sat + "\" は " + n + " 個の衛星に当てはまります: " + list +
+                          "。名前全体かカタログ番号で",
+                      "--sat \"" + o.sat + "\" fits " + n + " satellites: " + list +
+                          "; give the whole name or the catalogue number"});
+  }
+  const ElementSetChosen& chosen = std::get<ElementSetChosen>(choice);
+  r.set = chosen.set;
   const auto model = make_sgp4_model(r.set);
   if (const auto* e = std::get_if<Sgp4Error>(&model)) {
     throw FileError({o.tle + " " + std::to_string(r.set.first_line) +
@@ -224,6 +233,14 @@ Request read_request(const SatelliteOptions& o, const SatelliteContext& c,
   r.model = std::get<Sgp4Model>(model);
 
   const double epoch = r.model.epoch_jd_whole + r.model.epoch_jd_fraction;
+  if (chosen.sets_of_number > 1) {
+    const std::string n = std::to_string(chosen.sets_of_number);
+    const std::string number = std::to_string(r.set.catalogue_number);
+    write_line(c, {"警告: " + number + " の要素は " + n + " 組あり、元期が期間の中央に最も近い " +
+                       time_text(epoch, true) + " の組を使います",
+                   "warning: " + n + " element sets of " + number + ": using the one of epoch " +
+                       time_text(epoch, true) + ", nearest the middle of --from to --to"});
+  }
   const double away = std::fmax(std::fabs(r.from - epoch), std::fabs(r.to - epoch));
   if (away > kStaleDays) {
     const std::string days = std::to_string(static_cast<long>(std::round(away)));
@@ -297,7 +314,9 @@ std::string passes_text(const Request& r, const std::vector<Pass>& passes) {
              ",\r\n   \"culmination\": " + point_json(p.culmination) +
              ",\r\n   \"set\": " + point_json(p.set) +
              ",\r\n   \"visible\": " + (p.visible ? "true" : "false") +
-             ", \"magnitude\": " + (p.magnitude ? number(*p.magnitude) : "null") + "}";
+             ", \"magnitude\": " + (p.magnitude ? number(*p.magnitude) : "null") +
+             ",\r\n   \"rise_truncated\": " + (p.risen_at_start ? "true" : "false") +
+             ", \"set_truncated\": " + (p.up_at_end ? "true" : "false") + "}";
       }
       s += passes.empty() ? "]\r\n" : "\r\n]\r\n";
       return s;
@@ -307,7 +326,8 @@ std::string passes_text(const Request& r, const std::vector<Pass>& passes) {
         s += std::string(s.empty() ? "" : ",") + part + "_time," + part + "_az_from_east_deg," +
              part + "_az_from_north_deg," + part + "_el_deg";
       }
-      s += ",visible,magnitude\r\n";
+      // The truncation marks come last, after the columns of old.
+      s += ",visible,magnitude,rise_truncated,set_truncated\r\n";
       for (const Pass& p : passes) {
         for (const PassPoint* q : {&p.rise, &p.culmination, &p.set}) {
           s += (q == &p.rise ? "" : ",") + time_text(q->jd_utc, true) + "," +
@@ -315,7 +335,9 @@ std::string passes_text(const Request& r, const std::vector<Pass>& passes) {
                number(q->direction.az_from_north_deg) + "," + number(q->direction.el_deg);
         }
         s += std::string(",") + (p.visible ? "true" : "false") + "," +
-             (p.magnitude ? number(*p.magnitude) : "") + "\r\n";
+             (p.magnitude ? number(*p.magnitude) : "") + "," +
+             (p.risen_at_start ? "true" : "false") + "," + (p.up_at_end ? "true" : "false") +
+             "\r\n";
       }
       return s;
     }

@@ -337,30 +337,81 @@ std::variant<std::vector<ElementSet>, ElementSetError> parse_element_sets(std::s
   return sets;
 }
 
-std::optional<ElementSet> pick_element_set(const std::vector<ElementSet>& sets,
-                                           std::string_view query) {
+namespace {
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equal_ignoring_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    if (lower(a[k]) != lower(b[k])) return false;
+  }
+  return true;
+}
+
+bool contains_ignoring_case(std::string_view text, std::string_view part) {
+  for (std::size_t at = 0; at + part.size() <= text.size(); ++at) {
+    if (equal_ignoring_case(text.substr(at, part.size()), part)) return true;
+  }
+  return false;
+}
+
+// The sets found by one rule, as a choice: one number or several.
+ElementSetChoice decide(const std::vector<const ElementSet*>& found, double middle_jd_utc) {
+  std::vector<ElementSetCandidate> numbers;
+  for (const ElementSet* s : found) {
+    bool known = false;
+    for (const ElementSetCandidate& c : numbers) {
+      if (c.catalogue_number == s->catalogue_number) known = true;
+    }
+    if (!known) numbers.push_back({s->name, s->catalogue_number});
+  }
+  if (numbers.size() > 1) return ElementSetAmbiguous{std::move(numbers)};
+  const ElementSet* nearest = found.front();
+  const auto away = [middle_jd_utc](const ElementSet* s) {
+    return std::fabs((s->epoch_jd_whole - middle_jd_utc) + s->epoch_jd_fraction);
+  };
+  for (const ElementSet* s : found) {
+    if (away(s) < away(nearest)) nearest = s;
+  }
+  return ElementSetChosen{*nearest, found.size()};
+}
+
+}  // namespace
+
+ElementSetChoice choose_element_set(const std::vector<ElementSet>& sets, std::string_view query,
+                                    double middle_jd_utc) {
   const std::string_view q = trim(query);
-  if (q.empty()) return std::nullopt;
+  if (q.empty()) return ElementSetNotFound{};
+  std::vector<const ElementSet*> found;
   // A number as the line writes it (five columns, Alpha-5) or in plain digits.
   auto number = read_catalogue_number(q);
   if (!number && q.size() <= 9) number = read_whole(q, false);
   if (number) {
     for (const ElementSet& s : sets) {
-      if (s.catalogue_number == *number) return s;
+      if (s.catalogue_number == *number) found.push_back(&s);
     }
+    if (!found.empty()) return decide(found, middle_jd_utc);
   }
-  const auto lower = [](char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  };
   for (const ElementSet& s : sets) {
-    if (s.name.size() < q.size()) continue;
-    for (std::size_t at = 0; at + q.size() <= s.name.size(); ++at) {
-      std::size_t j = 0;
-      while (j < q.size() && lower(s.name[at + j]) == lower(q[j])) ++j;
-      if (j == q.size()) return s;
-    }
+    if (equal_ignoring_case(s.name, q)) found.push_back(&s);
   }
-  return std::nullopt;
+  if (!found.empty()) return decide(found, middle_jd_utc);
+  for (const ElementSet& s : sets) {
+    if (contains_ignoring_case(s.name, q)) found.push_back(&s);
+  }
+  if (!found.empty()) return decide(found, middle_jd_utc);
+  return ElementSetNotFound{};
+}
+
+std::string candidate_list(const std::vector<ElementSetCandidate>& candidates, std::size_t shown) {
+  std::string list;
+  for (std::size_t k = 0; k < candidates.size(); ++k) {
+    if (k == shown) return list + ", …";
+    list += (k == 0 ? "" : ", ") + std::to_string(candidates[k].catalogue_number) + " " +
+            candidates[k].name;
+  }
+  return list;
 }
 
 }  // namespace qtv::observing

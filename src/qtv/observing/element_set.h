@@ -33,6 +33,7 @@
 // follows column 69. Errors are values naming the line and the field.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,12 +87,41 @@ std::variant<ElementSet, ElementSetError> parse_element_lines(
 std::variant<std::vector<ElementSet>, ElementSetError> parse_element_sets(
     std::string_view text, Strictness strictness = Strictness::strict);
 
-// The first set whose catalogue number is `query` (when it reads as a
-// number: digits, or the five columns in Alpha-5), else the first whose name contains
-// `query` ignoring ASCII case. No value when none matches or the query is
-// blank.
-std::optional<ElementSet> pick_element_set(const std::vector<ElementSet>& sets,
-                                           std::string_view query);
+// The choice of one satellite's set from a catalogue by what the user
+// typed (`--sat`), blanks around it ignored:
+//   1. a catalogue number (digits, or the five columns in Alpha-5) picks the
+//      sets of that number, where there are any;
+//   2. else a name equal to the query, ASCII case ignored;
+//   3. else a name that contains the query, ASCII case ignored.
+// The first rule that finds sets decides. A satellite is one catalogue
+// number: when the sets found belong to several numbers the query is
+// ambiguous. Of the sets of the one number, the one whose epoch lies nearest
+// `middle_jd_utc` (the middle of the span asked for) is taken, the first
+// listed on a tie.
+struct ElementSetChosen {
+  ElementSet set;
+  std::size_t sets_of_number = 1;  // how many sets of its number were found (1: no choice)
+};
+// One entry per catalogue number found, in the catalogue's order, with the
+// name of its first set.
+struct ElementSetCandidate {
+  std::string name;
+  long catalogue_number = 0;
+};
+struct ElementSetAmbiguous {
+  std::vector<ElementSetCandidate> candidates;  // two or more
+};
+struct ElementSetNotFound {};  // nothing fits, or the query is blank
+
+using ElementSetChoice = std::variant<ElementSetChosen, ElementSetAmbiguous, ElementSetNotFound>;
+
+ElementSetChoice choose_element_set(const std::vector<ElementSet>& sets, std::string_view query,
+                                    double middle_jd_utc);
+
+// The candidates as "25544 ISS (ZARYA), 44000 ISS DEB": the first `shown`,
+// then ", …" (UTF-8) where there are more.
+std::string candidate_list(const std::vector<ElementSetCandidate>& candidates,
+                           std::size_t shown = 20);
 
 // Catalogue number of a five-column field, Alpha-5 included; no value when
 // it is not one.

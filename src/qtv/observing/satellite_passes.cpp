@@ -97,7 +97,7 @@ void judge_visibility(const Sgp4Model& model, const PassRequest& request, Pass& 
   for (double t : moments) {
     const auto v = view_satellite(model, request.site, t, request.standard_magnitude, &resonance);
     const auto* view = std::get_if<SatelliteView>(&v);
-    if (view == nullptr || !view->sunlit || view->sun_el_deg >= kDarkSkySunElevationDeg) continue;
+    if (view == nullptr || !can_be_seen(*view)) continue;
     pass.visible = true;
     if (view->magnitude && (!pass.magnitude || *view->magnitude < *pass.magnitude)) {
       pass.magnitude = view->magnitude;
@@ -200,18 +200,43 @@ PassSearch find_passes(const Sgp4Model& model, const PassRequest& request) {
   return out;
 }
 
+namespace {
+
+constexpr double kMillisecondsPerDay = 86400000.0;
+
+// The span and the step of a track in whole milliseconds; none where the
+// request makes no samples.
+struct TrackGrid {
+  long long span_ms = 0, step_ms = 0;
+};
+std::optional<TrackGrid> track_grid(const TrackRequest& request) {
+  const double span = (request.to_jd_utc - request.from_jd_utc) * kMillisecondsPerDay;
+  const double step = request.step_seconds * 1000.0;
+  // Beyond these the counts would not fit; far beyond any request the
+  // command line lets through.
+  if (!(span > -0.5 && span < 1e15 && step >= 0.5 && step < 1e15)) return std::nullopt;
+  return TrackGrid{std::llround(span), std::llround(step)};
+}
+
+}  // namespace
+
 long track_sample_count(const TrackRequest& request) {
-  if (!(request.step_seconds > 0.0) || request.to_jd_utc < request.from_jd_utc) return 0;
-  const double seconds = (request.to_jd_utc - request.from_jd_utc) * 86400.0;
-  return static_cast<long>(std::floor(seconds / request.step_seconds + 1e-6)) + 1;
+  const auto grid = track_grid(request);
+  if (!grid) return 0;
+  return static_cast<long>(grid->span_ms / grid->step_ms + 1);
 }
 
 Track sample_track(const Sgp4Model& model, const TrackRequest& request) {
   Track track;
+  const auto grid = track_grid(request);
   const long n = track_sample_count(request);
   ResonanceState resonance;
   for (long k = 0; k < n; ++k) {
-    const double jd = request.from_jd_utc + static_cast<double>(k) * request.step_seconds * kSecond;
+    const long long ms = static_cast<long long>(k) * grid->step_ms;
+    // The end itself where the grid meets it, not its sum rounded again.
+    const double jd = ms == grid->span_ms
+                          ? request.to_jd_utc
+                          : request.from_jd_utc + static_cast<double>(ms) / kMillisecondsPerDay;
     const auto v = view_satellite(model, request.site, jd, request.standard_magnitude, &resonance);
     if (const auto* e = std::get_if<Sgp4Error>(&v)) {
       track.error = *e;

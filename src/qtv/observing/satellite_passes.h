@@ -11,9 +11,13 @@
 // raises a satellite on the horizon by about half a degree).
 //
 // A pass is visible when, at some moment of it (sampled every 10 s, and at
-// rise, highest point and set), the satellite is sunlit and the Sun is
-// below -6 degrees at the site (civil twilight over). Its magnitude is the
-// brightest estimated at those moments.
+// rise, highest point and set), the satellite can be seen (`can_be_seen`:
+// sunlit, not below the horizon, the Sun below -6 degrees at the site). Its
+// magnitude is the brightest estimated at those moments.
+//
+// The track's instants lie on a grid of whole milliseconds from `from`:
+// from + k * step, counted as integers, so the end is a sample exactly when
+// it falls on the grid, whatever the rounding of the Julian Dates.
 #pragma once
 
 #include <optional>
@@ -23,9 +27,6 @@
 #include "qtv/observing/sgp4.h"
 
 namespace qtv::observing {
-
-// Sun elevation below which the sky counts as dark for visibility, degrees.
-inline constexpr double kDarkSkySunElevationDeg = -6.0;
 
 struct PassRequest {
   GeodeticPoint site;
@@ -66,13 +67,14 @@ struct TrackRequest {
 };
 
 struct Track {
-  std::vector<SatelliteView> samples;  // from, from + step, ... up to `to`
+  std::vector<SatelliteView> samples;  // from, from + step, ... up to `to` included
   Sgp4Error error = Sgp4Error::none;   // the model stopped here (decay)
   double error_jd_utc = 0.0;
 };
 
-// Number of samples a track request makes (0 when `to` is before `from`
-// or the step is not above zero).
+// Number of samples a track request makes: the span and the step each
+// rounded to whole milliseconds, span / step + 1 (0 when `to` is before
+// `from` or the step rounds to no millisecond).
 long track_sample_count(const TrackRequest& request);
 
 Track sample_track(const Sgp4Model& model, const TrackRequest& request);

@@ -151,6 +151,10 @@ std::optional<double> satellite_magnitude(double standard_magnitude, double rang
   return standard_magnitude + 5.0 * std::log10(range_km / 1000.0) - 2.5 * std::log10(lit);
 }
 
+bool can_be_seen(const SatelliteView& view) {
+  return view.sunlit && view.direction.el_deg >= 0.0 && view.sun_el_deg < kDarkSkySunElevationDeg;
+}
+
 std::variant<Direction, Sgp4Error> direction_of_satellite(const Sgp4Model& model,
                                                           const GeodeticPoint& site, double jd_utc,
                                                           ResonanceState* resonance) {
@@ -196,7 +200,7 @@ std::variant<SatelliteView, Sgp4Error> view_satellite(const Sgp4Model& model,
   const Vec3 to_site = minus(site_teme, r.state.r_km);
   const double cos_phase = dot(to_sun, to_site) / (norm(to_sun) * norm(to_site));
   view.phase_angle_deg = std::acos(std::fmax(-1.0, std::fmin(1.0, cos_phase))) / bunlib::RAD;
-  if (standard_magnitude && view.sunlit) {
+  if (standard_magnitude && can_be_seen(view)) {
     view.magnitude =
         satellite_magnitude(*standard_magnitude, view.direction.range_km, view.phase_angle_deg);
   }

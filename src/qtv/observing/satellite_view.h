@@ -25,7 +25,9 @@
 // - Magnitude: from a standard magnitude (at 1000 km, half lit) by the
 //   diffuse sphere: m = std + 5 log10(range / 1000 km)
 //   - 2.5 log10(sin(p) + (pi - p) cos(p)), p the phase angle at the
-//   satellite between the Sun and the site. Only while sunlit.
+//   satellite between the Sun and the site. Only where the satellite can be
+//   seen: sunlit, on or above the horizon, and the Sun below -6 degrees at
+//   the site (civil twilight over); elsewhere none.
 #pragma once
 
 #include <optional>
@@ -37,6 +39,10 @@
 namespace qtv::observing {
 
 using bunlib::Vec3;
+
+// Sun elevation below which the sky counts as dark for seeing a
+// satellite, degrees.
+inline constexpr double kDarkSkySunElevationDeg = -6.0;
 
 // A place on WGS-84.
 struct GeodeticPoint {
@@ -85,8 +91,12 @@ struct SatelliteView {
   bool sunlit = false;
   double sun_el_deg = 0.0;          // the Sun's elevation at the site
   double phase_angle_deg = 0.0;     // at the satellite, Sun to site
-  std::optional<double> magnitude;  // with a standard magnitude, while sunlit
+  std::optional<double> magnitude;  // with a standard magnitude, where it can be seen
 };
+
+// Whether the satellite can be seen: sunlit, on or above the horizon, the
+// Sun below kDarkSkySunElevationDeg at the site.
+bool can_be_seen(const SatelliteView& view);
 
 // The view at `jd_utc`, or the model's error there. `resonance` may carry
 // the deep-space integrator between calls.
