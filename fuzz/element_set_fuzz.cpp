@@ -35,8 +35,13 @@ void check_sets(const std::vector<ElementSet>& sets) {
     if (!(s.mean_motion_rev_per_day > 0.0)) fail("mean motion not above zero");
     if (s.epoch_year < 1957 || s.epoch_year > 2056) fail("epoch year out of range");
     if (s.catalogue_number < 0 || s.catalogue_number > 339999) fail("catalogue number");
-    const auto again = qtv::observing::pick_element_set(sets, std::to_string(s.catalogue_number));
-    if (!again || again->catalogue_number != s.catalogue_number) fail("set not found by number");
+    // By its number, a set is chosen (never ambiguous), one of that number.
+    const auto again = qtv::observing::choose_element_set(sets, std::to_string(s.catalogue_number),
+                                                          s.epoch_jd_whole + s.epoch_jd_fraction);
+    const auto* chosen = std::get_if<qtv::observing::ElementSetChosen>(&again);
+    if (chosen == nullptr || chosen->set.catalogue_number != s.catalogue_number) {
+      fail("set not found by number");
+    }
   }
 }
 
