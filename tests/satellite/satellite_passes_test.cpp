@@ -91,37 +91,43 @@ TEST(Passes, AgreeWithASecondBySecondScan) {
   }
 }
 
-TEST(Passes, VisibleOnlyWithTheSatelliteLitInADarkSky) {
+// With a limit below the horizon too, only the part of a pass above it
+// can be seen.
+TEST(Passes, VisibleOnlyWithTheSatelliteLitAboveTheHorizonInADarkSky) {
   const Sgp4Model model = iss();
-  PassRequest request;
-  request.site = kTokyo;
-  request.from_jd_utc = julian_date(2018, 1, 21, 0);
-  request.to_jd_utc = julian_date(2018, 1, 24, 0);
-  request.standard_magnitude = -1.8;
-  const PassSearch found = find_passes(model, request);
-  int visible = 0;
-  for (const Pass& p : found.passes) {
-    bool seen = false;
-    double brightest = 99.0;
-    for (double t = p.rise.jd_utc; t <= p.set.jd_utc; t += 2.0 * kSecond) {
-      const auto v = std::get<SatelliteView>(view_satellite(model, kTokyo, t, -1.8));
-      if (v.sunlit && v.sun_el_deg < -6.0) {
-        seen = true;
-        brightest = std::min(brightest, *v.magnitude);
+  for (double min_el : {0.0, -5.0}) {
+    SCOPED_TRACE(min_el);
+    PassRequest request;
+    request.site = kTokyo;
+    request.from_jd_utc = julian_date(2018, 1, 21, 0);
+    request.to_jd_utc = julian_date(2018, 1, 24, 0);
+    request.min_el_deg = min_el;
+    request.standard_magnitude = -1.8;
+    const PassSearch found = find_passes(model, request);
+    int visible = 0;
+    for (const Pass& p : found.passes) {
+      bool seen = false;
+      double brightest = 99.0;
+      for (double t = p.rise.jd_utc; t <= p.set.jd_utc; t += 2.0 * kSecond) {
+        const auto v = std::get<SatelliteView>(view_satellite(model, kTokyo, t, -1.8));
+        if (v.sunlit && v.sun_el_deg < -6.0 && v.direction.el_deg >= 0.0) {
+          seen = true;
+          brightest = std::min(brightest, *v.magnitude);
+        }
+      }
+      EXPECT_EQ(p.visible, seen) << p.rise.jd_utc;
+      if (p.visible) {
+        ++visible;
+        ASSERT_TRUE(p.magnitude.has_value());
+        EXPECT_NEAR(*p.magnitude, brightest, 0.1);
+        EXPECT_LT(*p.magnitude, 3.0);
+      } else {
+        EXPECT_FALSE(p.magnitude.has_value());
       }
     }
-    EXPECT_EQ(p.visible, seen);
-    if (p.visible) {
-      ++visible;
-      ASSERT_TRUE(p.magnitude.has_value());
-      EXPECT_NEAR(*p.magnitude, brightest, 0.1);
-      EXPECT_LT(*p.magnitude, 3.0);
-    } else {
-      EXPECT_FALSE(p.magnitude.has_value());
-    }
+    EXPECT_GT(visible, 0);
+    EXPECT_LT(visible, static_cast<int>(found.passes.size()));
   }
-  EXPECT_GT(visible, 0);
-  EXPECT_LT(visible, static_cast<int>(found.passes.size()));
 }
 
 TEST(Passes, AGeostationarySatelliteNeverSets) {
