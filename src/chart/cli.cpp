@@ -543,7 +543,8 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
   satellite->add_option("-o,--output", sa.output,
                         "Picture to write: .svg, .png or .pdf (default: satellite.svg)");
   satellite->add_option("--tle", sa.tle, "Element-set file (two- or three-line sets)")->required();
-  satellite->add_option("--sat", sa.sat, "Satellite: a part of its name, or its catalogue number")
+  satellite
+      ->add_option("--sat", sa.sat, "Satellite: its catalogue number, its name or a part of it")
       ->required();
   command_line::add_option(*satellite, OptionName::site, sa.site, kEnglish)
       ->expected(2, 3)

@@ -489,8 +489,8 @@ void add_shared_options(CLI::App& sub, SatelliteOptions& o, bool english) {
          english ? "Element-set file (two- or three-line sets)" : "軌道要素 (TLE) のファイル")
       ->required();
   sub.add_option("--sat", o.sat,
-                 english ? "Satellite: a part of its name, or its catalogue number"
-                         : "衛星: 名前の一部またはカタログ番号")
+                 english ? "Satellite: its catalogue number, its name or a part of it"
+                         : "衛星: カタログ番号、名前またはその一部")
       ->required();
   sub.add_option(
          "--site", o.site,

@@ -12,7 +12,10 @@
 // Z. `track -o NAME.dat` writes the trajectory file of mode 33 (at most
 // kMaxTrackPoints records). Exit status 0, 1 for a file that does not read
 // (naming the file, the line and the field) or a satellite that is not in
-// it, 2 for a usage error (one line on err, Japanese unless --lang en).
+// it, 2 for a usage error or a --sat that fits several satellites (one line
+// on err, Japanese unless --lang en). Of several sets of the satellite, the
+// one whose epoch is nearest the middle of --from to --to is used, and a
+// line on err names its epoch.
 #pragma once
 
 #include <CLI/CLI.hpp>

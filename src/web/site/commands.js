@@ -75,86 +75,261 @@ function qtvParseDate(text) {
 // numbers allowed; -1 for any), their form, the labels, and a default
 // where the command line has one.
 const QTV_OPTIONS = {
-  site: { count: 2, form: 'number', label: { ja: '観測地 東経 北緯 (度)', en: 'Site: longitude latitude (deg)' } },
+  site: {
+    count: 2,
+    form: 'number',
+    label: {ja: '観測地 東経 北緯 (度)', en: 'Site: longitude latitude (deg)'}
+  },
   site3: {
-    name: 'site', count: 3, form: 'number',
-    label: { ja: '観測地 東経 北緯 (度) 標高 (m)', en: 'Site: longitude latitude (deg) height (m)' },
+    name: 'site',
+    count: 3,
+    form: 'number',
+    label: {ja: '観測地 東経 北緯 (度) 標高 (m)', en: 'Site: longitude latitude (deg) height (m)'},
   },
-  equinox: { count: 1, form: 'equinox', def: '2000', label: { ja: '分点 (2000 または 1950)', en: 'Equinox (2000 or 1950)' } },
+  equinox: {
+    count: 1,
+    form: 'equinox',
+    def: '2000',
+    label: {ja: '分点 (2000 または 1950)', en: 'Equinox (2000 or 1950)'}
+  },
   radec: {
-    count: 2, form: ['ra', 'number'],
-    label: { ja: '赤経 赤緯 (度; 赤経は 7h28m も可)', en: 'Right ascension, declination (deg; RA also 7h28m)' },
+    count: 2,
+    form: ['ra', 'number'],
+    label: {
+      ja: '赤経 赤緯 (度; 赤経は 7h28m も可)',
+      en: 'Right ascension, declination (deg; RA also 7h28m)'
+    },
   },
-  azel: { count: 2, form: 'number', label: { ja: '方位角 (東から北回り) 仰角 (度)', en: 'Azimuth (from east toward north), elevation (deg)' } },
-  station1: { count: 2, form: 'number', label: { ja: '第1観測地の方位角 仰角 (度)', en: 'Station 1: azimuth, elevation (deg)' } },
-  station2: { count: 2, form: 'number', label: { ja: '第2観測地の方位角 仰角 (度)', en: 'Station 2: azimuth, elevation (deg)' } },
-  offset: { count: 2, form: 'number', label: { ja: '第1から見た第2観測地 東 北 (km)', en: 'Station 2 from station 1: east, north (km)' } },
-  height: { count: 1, form: 'number', label: { ja: '発光点と消滅点の中間高度 (km)', en: 'Height midway along the meteors (km)' } },
+  azel: {
+    count: 2,
+    form: 'number',
+    label: {
+      ja: '方位角 (東から北回り) 仰角 (度)',
+      en: 'Azimuth (from east toward north), elevation (deg)'
+    }
+  },
+  station1: {
+    count: 2,
+    form: 'number',
+    label: {ja: '第1観測地の方位角 仰角 (度)', en: 'Station 1: azimuth, elevation (deg)'}
+  },
+  station2: {
+    count: 2,
+    form: 'number',
+    label: {ja: '第2観測地の方位角 仰角 (度)', en: 'Station 2: azimuth, elevation (deg)'}
+  },
+  offset: {
+    count: 2,
+    form: 'number',
+    label: {ja: '第1から見た第2観測地 東 北 (km)', en: 'Station 2 from station 1: east, north (km)'}
+  },
+  height: {
+    count: 1,
+    form: 'number',
+    label: {ja: '発光点と消滅点の中間高度 (km)', en: 'Height midway along the meteors (km)'}
+  },
   target: {
-    count: 3, form: 'number',
-    label: { ja: '目標点 東経 北緯 (度) 高度 (km)', en: 'Target: longitude latitude (deg) height (km)' },
+    count: 3,
+    form: 'number',
+    label:
+        {ja: '目標点 東経 北緯 (度) 高度 (km)', en: 'Target: longitude latitude (deg) height (km)'},
   },
-  at: { count: -1, form: 'at', label: { ja: '日時 (JST, 2026-12-14T02:00; 複数はカンマ区切り)', en: 'Instants (JST, 2026-12-14T02:00; several comma-separated)' } },
-  date: { count: 1, form: 'date', label: { ja: '日付 (JST, 2026-12-14)', en: 'Date (JST, 2026-12-14)' } },
-  hours: { count: 2, form: 'hour', label: { ja: '何時から何時まで (時1 時2)', en: 'From hour to hour (H1 H2)' } },
-  decimals: { count: 1, form: 'decimals', def: '2', label: { ja: '小数点以下桁数 (0, 1, 2)', en: 'Decimals (0, 1 or 2)' } },
+  at: {
+    count: -1,
+    form: 'at',
+    label: {
+      ja: '日時 (JST, 2026-12-14T02:00; 複数はカンマ区切り)',
+      en: 'Instants (JST, 2026-12-14T02:00; several comma-separated)'
+    }
+  },
+  date:
+      {count: 1, form: 'date', label: {ja: '日付 (JST, 2026-12-14)', en: 'Date (JST, 2026-12-14)'}},
+  hours: {
+    count: 2,
+    form: 'hour',
+    label: {ja: '何時から何時まで (時1 時2)', en: 'From hour to hour (H1 H2)'}
+  },
+  decimals: {
+    count: 1,
+    form: 'decimals',
+    def: '2',
+    label: {ja: '小数点以下桁数 (0, 1, 2)', en: 'Decimals (0, 1 or 2)'}
+  },
   // Options of the satellite, night and camera commands. `optional` ones
   // are left off the command line when empty; a `whole` value is one word
   // even with spaces in it; `joinComma` values go to the program as one
   // comma-separated word; a `flag` is a box to tick (name=1 in the address);
-// options of a `group` fold away together.
+  // options of a `group` fold away together.
   sat: {
-    count: 1, form: 'text', whole: true,
-    label: { ja: '衛星: 名前の一部またはカタログ番号', en: 'Satellite: a part of its name or its catalogue number' },
+    count: 1,
+    form: 'text',
+    whole: true,
+    label: {
+      ja: '衛星: カタログ番号、名前またはその一部',
+      en: 'Satellite: its catalogue number, its name or a part of it'
+    },
   },
   siteh: {
-    name: 'site', count: [2, 3], form: 'number',
-    label: { ja: '観測地 東経 北緯 (度) [標高 m]', en: 'Site: longitude latitude (deg) [height m]' },
+    name: 'site',
+    count: [2, 3],
+    form: 'number',
+    label: {ja: '観測地 東経 北緯 (度) [標高 m]', en: 'Site: longitude latitude (deg) [height m]'},
   },
-  from: { count: 1, form: 'at', label: { ja: '開始 (JST, 2018-01-21T17:00)', en: 'From (JST, 2018-01-21T17:00)' } },
-  to: { count: 1, form: 'at', label: { ja: '終了 (--from と同じ形)', en: 'To (as --from)' } },
+  from: {
+    count: 1,
+    form: 'at',
+    label: {ja: '開始 (JST, 2018-01-21T17:00)', en: 'From (JST, 2018-01-21T17:00)'}
+  },
+  to: {count: 1, form: 'at', label: {ja: '終了 (--from と同じ形)', en: 'To (as --from)'}},
   'std-mag': {
-    count: 1, form: 'number', optional: true,
-    label: { ja: '標準等級 (1000 km、半月状; 省略可)', en: 'Standard magnitude (1000 km, half lit; optional)' },
+    count: 1,
+    form: 'number',
+    optional: true,
+    label: {
+      ja: '標準等級 (1000 km、半月状; 省略可)',
+      en: 'Standard magnitude (1000 km, half lit; optional)'
+    },
   },
-  'min-el': { count: 1, form: 'number', optional: true, label: { ja: '通過とみなす最低仰角 (度、既定 0)', en: 'Lowest elevation of a pass (deg, default 0)' } },
-  every: { count: 1, form: 'number', optional: true, label: { ja: '間隔 (秒、既定 10)', en: 'Step (seconds, default 10)' } },
+  'min-el': {
+    count: 1,
+    form: 'number',
+    optional: true,
+    label:
+        {ja: '通過とみなす最低仰角 (度、既定 0)', en: 'Lowest elevation of a pass (deg, default 0)'}
+  },
+  every: {
+    count: 1,
+    form: 'number',
+    optional: true,
+    label: {ja: '間隔 (秒、既定 10)', en: 'Step (seconds, default 10)'}
+  },
   shower: {
-    count: 1, form: 'text', whole: true, optional: true,
-    label: { ja: '流星群: IAU の略号 (GEM) か名前 (--radec の代わりに)', en: 'Shower: IAU code (GEM) or name (instead of --radec)' },
+    count: 1,
+    form: 'text',
+    whole: true,
+    optional: true,
+    label: {
+      ja: '流星群: IAU の略号 (GEM) か名前 (--radec の代わりに)',
+      en: 'Shower: IAU code (GEM) or name (instead of --radec)'
+    },
   },
   radiant: {
-    name: 'radec', count: 2, form: ['ra', 'number'], optional: true,
-    label: { ja: '輻射点の赤経 赤緯 (度; 省略可)', en: 'Radiant: right ascension, declination (deg; optional)' },
+    name: 'radec',
+    count: 2,
+    form: ['ra', 'number'],
+    optional: true,
+    label: {
+      ja: '輻射点の赤経 赤緯 (度; 省略可)',
+      en: 'Radiant: right ascension, declination (deg; optional)'
+    },
   },
-  lm: { count: 1, form: 'number', optional: true, label: { ja: '最微光星等級 (既定 6.5)', en: 'Limiting magnitude (default 6.5)' } },
+  lm: {
+    count: 1,
+    form: 'number',
+    optional: true,
+    label: {ja: '最微光星等級 (既定 6.5)', en: 'Limiting magnitude (default 6.5)'}
+  },
   camera1: {
-    count: [5, 7], form: 'number',
-    label: { ja: 'カメラ１: 経度 緯度 標高(m) 方位角(東から北へ) 高度角 [写野幅 写野高 (度)]',
-             en: 'Camera 1: lon lat height(m) azimuth (from east toward north) elevation [field W H (deg)]' },
+    count: [5, 7],
+    form: 'number',
+    label: {
+      ja: 'カメラ１: 経度 緯度 標高(m) 方位角(東から北へ) 高度角 [写野幅 写野高 (度)]',
+      en: 'Camera 1: lon lat height(m) azimuth (from east toward north) elevation [field W H (deg)]'
+    },
   },
   camera2: {
-    count: [5, 7], form: 'number',
-    label: { ja: 'カメラ２: カメラ１と同じ形', en: 'Camera 2: as camera 1' },
+    count: [5, 7],
+    form: 'number',
+    label: {ja: 'カメラ２: カメラ１と同じ形', en: 'Camera 2: as camera 1'},
   },
-  roll1: { group: 'lens', count: 1, form: 'number', optional: true, label: { ja: 'カメラ１の回転 (度; 省略可)', en: "Camera 1's roll (deg; optional)" } },
-  roll2: { group: 'lens', count: 1, form: 'number', optional: true, label: { ja: 'カメラ２の回転 (度; 省略可)', en: "Camera 2's roll (deg; optional)" } },
-  'focal-mm': { group: 'lens', count: 1, form: 'number', optional: true, label: { ja: '両カメラの焦点距離 (mm; 写野の代わり)', en: 'Focal length of both (mm; instead of the field)' } },
-  'sensor-mm': { group: 'lens', count: 2, form: 'number', optional: true, label: { ja: '両カメラのセンサー 幅 高さ (mm)', en: 'Sensor of both: width height (mm)' } },
-  'focal-mm1': { group: 'lens', count: 1, form: 'number', optional: true, label: { ja: 'カメラ１の焦点距離 (mm)', en: "Camera 1's focal length (mm)" } },
-  'sensor-mm1': { group: 'lens', count: 2, form: 'number', optional: true, label: { ja: 'カメラ１のセンサー (mm)', en: "Camera 1's sensor (mm)" } },
-  'focal-mm2': { group: 'lens', count: 1, form: 'number', optional: true, label: { ja: 'カメラ２の焦点距離 (mm)', en: "Camera 2's focal length (mm)" } },
-  'sensor-mm2': { group: 'lens', count: 2, form: 'number', optional: true, label: { ja: 'カメラ２のセンサー (mm)', en: "Camera 2's sensor (mm)" } },
+  roll1: {
+    group: 'lens',
+    count: 1,
+    form: 'number',
+    optional: true,
+    label: {ja: 'カメラ１の回転 (度; 省略可)', en: 'Camera 1\'s roll (deg; optional)'}
+  },
+  roll2: {
+    group: 'lens',
+    count: 1,
+    form: 'number',
+    optional: true,
+    label: {ja: 'カメラ２の回転 (度; 省略可)', en: 'Camera 2\'s roll (deg; optional)'}
+  },
+  'focal-mm': {
+    group: 'lens',
+    count: 1,
+    form: 'number',
+    optional: true,
+    label: {
+      ja: '両カメラの焦点距離 (mm; 写野の代わり)',
+      en: 'Focal length of both (mm; instead of the field)'
+    }
+  },
+  'sensor-mm': {
+    group: 'lens',
+    count: 2,
+    form: 'number',
+    optional: true,
+    label: {ja: '両カメラのセンサー 幅 高さ (mm)', en: 'Sensor of both: width height (mm)'}
+  },
+  'focal-mm1': {
+    group: 'lens',
+    count: 1,
+    form: 'number',
+    optional: true,
+    label: {ja: 'カメラ１の焦点距離 (mm)', en: 'Camera 1\'s focal length (mm)'}
+  },
+  'sensor-mm1': {
+    group: 'lens',
+    count: 2,
+    form: 'number',
+    optional: true,
+    label: {ja: 'カメラ１のセンサー (mm)', en: 'Camera 1\'s sensor (mm)'}
+  },
+  'focal-mm2': {
+    group: 'lens',
+    count: 1,
+    form: 'number',
+    optional: true,
+    label: {ja: 'カメラ２の焦点距離 (mm)', en: 'Camera 2\'s focal length (mm)'}
+  },
+  'sensor-mm2': {
+    group: 'lens',
+    count: 2,
+    form: 'number',
+    optional: true,
+    label: {ja: 'カメラ２のセンサー (mm)', en: 'Camera 2\'s sensor (mm)'}
+  },
   heights: {
-    count: -1, form: 'number', optional: true, joinComma: true,
-    label: { ja: '流星の高度 (km; 既定 80,100,120)', en: 'Meteor heights (km; default 80,100,120)' },
+    count: -1,
+    form: 'number',
+    optional: true,
+    joinComma: true,
+    label: {ja: '流星の高度 (km; 既定 80,100,120)', en: 'Meteor heights (km; default 80,100,120)'},
   },
   when: {
-    name: 'at', count: 1, form: 'at', optional: true,
-    label: { ja: '輻射点の日時 (JST, 2026-12-14T02:00)', en: "The radiant's instant (JST, 2026-12-14T02:00)" },
+    name: 'at',
+    count: 1,
+    form: 'at',
+    optional: true,
+    label: {
+      ja: '輻射点の日時 (JST, 2026-12-14T02:00)',
+      en: 'The radiant\'s instant (JST, 2026-12-14T02:00)'
+    },
   },
-  epoch: { name: 'equinox', count: 1, form: 'equinox', optional: true, label: { ja: '輻射点の分点 (既定 2000)', en: "Radiant's equinox (default 2000)" } },
-  suggest: { form: 'flag', optional: true, label: { ja: 'カメラ２の向きの候補を探す', en: 'Search for directions of camera 2' } },
+  epoch: {
+    name: 'equinox',
+    count: 1,
+    form: 'equinox',
+    optional: true,
+    label: {ja: '輻射点の分点 (既定 2000)', en: 'Radiant\'s equinox (default 2000)'}
+  },
+  suggest: {
+    form: 'flag',
+    optional: true,
+    label: {ja: 'カメラ２の向きの候補を探す', en: 'Search for directions of camera 2'}
+  },
 };
 
 // The subcommands. `times`: 'at' (instants), 'series' (a date and hours),
