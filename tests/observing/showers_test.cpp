@@ -36,7 +36,8 @@ TEST(ShowersTest, TableHoldsTheWorkingListWithSourcesAndJapaneseNames) {
   std::string sources;
   for (const std::string& line : shower_table_sources()) sources += line;
   for (const char* must : {"International Meteor Organization", "IAU Meteor Data Center",
-                           "Jenniskens et al. 2020", "Jopek & Kanuchova 2017"}) {
+                           "Jenniskens et al. 2020", "Jopek & Kanuchova 2017", "Licence: ",
+                           "GPL-3.0-or-later"}) {
     EXPECT_NE(sources.find(must), std::string::npos) << must;
   }
 }

@@ -266,7 +266,9 @@ std::string showers_table(int year, int month, int day, Lang lang) {
            (sh.has_drift ? "" : (ja ? " (移動なし)" : " (no drift)")) + "\n";
   }
   for (const std::string& line : observing::shower_table_sources()) {
-    if (line.rfind("Columns", 0) != 0) out += (ja ? "出典: " : "Source: ") + line + "\n";
+    // The sources; the columns and the licence are the file's own.
+    if (line.rfind("Columns", 0) != 0 && line.rfind("Licence", 0) != 0)
+      out += (ja ? "出典: " : "Source: ") + line + "\n";
   }
   return out;
 }
