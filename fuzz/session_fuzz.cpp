@@ -14,6 +14,11 @@
 // for ever by design; each file may grow to kFileLimit bytes only
 // (RLIMIT_FSIZE, with SIGXFSZ ignored), past which writing fails and the
 // run ends with its write-error report, which is itself a path under test.
+// The limit holds every regular file of the process, standard error too
+// when it is redirected to one: standard error is relayed through a pipe
+// by a helper without the limit (whole_report.h), so a crash report is
+// never cut short. libFuzzer's own crash file (crash-...) holds the input,
+// which stays under the limit while -max_len does (the default 4096).
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -29,6 +34,7 @@
 #include <string_view>
 
 #include "fuzz_folder.h"
+#include "whole_report.h"
 #include "qtv/program.h"
 #include "records/code_page.h"
 #include "records/run_error.h"
@@ -76,6 +82,7 @@ std::string read_file(const fs::path& path) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   folder = qtv_fuzz::make_fuzz_folder("session");
+  qtv_fuzz::relay_standard_error();
   const rlimit limit{kFileLimit, kFileLimit};
   if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::abort();
   return 0;

@@ -100,6 +100,9 @@ def angle_between(a, b):
     return min(d, 360.0 - d)
 
 
+LICENCE = ("# Licence: neither source states a licence for its table. The IAU Meteor Data Center's list asks to be cited (the references above) and states no other condition; the IMO working list is used for its facts alone (radiants, dates, solar longitudes, rates, r), transcribed by hand from the published calendar and credited here. This derived table is distributed with qtv under GPL-3.0-or-later (LICENSE; THIRD_PARTY.md).")
+
+
 def main():
     iau = iau_solutions()
     rows = []
@@ -133,6 +136,7 @@ def main():
                 "2026-06-05; Jenniskens et al. 2020, Planetary and Space Science 182, 104821; "
                 "Jopek & Kanuchova 2017, Planetary and Space Science 143, 3-6). Derived by "
                 "tools/make_shower_data.py.\n")
+        f.write(LICENCE + "\n")
         f.write("# Columns (tab-separated): IAU code, IAU number, name, Japanese names (| between "
                 "spellings), radiant RA and Dec at the maximum (degrees, J2000), date of the "
                 "maximum in 2026 (month-day), solar longitude of the maximum (degrees, J2000), "

@@ -286,7 +286,17 @@ int draw_chart(const ChartArgs& o, const LookArgs& look, std::ostream& err) {
   return 0;
 }
 
-int draw_map(const MapArgs& o, const LookArgs& look) {
+// A shower's radiant on a night outside its activity period: one line on
+// standard error in the picture's language.
+void warn_out_of_period(const std::optional<command_line::RadiantChoice>& radiant, bool japanese,
+                        std::ostream& err) {
+  if (!radiant) return;
+  if (const auto w = command_line::out_of_period_warning(*radiant)) {
+    err << "qtv-chart: " << (japanese ? w->ja : w->en) << "\n";
+  }
+}
+
+int draw_map(const MapArgs& o, const LookArgs& look, std::ostream& err) {
   const fs::path output = o.output.empty() ? fs::path("map.svg") : fs::path(o.output);
   const Format format = format_of(output);
   const DateTime when = read_date_time(o.at, o.date, o.time);
@@ -301,6 +311,7 @@ int draw_map(const MapArgs& o, const LookArgs& look) {
       {static_cast<int>(std::fmod(hour, 24.0)), 0, 0}};
   const command_line::RadiantChoice radiant = *command_line::read_radiant(
       o.radec, o.shower, command_line::night_of(instant), true, equinox);
+  warn_out_of_period(radiant, look.language == Language::ja, err);
   const command_line::OffsetValue offset = command_line::read_offset(o.offset);
   // Two stations at one place have no baseline: every crossing angle is 0.
   if (offset.east_km == 0.0 && offset.north_km == 0.0) {
@@ -409,7 +420,7 @@ int draw_satellite(const SatelliteArgs& o, const LookArgs& look) {
 #ifdef QTV_CHART_CAMERAS
 // The two-camera plan as a map; the cameras' own faults are usage errors.
 int draw_cameras(const std::string& output_name, const qtv::cli::CameraOptions& options,
-                 const LookArgs& look) {
+                 const LookArgs& look, std::ostream& err) {
   const fs::path output = output_name.empty() ? fs::path("cameras.svg") : fs::path(output_name);
   const Format format = format_of(output);
   qtv::cli::CameraInput input = qtv::cli::read_camera_input(options);
@@ -420,10 +431,14 @@ int draw_cameras(const std::string& output_name, const qtv::cli::CameraOptions& 
                                               *outcome.plan, input.radiant};
   command_line::write_file_atomically(
       output, render(camera_chart(report, {look.theme, look.language}), format));
+  if (input.warning) {
+    err << "qtv-chart: " << (look.language == Language::ja ? input.warning->ja : input.warning->en)
+        << "\n";
+  }
   return 0;
 }
 #endif
-int draw_night(const NightArgs& n) {
+int draw_night(const NightArgs& n, std::ostream& err) {
   const fs::path output = n.output.empty() ? fs::path("night.svg") : fs::path(n.output);
   const Format format = format_of(output);
   const command_line::SiteValue site = command_line::read_site(n.site);
@@ -444,6 +459,10 @@ int draw_night(const NightArgs& n) {
   const bool japanese = n.lang.empty() || n.lang[0] != "en";
   const qtv::observing::NightPlan plan = qtv::observing::plan_night(req);
   command_line::write_file_atomically(output, render(night_chart(req, plan, japanese), format));
+  if (plan.shower_in_activity_period == false) {
+    const command_line::Message w = command_line::out_of_period_warning(*req.shower, date);
+    err << "qtv-chart: " << (japanese ? w.ja : w.en) << "\n";
+  }
   return 0;
 }
 
@@ -603,12 +622,12 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
   }
 
   try {
-    if (map->parsed()) return draw_map(m, look);
+    if (map->parsed()) return draw_map(m, look, err);
     if (satellite->parsed()) return draw_satellite(sa, look);
 #ifdef QTV_CHART_CAMERAS
-    if (cameras->parsed()) return draw_cameras(camera_output, camera_options, look);
+    if (cameras->parsed()) return draw_cameras(camera_output, camera_options, look, err);
 #endif
-    if (night->parsed()) return draw_night(nt);
+    if (night->parsed()) return draw_night(nt, err);
     if (o.input.empty()) throw UsageError("a file to draw is needed (or the map subcommand)");
     return draw_chart(o, look, err);
   } catch (const UsageError& e) {

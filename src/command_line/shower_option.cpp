@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line/shower_option.h"
 
+#include <cstdio>
+
 #include "command_line/option_table.h"
 #include "qtv/observing/sky_of_date.h"
 #include "qtv/observing/sun_place.h"
@@ -39,16 +41,35 @@ std::optional<RadiantChoice> read_radiant(const std::vector<std::string>& radec,
     const double jd = qtv::observing::julian_date(night.year, night.month, night.day, 15.0);
     const qtv::observing::Radiant r =
         qtv::observing::radiant_at(s, qtv::observing::sun_longitude_j2000_deg(jd));
-    return RadiantChoice{r.ra_deg, r.dec_deg, &s};
+    return RadiantChoice{r.ra_deg, r.dec_deg, &s,
+                         qtv::observing::night_in_activity_period(s, jd), night};
   }
   if (!radec.empty()) {
     const PlaceValue p = read_radec(radec);
-    return RadiantChoice{p.ra_deg, p.dec_deg, nullptr};
+    return RadiantChoice{p.ra_deg, p.dec_deg, nullptr, true, night};
   }
   if (required) {
     throw UsageError({"--radec か --shower が必要です", "--radec or --shower is required"});
   }
   return std::nullopt;
+}
+
+Message out_of_period_warning(const qtv::observing::Shower& s, const CalendarDate& night) {
+  char date[48], from[32], to[32];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", night.year, night.month, night.day);
+  std::snprintf(from, sizeof from, "%02d-%02d", s.active_from.month, s.active_from.day);
+  std::snprintf(to, sizeof to, "%02d-%02d", s.active_to.month, s.active_to.day);
+  return {"警告: " + std::string(date) + " の夜は" + s.names_ja.front() + " (" + s.code +
+              ") の活動期間 (" + from + "〜" + to +
+              ") の外です: 輻射点は移動を期間の端で止めた参考値です",
+          "warning: the night of " + std::string(date) + " is outside the activity period of the " +
+              s.name + " (" + s.code + ", " + from + " to " + to +
+              "): the radiant is for reference, its drift held at the period's end"};
+}
+
+std::optional<Message> out_of_period_warning(const RadiantChoice& choice) {
+  if (choice.shower == nullptr || choice.in_activity_period) return std::nullopt;
+  return out_of_period_warning(*choice.shower, choice.night);
 }
 
 }  // namespace command_line

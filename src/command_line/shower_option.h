@@ -15,6 +15,11 @@
 // --equinox other than 2000: it would only be precessed to 1950 to be
 // precessed back to the date.
 //
+// Outside the shower's activity period (the night's midnight JST, 15 h UT
+// of its evening's date, not within the list's days) the radiant is still
+// given, its drift held at the period's end, and in_activity_period says
+// so: each front end then writes out_of_period_warning on standard error.
+//
 // Accuracy: that of the list's radiant and drift (a degree or so, see
 // qtv/observing/showers.h); over one night the radiant moves about half a
 // degree, which the one radiant per night leaves out.
@@ -44,10 +49,19 @@ CalendarDate night_of(const JstInstant& instant);
 struct RadiantChoice {
   double ra_deg = 0.0, dec_deg = 0.0;
   const qtv::observing::Shower* shower = nullptr;  // when --shower was given
+  bool in_activity_period = true;                  // false only for --shower
+  CalendarDate night{};                            // the night of the radiant
 };
 std::optional<RadiantChoice> read_radiant(const std::vector<std::string>& radec,
                                           const std::vector<std::string>& shower,
                                           const CalendarDate& night, bool required,
                                           double equinox = 2000.0);
+
+// The one-line warning for a shower's radiant on a night outside its
+// activity period, in both languages, "警告: " / "warning: " first.
+Message out_of_period_warning(const qtv::observing::Shower& shower, const CalendarDate& night);
+
+// The same for a choice: none for --radec or a night in the period.
+std::optional<Message> out_of_period_warning(const RadiantChoice& choice);
 
 }  // namespace command_line

@@ -312,4 +312,43 @@ TEST(ChartCommandLine, ShowerDrawsTheMapOfItsRadiant) {
   EXPECT_NE(b1950.err.find("J2000.0"), std::string::npos) << b1950.err;
 }
 
+// A shower outside its activity period: the picture is drawn, with one
+// warning line in the picture's language (Japanese unless --lang en).
+TEST(ChartCommandLine, AShowerOutsideItsPeriodIsDrawnWithAWarning) {
+  const std::string ja =
+      "qtv-chart: 警告: 2026-06-14 の夜はふたご座流星群 (GEM) の活動期間 (12-04〜12-20) の外"
+      "です: 輻射点は移動を期間の端で止めた参考値です\n";
+  const std::string en =
+      "qtv-chart: warning: the night of 2026-06-14 is outside the activity period of the "
+      "Geminids (GEM, 12-04 to 12-20): the radiant is for reference, its drift held at the "
+      "period's end\n";
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+  } cases[] = {
+      {"map",
+       {"map", "--site", "140", "35", "--station2", "50", "0", "--height", "100", "--at",
+        "2026-06-15T01:00", "--shower", "GEM", "-o", "map.svg"}},
+      {"night",
+       {"night", "--site", "139.7", "35.7", "--date", "2026-06-14", "--shower", "GEM", "-o",
+        "night.svg"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    qtv_test::TempFolder folder;
+    const Outcome a = run(folder, c.args);
+    ASSERT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.err, ja);
+    std::vector<std::string> english = c.args;
+    english.insert(english.end(), {"--lang", "en"});
+    EXPECT_EQ(run(folder, english).err, en);
+    EXPECT_EQ(files_in(folder).size(), 1u);
+  }
+  qtv_test::TempFolder folder;
+  const Outcome december = run(folder, {"night", "--site", "139.7", "35.7", "--date", "2026-12-14",
+                                        "--shower", "GEM", "-o", "night.svg"});
+  EXPECT_EQ(december.status, 0);
+  EXPECT_EQ(december.err, "");
+}
+
 }  // namespace

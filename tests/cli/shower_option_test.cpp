@@ -170,6 +170,100 @@ TEST(ShowerOption, RefusalsAreOneLineInTheChosenLanguage) {
 #endif
 }
 
+// The Geminids (active 12-04 to 12-20) asked for a June night: the radiant
+// still comes, with one warning line on standard error, Japanese by
+// default and English with --lang en; a December night has no warning.
+TEST(ShowerOption, ANightOutsideTheActivityPeriodGivesTheRadiantWithAWarning) {
+  const std::string ja_line =
+      "警告: 2026-06-14 の夜はふたご座流星群 (GEM) の活動期間 (12-04〜12-20) の外です: "
+      "輻射点は移動を期間の端で止めた参考値です";
+  const std::string en_line =
+      "warning: the night of 2026-06-14 is outside the activity period of the Geminids (GEM, "
+      "12-04 to 12-20): the radiant is for reference, its drift held at the period's end";
+  const auto june = geminid_radec(2026, 6, 14);
+  const struct {
+    const char* what;
+    std::vector<std::string> args;  // without the radiant
+    const char* prefix;             // of the program's lines
+    const char* end;
+  } commands[] = {
+      {"horizontal",
+       {"horizontal", "--site", "139.7", "35.7", "--at", "2026-06-14T23:00", "--format", "json"},
+       "qtv: ", "\r\n"},
+      {"horizontal, a series",
+       {"horizontal", "--site", "139.7", "35.7", "--date", "2026-06-14", "--hours", "22", "23"},
+       "qtv: ", "\r\n"},
+      {"crossing",
+       {"crossing", "--site", "139.7", "35.7", "--station1", "90", "45", "--station2", "180",
+        "45", "--at", "2026-06-15T02:00"},
+       "qtv: ", "\r\n"},
+      {"qmap",
+       {"qmap", "--site", "139.7", "35.7", "--offset", "40", "-20", "--height", "100", "--at",
+        "2026-06-14T23:00"},
+       "qtv: ", "\r\n"},
+#ifdef QTV_HAVE_CAMERAS
+      {"cameras",
+       {"cameras", "--camera1", "139.08", "35.99", "300", "60", "45", "60", "45", "--camera2",
+        "139.33", "35.66", "150", "110", "50", "60", "45", "--heights", "100", "--at",
+        "2026-06-14T23:00"},
+       "qtv cameras: ", "\n"},
+#endif
+  };
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.what);
+    const CliOutcome shower = run_cli(joined(c.args, {"--shower", "GEM"}));
+    const CliOutcome radec = run_cli(joined(c.args, june));
+    ASSERT_EQ(shower.status, 0) << shower.err;
+    EXPECT_EQ(shower.out, radec.out);
+    const std::string line = c.prefix + ja_line + c.end;
+    EXPECT_NE(shower.err.find(line), std::string::npos) << shower.err;
+    EXPECT_EQ(shower.err.find(line), shower.err.rfind(line)) << "once: " << shower.err;
+    EXPECT_EQ(radec.err.find("警告: 2026-06-14 の夜"), std::string::npos) << radec.err;
+    const CliOutcome en = run_cli(joined(joined({"--lang", "en"}, c.args), {"--shower", "GEM"}));
+    EXPECT_NE(en.err.find(c.prefix + en_line + c.end), std::string::npos) << en.err;
+  }
+  // In the period: no such line.
+  const CliOutcome december = run_cli({"horizontal", "--site", "139.7", "35.7", "--at",
+                                       "2026-12-14T23:00", "--shower", "GEM"});
+  EXPECT_EQ(december.err.find("activity period"), std::string::npos);
+  EXPECT_EQ(december.err.find("活動期間"), std::string::npos) << december.err;
+}
+
+// qtv night for a shower outside its period: the radiant's elevations, no
+// expected rate, no best hours, and the warning as the only line on
+// standard error, in every format.
+TEST(ShowerOption, NightOutsideTheActivityPeriodHasNoRateAndNoBestHours) {
+  const std::vector<std::string> night{"night", "--site", "139.7", "35.7", "--date", "2026-06-14",
+                                       "--shower", "GEM"};
+  const std::string warning =
+      "qtv: 警告: 2026-06-14 の夜はふたご座流星群 (GEM) の活動期間 (12-04〜12-20) の外です: "
+      "輻射点は移動を期間の端で止めた参考値です\r\n";
+  const CliOutcome json = run_cli(joined(night, {"--format", "json"}));
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(json.err, warning);
+  EXPECT_NE(json.out.find("\"shower_in_activity_period\":false"), std::string::npos);
+  EXPECT_NE(json.out.find("\"radiant_el_deg\":"), std::string::npos);
+  EXPECT_EQ(json.out.find("\"radiant_el_deg\":null"), std::string::npos);
+  EXPECT_EQ(json.out.find("\"expected_rate\":0"), std::string::npos);
+  EXPECT_EQ(json.out.find("\"expected_rate\":1"), std::string::npos);
+  EXPECT_EQ(json.out.find("\"best\":true"), std::string::npos);
+  const CliOutcome csv = run_cli(joined(night, {"--format", "csv"}));
+  EXPECT_EQ(csv.err, warning);
+  EXPECT_EQ(csv.out.find("true"), std::string::npos);
+  const CliOutcome table = run_cli(joined({"--lang", "en"}, night));
+  EXPECT_EQ(table.status, 0);
+  EXPECT_NE(table.out.find("Outside the activity period (12-04 to 12-20)"), std::string::npos)
+      << table.out;
+  EXPECT_EQ(table.out.find("     *"), std::string::npos);
+  EXPECT_NE(table.err.find("warning: the night of 2026-06-14 is outside"), std::string::npos);
+  // The night of the maximum: rates, best hours, no warning.
+  const CliOutcome peak = run_cli({"night", "--site", "139.7", "35.7", "--date", "2026-12-14",
+                                   "--shower", "GEM", "--format", "json"});
+  EXPECT_EQ(peak.err, "");
+  EXPECT_NE(peak.out.find("\"best\":true"), std::string::npos);
+  EXPECT_NE(peak.out.find("\"shower_in_activity_period\":true"), std::string::npos);
+}
+
 TEST(ShowerOption, AnInstantsNightRunsFromNoonToNoon) {
   using command_line::CalendarDate;
   using command_line::JstInstant;

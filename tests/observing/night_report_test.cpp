@@ -34,7 +34,8 @@ TEST(NightReportTest, JsonHasEveryKeyInOrderWithNullForAMissingMoonrise) {
        {"\"sunset\":\"2026-12-14T16:28:", "\"sunrise\":\"2026-12-15T06:4",
         "\"civil_dusk\":", "\"nautical_dusk\":", "\"astronomical_dusk\":", "\"civil_dawn\":",
         "\"nautical_dawn\":", "\"astronomical_dawn\":", "\"moonrise\":null",
-        "\"moonset\":\"2026-12-14T21:0", "\"moon_illuminated_fraction\":0.25",
+        "\"moonset\":\"2026-12-14T21:0", "\"moon_events\":[{\"kind\":\"set\",\"time\":\"2026-12-14T21:0",
+        "\"shower_in_activity_period\":true", "\"moon_illuminated_fraction\":0.25",
         "\"moon_phase_angle_deg\":119.", "\"hours\":[{\"time\":\"2026-12-14T17:00:00+09:00\"",
         "\"sun_el_deg\":", "\"moon_el_deg\":", "\"radiant_el_deg\":", "\"moon_radiant_sep_deg\":",
         "\"expected_rate\":", "\"best\":false"}) {
@@ -94,7 +95,7 @@ TEST(NightReportTest, TablesInBothLanguagesMarkTheBestHours) {
 TEST(NightReportTest, ShowerListOfADateWithItsSourcesAndTheNextYearsMaximum) {
   const std::string table = showers_table(2026, 12, 30, Lang::en);
   EXPECT_NE(table.find("QUA"), std::string::npos);
-  EXPECT_NE(table.find("2027-01-03"), std::string::npos);  // the coming maximum
+  EXPECT_NE(table.find("2027-01-04"), std::string::npos);  // the coming maximum
   EXPECT_EQ(table.find("GEM"), std::string::npos);         // over by the 20th
   EXPECT_NE(table.find("IAU Meteor Data Center"), std::string::npos);
   const std::string ja = showers_table(2026, 12, 14, Lang::ja);
@@ -104,6 +105,77 @@ TEST(NightReportTest, ShowerListOfADateWithItsSourcesAndTheNextYearsMaximum) {
   EXPECT_NE(json.find("\"code\":\"LYR\""), std::string::npos);
   EXPECT_NE(json.find("\"code\":\"PPU\""), std::string::npos);
   EXPECT_NE(json.find("\"zhr\":null"), std::string::npos);  // pi-Puppids: variable
+}
+
+TEST(NightReportTest, PeakDateIsTheJstDateOfTheSunAtTheMaximumsLongitudeThatYear) {
+  // Maxima (UT, from the solar longitude): Quadrantids 2024-01-04 09:00,
+  // Perseids 2024-08-12 13:43, Geminids 2026-12-14 13:42, Quadrantids
+  // 2026-01-03 21:17 (JST 01-04 06:17), 2027-01-04 03:26.
+  const struct {
+    int year, month, day;  // the date asked
+    const char* code;
+    const char* peak_date;
+  } cases[] = {{2024, 1, 2, "QUA", "2024-01-04"},  {2024, 8, 12, "PER", "2024-08-12"},
+               {2026, 8, 12, "PER", "2026-08-13"},  {2026, 12, 14, "GEM", "2026-12-14"},
+               {2026, 1, 1, "QUA", "2026-01-04"},   {2026, 12, 30, "QUA", "2027-01-04"},
+               {2025, 12, 29, "QUA", "2026-01-04"}};
+  for (const auto& c : cases) {
+    const std::string json = showers_json(c.year, c.month, c.day);
+    const std::string want = std::string("{\"code\":\"") + c.code + "\"";
+    const std::size_t at = json.find(want);
+    ASSERT_NE(at, std::string::npos) << c.code << " " << c.year;
+    const std::size_t peak = json.find("\"peak_date\":\"", at);
+    ASSERT_NE(peak, std::string::npos);
+    EXPECT_EQ(json.substr(peak + 13, 10), c.peak_date) << c.code << " " << c.year;
+  }
+}
+
+TEST(NightReportTest, AShowerOutsideItsPeriodSaysSoAndLeavesTheRateEmpty) {
+  NightRequest r;
+  r.site = {139.7, 35.7, 0.0};
+  r.year = 2026;
+  r.month = 6;
+  r.day = 14;
+  r.shower = *find_shower("GEM");
+  const NightPlan plan = plan_night(r);
+  const std::string json = night_json(plan);
+  EXPECT_NE(json.find("\"shower_in_activity_period\":false"), std::string::npos);
+  EXPECT_EQ(json.find("\"expected_rate\":0"), std::string::npos);
+  EXPECT_EQ(json.find("\"best\":true"), std::string::npos);
+  const std::string csv = night_csv(plan);
+  EXPECT_NE(csv.find(",,false\n"), std::string::npos);  // no rate, not best
+  EXPECT_EQ(csv.find("true"), std::string::npos);
+  EXPECT_NE(night_table(r, plan, Lang::en)
+                .find("Outside the activity period (12-04 to 12-20): no expected rate"),
+            std::string::npos);
+  EXPECT_NE(night_table(r, plan, Lang::ja).find("活動期間 (12-04〜12-20) の外の夜"),
+            std::string::npos);
+}
+
+TEST(NightReportTest, EveryMoonEventIsInTheJsonAndTheTableWhereThereAreMore) {
+  // Tromso, 2026-01-05: one moonrise and two moonsets in the polar night.
+  NightRequest r;
+  r.site = {18.96, 69.65, 0.0};
+  r.year = 2026;
+  r.month = 1;
+  r.day = 5;
+  const NightPlan plan = plan_night(r);
+  ASSERT_EQ(plan.events.moon_events.size(), 3u);
+  const std::string json = night_json(plan);
+  std::size_t at = json.find("\"moon_events\":[");
+  ASSERT_NE(at, std::string::npos);
+  for (const MoonEvent& m : plan.events.moon_events) {
+    const std::string one = std::string("{\"kind\":\"") +
+                            (m.kind == Crossing::Upward ? "rise" : "set") +
+                            "\",\"time\":\"" + iso_jst(m.jd_utc) + "\"}";
+    at = json.find(one, at);
+    ASSERT_NE(at, std::string::npos) << one << "\n" << json;
+  }
+  EXPECT_NE(night_table(r, plan, Lang::en).find("Every moonrise and moonset:"), std::string::npos);
+  EXPECT_NE(night_table(r, plan, Lang::ja).find("月の出入り (すべて):"), std::string::npos);
+  // A night with one of each keeps its table as it was.
+  NightRequest tokyo;
+  EXPECT_EQ(night_table(tokyo, geminids(tokyo), Lang::en).find("Every moonrise"), std::string::npos);
 }
 
 }  // namespace

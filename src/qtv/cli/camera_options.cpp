@@ -165,6 +165,7 @@ CameraInput read_camera_input(const CameraOptions& o) {
     const command_line::JstInstant at = command_line::iso_instant(o.at.at(0), "--at");
     const command_line::RadiantChoice radiant =
         *command_line::read_radiant(o.radec, o.shower, command_line::night_of(at), true, equinox);
+    input.warning = command_line::out_of_period_warning(radiant);
     const auto& site = input.request.first.site;
     const auto frame = observing::make_frame(
         {site.lon_deg, site.lat_deg},

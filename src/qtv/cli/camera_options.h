@@ -49,6 +49,8 @@ void add_camera_options(CLI::App& app, CameraOptions& options, bool japanese);
 struct CameraInput {
   observing::PlanRequest request;
   std::optional<formats::PlanRadiant> radiant;
+  // A shower's radiant on a night outside its activity period.
+  std::optional<command_line::Message> warning;
 };
 
 // Throws command_line::UsageError.

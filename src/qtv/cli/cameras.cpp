@@ -94,6 +94,7 @@ int run_cameras(const CamerasOptions& options, CamerasIo& io) {
              "warning: the radiant is below the horizon at camera 1"});
       }
     }
+    if (input.warning) say(io, ja, *input.warning);
     if (options.output.empty()) {
       io.out << text;
       return 0;

@@ -49,7 +49,7 @@ int run_horizontal(const HorizontalOptions& options, Context& context) {
 
   for (const command_line::JstInstant& at : times.instants) {
     warnings.date(at.date.year);
-    const command_line::PlaceValue place = read_place(options.place, equinox, at);
+    const command_line::PlaceValue place = read_place(options.place, equinox, at, warnings);
     const observing::Frame frame =
         answer(observing::make_frame(site, jst_date(at.date), jst_clock(at.clock)));
     const Horizontal h =
@@ -59,7 +59,7 @@ int run_horizontal(const HorizontalOptions& options, Context& context) {
   if (times.series) {
     const Series& series = *times.series;
     warnings.date(series.date.year);
-    const command_line::PlaceValue place = read_place(options.place, equinox, series);
+    const command_line::PlaceValue place = read_place(options.place, equinox, series, warnings);
     const observing::SiteDay day = answer(observing::site_day(site, jst_date(series.date)));
     records::OutputUnit& unit = output.records();
     reports::write_place_table_headers(

@@ -33,12 +33,15 @@ void add_night(CLI::App& app, Context& context) {
       {"一夜の計画: 日没から日の出まで、薄明、月、1 時間ごとの太陽・月・放射点の高度と期待流星数、"
        "最適な時間帯。JSON のキー: sunset, sunrise, civil_dusk, nautical_dusk, "
        "astronomical_dusk, civil_dawn, nautical_dawn, astronomical_dawn, moonrise, moonset, "
-       "moon_illuminated_fraction, moon_phase_angle_deg, hours",
+       "moon_events, shower_in_activity_period, moon_illuminated_fraction, moon_phase_angle_deg, "
+       "hours。活動期間外の流星群は放射点のみ (期待数・最適なし、標準エラーに警告)",
        "One night's plan: sunset to sunrise, the twilights, the Moon, hour by hour the elevations "
        "of the Sun, the Moon and the radiant with the expected hourly rate, the best hours. JSON "
        "keys: sunset, sunrise, civil_dusk, nautical_dusk, astronomical_dusk, civil_dawn, "
-       "nautical_dawn, astronomical_dawn, moonrise, moonset, moon_illuminated_fraction, "
-       "moon_phase_angle_deg, hours"});
+       "nautical_dawn, astronomical_dawn, moonrise, moonset, moon_events, "
+       "shower_in_activity_period, moon_illuminated_fraction, moon_phase_angle_deg, hours. A "
+       "shower outside its activity period gives its radiant only (no rate, no best hours, a "
+       "warning on standard error)"});
   add(*sub, context, OptionName::site, options->site, true);
   add(*sub, context, OptionName::date, options->date, true);
   add(*sub, context, OptionName::shower, options->shower);
@@ -65,6 +68,12 @@ int run_night(const NightOptions& options, Context& context) {
   }
   request.limiting_magnitude = command_line::read_limiting_magnitude(options.lm);
   const observing::NightPlan plan = observing::plan_night(request);
+  // Outside the shower's activity period: its radiant, but no rate and no
+  // best hours (the table says so too).
+  const std::optional<command_line::Message> out_of_period =
+      plan.shower_in_activity_period == false
+          ? std::optional(command_line::out_of_period_warning(*request.shower, date))
+          : std::nullopt;
 
   Output output(context, options.output);
   switch (output.format()) {
@@ -79,6 +88,7 @@ int run_night(const NightOptions& options, Context& context) {
       output.finish_text(reports::night_json(plan));
       break;
   }
+  if (out_of_period) write_message(context, *out_of_period);
   return 0;
 }
 

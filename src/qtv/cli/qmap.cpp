@@ -45,7 +45,7 @@ int run_qmap(const QMapOptions& options, Context& context) {
 
   for (const command_line::JstInstant& at : times.instants) {
     warnings.date(at.date.year);
-    const command_line::PlaceValue radiant = read_place(options.place, request.equinox, at);
+    const command_line::PlaceValue radiant = read_place(options.place, request.equinox, at, warnings);
     request.radiant = {radiant.ra_deg, radiant.dec_deg};
     const std::string time = time_text(at.date, at.clock.hour, at.clock.minute, at.clock.second);
     const observing::Frame frame =

@@ -66,19 +66,21 @@ Times read_times(const TimeOptions& options, bool instants_allowed, bool series_
 }
 
 command_line::PlaceValue read_place(const PlaceOptions& place, double equinox,
-                                    const command_line::JstInstant& at) {
+                                    const command_line::JstInstant& at, Warnings& warnings) {
   const command_line::RadiantChoice r = *command_line::read_radiant(
       place.radec, place.shower, command_line::night_of(at), true, equinox);
+  warnings.note(command_line::out_of_period_warning(r));
   return {r.ra_deg, r.dec_deg};
 }
 
 command_line::PlaceValue read_place(const PlaceOptions& place, double equinox,
-                                    const Series& series) {
+                                    const Series& series, Warnings& warnings) {
   // The series' hours count from 0 h of its date and may run past 24.
   const command_line::CalendarDate first_day =
       command_line::add_days(series.date, series.hours.first_hour / 24);
   return read_place(place, equinox,
-                    command_line::JstInstant{first_day, {series.hours.first_hour % 24, 0, 0}});
+                    command_line::JstInstant{first_day, {series.hours.first_hour % 24, 0, 0}},
+                    warnings);
 }
 
 observing::JstDate jst_date(const command_line::CalendarDate& date) {
@@ -186,7 +188,16 @@ void Warnings::date(int year) {
   if (year < 1900 || year > 2100) year_out_of_range_ = year;
 }
 
+void Warnings::note(const std::optional<Message>& message) {
+  if (!message) return;
+  for (const Message& m : notes_) {
+    if (m.ja == message->ja && m.en == message->en) return;
+  }
+  notes_.push_back(*message);
+}
+
 void Warnings::write(const Context& context) const {
+  for (const Message& m : notes_) write_message(context, m);
   const auto counted = [&](const Count& c) -> Message {
     const std::string n = std::to_string(c.count), of = std::to_string(instants_);
     return {" (" + of + " 時刻中 " + n + "、最初は " + c.first + ")",

@@ -70,14 +70,17 @@ struct Times {
 // `series_allowed` / `instants_allowed`: which forms the subcommand takes.
 Times read_times(const TimeOptions& options, bool instants_allowed, bool series_allowed);
 
+class Warnings;
+
 // The place of --radec, or the radiant of --shower on the night of an
 // instant (command_line/shower_option.h); a UsageError when both or neither
-// are given, and for --shower with --equinox 1950.
+// are given, and for --shower with --equinox 1950. A night outside the
+// shower's activity period is told to `warnings`.
 command_line::PlaceValue read_place(const PlaceOptions& place, double equinox,
-                                    const command_line::JstInstant& at);
+                                    const command_line::JstInstant& at, Warnings& warnings);
 // A series' place: the radiant on the night of its first sample.
 command_line::PlaceValue read_place(const PlaceOptions& place, double equinox,
-                                    const Series& series);
+                                    const Series& series, Warnings& warnings);
 
 // The header of a series' table as the dialogue writes it: the site, the
 // typed pair (place or direction), the date, the equinox and the decimals.
@@ -144,6 +147,9 @@ class Warnings {
           std::optional<double> elevation_deg);
   // A date before 1900 or after 2100.
   void date(int year);
+  // A warning of its own (a shower outside its activity period), written
+  // once however often it is told.
+  void note(const std::optional<Message>& message);
 
   void write(const Context& context) const;
 
@@ -159,6 +165,7 @@ class Warnings {
   int instants_ = 0;
   Count below_, sun_up_;
   std::optional<int> year_out_of_range_;
+  std::vector<Message> notes_;
 };
 
 // A line on `err` in the context's language and encoding: "qtv: " text.

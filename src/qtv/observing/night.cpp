@@ -28,6 +28,7 @@ NightEvents find_events(const ObserverSite& site, double noon) {
   const double to = e.sunrise.value_or(end);
   e.moonrise = moon_crossing(site, from, to, Crossing::Upward);
   e.moonset = moon_crossing(site, from, to, Crossing::Downward);
+  e.moon_events = moon_events(site, from, to);
   return e;
 }
 
@@ -54,7 +55,9 @@ NightPlan plan_night(const NightRequest& req) {
   plan.moon_phase = moon_phase(moon_true_of_date(midnight), sun_true_of_date(midnight));
 
   std::optional<bunlib::RaDec> radiant = req.radiant;
+  const bool rated = !req.shower || night_in_activity_period(*req.shower, plan.midnight_jd_utc);
   if (req.shower) {
+    plan.shower_in_activity_period = rated;
     plan.radiant = radiant_at(*req.shower, sun_longitude_j2000_deg(plan.midnight_jd_utc));
     radiant = bunlib::RaDec{plan.radiant->ra_deg, plan.radiant->dec_deg};
   } else if (radiant) {
@@ -84,19 +87,19 @@ NightPlan plan_night(const NightRequest& req) {
       h.radiant_el_deg = ra.el_deg;
       h.radiant_az_deg = ra.az_deg;
       h.moon_radiant_sep_deg = separation_deg(moon.topocentric, r);
-      if (req.shower)
+      if (req.shower && rated)
         h.expected_rate = expected_hourly_rate(*req.shower, ra.el_deg, req.limiting_magnitude);
       score = h.expected_rate ? *h.expected_rate : std::max(0.0, std::sin(ra.el_deg * bunlib::RAD));
       if (ra.el_deg <= 0.0) score = 0.0;
     }
     if (h.sun_el_deg >= kAstronomicalTwilightDeg) score = 0.0;
-    if (h.moon_el_deg > 0.0) score *= 1.0 - plan.moon_phase.illuminated_fraction;
+    if (moon_is_up(moon)) score *= 1.0 - plan.moon_phase.illuminated_fraction;
     best_score = std::max(best_score, score);
     scores.push_back(score);
     plan.hours.push_back(h);
   }
   for (std::size_t i = 0; i < plan.hours.size(); ++i) {
-    plan.hours[i].best = best_score > 0.0 && scores[i] >= 0.8 * best_score;
+    plan.hours[i].best = rated && best_score > 0.0 && scores[i] >= 0.8 * best_score;
   }
   return plan;
 }

@@ -13,13 +13,22 @@
 // sunrise (every hour of the 24 in a polar night, none under a midnight
 // Sun). Elevations are geometric (no refraction), of the centres; the Moon
 // is topocentric. The Moon's phase is given at local mean midnight.
+// moon_events lists every moonrise and moonset of that span in time order
+// (a 24-hour span at high latitude can hold two of one kind); moonrise and
+// moonset are the first of each.
+//
+// A shower outside its activity period (night_in_activity_period, at the
+// night's local mean midnight): its radiant is still given (its drift held
+// at the period's end), but no expected rate and no best hours: the list's
+// rate belongs to the period.
 //
 // Best hours: among the hours of astronomical darkness (Sun below -18
 // degrees) with the radiant above the horizon (any dark hour if there is no
 // radiant), each hour scores its expected rate (the radiant's sine of
 // elevation where the rate is variable, 1 without a radiant) times the
 // share of the sky the Moon leaves dark: 1 with the Moon down, one minus
-// its illuminated fraction with it up. The best hours score at least 80 %
+// its illuminated fraction with it up (up as for its rise and set: the
+// upper limb above the apparent horizon). The best hours score at least 80 %
 // of the night's highest score.
 #pragma once
 
@@ -27,6 +36,7 @@
 #include <vector>
 
 #include "qtv/observing/moon.h"
+#include "qtv/observing/rise_set.h"
 #include "qtv/observing/showers.h"
 #include "qtv/observing/sky_of_date.h"
 
@@ -45,6 +55,7 @@ struct NightEvents {
   std::optional<double> sunset, civil_dusk, nautical_dusk, astronomical_dusk;
   std::optional<double> astronomical_dawn, nautical_dawn, civil_dawn, sunrise;
   std::optional<double> moonrise, moonset;
+  std::vector<MoonEvent> moon_events;
 };
 
 struct NightHour {
@@ -64,6 +75,8 @@ struct NightPlan {
   NightEvents events;
   MoonPhase moon_phase;            // at local mean midnight
   std::optional<Radiant> radiant;  // the radiant of the night (at midnight)
+  // With a shower: whether the night is in its activity period.
+  std::optional<bool> shower_in_activity_period;
   std::vector<NightHour> hours;
 };
 

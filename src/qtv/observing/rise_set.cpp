@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qtv/observing/moon.h"
 #include "qtv/observing/sun_place.h"
 
 namespace qtv::observing {
@@ -14,9 +13,27 @@ namespace {
 constexpr double kStep = 10.0 / 1440.0;
 constexpr double kTolerance = 0.1 / 86400.0;
 
-// First zero of f in [from, to) crossed in the given direction.
+// The zero of f between a (where f is fa) and b, where the sign changes,
+// bisected to the tolerance.
 template <class F>
-std::optional<double> first_crossing(F f, double from, double to, Crossing direction) {
+double bisected(F f, double a, double b, double fa) {
+  while (b - a > kTolerance) {
+    const double mid = 0.5 * (a + b);
+    const double fm = f(mid);
+    if ((fa < 0.0) == (fm < 0.0)) {
+      a = mid;
+      fa = fm;
+    } else {
+      b = mid;
+    }
+  }
+  return 0.5 * (a + b);
+}
+
+// Walks [from, to) in steps and calls found(time, direction) at each zero
+// of f, in time order, until found returns false.
+template <class F, class Found>
+void each_crossing(F f, double from, double to, Found found) {
   double t0 = from;
   double f0 = f(t0);
   while (t0 < to) {
@@ -24,25 +41,26 @@ std::optional<double> first_crossing(F f, double from, double to, Crossing direc
     const double f1 = f(t1);
     const bool up = f0 < 0.0 && f1 >= 0.0;
     const bool down = f0 >= 0.0 && f1 < 0.0;
-    if ((direction == Crossing::Upward && up) || (direction == Crossing::Downward && down)) {
-      double a = t0, b = t1, fa = f0;
-      while (b - a > kTolerance) {
-        const double mid = 0.5 * (a + b);
-        const double fm = f(mid);
-        if ((fa < 0.0) == (fm < 0.0)) {
-          a = mid;
-          fa = fm;
-        } else {
-          b = mid;
-        }
-      }
-      return 0.5 * (a + b);
+    if ((up || down) &&
+        !found(bisected(f, t0, t1, f0), up ? Crossing::Upward : Crossing::Downward)) {
+      return;
     }
     t0 = t1;
     f0 = f1;
     if (t1 >= to) break;
   }
-  return std::nullopt;
+}
+
+// First zero of f in [from, to) crossed in the given direction.
+template <class F>
+std::optional<double> first_crossing(F f, double from, double to, Crossing direction) {
+  std::optional<double> out;
+  each_crossing(f, from, to, [&](double t, Crossing d) {
+    if (d != direction) return true;
+    out = t;
+    return false;
+  });
+  return out;
 }
 
 double sun_elevation(const ObserverSite& site, double jd) {
@@ -60,12 +78,28 @@ double hour_angle(Body body, const ObserverSite& site, double jd) {
   return h;
 }
 
+// The Moon's centre above the elevation of its rise and set, degrees.
+double moon_margin_deg(const MoonAtSite& m) {
+  return m.altaz.el_deg + kHorizonRefractionDeg + m.semidiameter_deg;
+}
+
 }  // namespace
 
 double rise_set_margin_deg(Body body, const ObserverSite& site, double jd_utc) {
   if (body == Body::Sun) return sun_elevation(site, jd_utc) - kSunriseElevationDeg;
-  const MoonAtSite m = moon_at_site(sky_of_date(jd_utc), site);
-  return m.altaz.el_deg + kHorizonRefractionDeg + m.semidiameter_deg;
+  return moon_margin_deg(moon_at_site(sky_of_date(jd_utc), site));
+}
+
+bool moon_is_up(const MoonAtSite& moon) { return moon_margin_deg(moon) >= 0.0; }
+
+std::vector<MoonEvent> moon_events(const ObserverSite& site, double from, double to) {
+  std::vector<MoonEvent> out;
+  each_crossing([&](double jd) { return rise_set_margin_deg(Body::Moon, site, jd); }, from, to,
+                [&](double t, Crossing d) {
+                  out.push_back({d, t});
+                  return true;
+                });
+  return out;
 }
 
 std::optional<double> sun_crossing(const ObserverSite& site, double from, double to,

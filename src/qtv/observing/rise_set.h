@@ -20,7 +20,9 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "qtv/observing/moon.h"
 #include "qtv/observing/sky_of_date.h"
 
 namespace qtv::observing {
@@ -45,6 +47,18 @@ std::optional<double> sun_crossing(const ObserverSite& site, double from, double
 // First moonrise (Upward) or moonset (Downward) in [from, to).
 std::optional<double> moon_crossing(const ObserverSite& site, double from, double to,
                                     Crossing direction);
+
+// Every moonrise and moonset in [from, to), in time order; the first of
+// each kind are those of moon_crossing.
+struct MoonEvent {
+  Crossing kind;  // Upward: rise, Downward: set
+  double jd_utc;
+};
+std::vector<MoonEvent> moon_events(const ObserverSite& site, double from, double to);
+
+// Whether the Moon is up by the rule of its rise and set: the upper limb
+// above the apparent horizon.
+bool moon_is_up(const MoonAtSite& moon);
 
 // First upper transit of the body in [from, to).
 std::optional<double> transit(Body body, const ObserverSite& site, double from, double to);

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtv/observing/showers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "bunlib/common.h"
 #include "qtv/observing/shower_data.h"
+#include "qtv/observing/sky_of_date.h"
+#include "qtv/observing/sun_place.h"
 
 namespace qtv::observing {
 
@@ -90,6 +93,11 @@ int day_of_year(MonthDay d) {
   return kStart[(d.month - 1) % 12] + d.day;
 }
 
+// Days from a to b forward through the year, 0 to 364.
+int days_forward(MonthDay a, MonthDay b) {
+  return ((day_of_year(b) - day_of_year(a)) % 365 + 365) % 365;
+}
+
 }  // namespace
 
 const std::vector<Shower>& shower_table() {
@@ -134,14 +142,27 @@ std::vector<const Shower*> active_showers(MonthDay date) {
   return out;
 }
 
+bool night_in_activity_period(const Shower& s, double midnight_jd_utc) {
+  const CalendarTime c = calendar_of(midnight_jd_utc);
+  return is_active(s, {c.month, c.day});
+}
+
+double maximum_jd_utc(const Shower& s, double near_jd_utc) {
+  return sun_reaches_j2000_longitude(s.peak_solar_longitude_deg, near_jd_utc);
+}
+
 Radiant radiant_at(const Shower& s, double sun_lon_deg) {
   double dl = std::fmod(sun_lon_deg - s.peak_solar_longitude_deg, 360.0);
   if (dl > 180.0) dl -= 360.0;
   if (dl <= -180.0) dl += 360.0;
   const double days = dl / kSunDegreesPerDay;
-  double ra = std::fmod(s.ra_deg + s.drift_ra_deg_per_day * days, 360.0);
+  // The drift is known over the activity period only.
+  const double first = -double(days_forward(s.active_from, s.peak_2026) + 1);
+  const double last = double(days_forward(s.peak_2026, s.active_to) + 1);
+  const double held = std::clamp(days, first, last);
+  double ra = std::fmod(s.ra_deg + s.drift_ra_deg_per_day * held, 360.0);
   if (ra < 0.0) ra += 360.0;
-  return {ra, s.dec_deg + s.drift_dec_deg_per_day * days, days};
+  return {ra, s.dec_deg + s.drift_dec_deg_per_day * held, days};
 }
 
 double expected_hourly_rate(double zhr, double radiant_el_deg, double r, double lm, double gamma) {

@@ -9,7 +9,20 @@
 // for the days from the maximum, the days counted as the difference of the
 // solar longitude (J2000) from that of the maximum, divided by the mean
 // daily motion of the Sun (0.985647 degrees). A shower whose code has no
-// IAU solution with a drift keeps its radiant (has_drift false).
+// IAU solution with a drift keeps its radiant (has_drift false). The drift
+// is measured within the activity period only: outside it the radiant is
+// held where the drift leaves it at the period's nearer end (a day beyond
+// the listed first and last days, which are whole days while the maximum
+// falls somewhere in its own day), not carried on for months.
+//
+// Activity period: the list's first and last days (month-day, UT), taken
+// as the same days every year. A night is in it when the UT date of its
+// local midnight is; for a site in Japan the whole night, evening to
+// morning, falls on that one UT date.
+//
+// Maximum: the instant the Sun's J2000 longitude reaches the list's solar
+// longitude of the maximum, found for any year (the list's 2026 date is
+// only that year's).
 //
 // Expected hourly rate of one observer (the usual reduction of the
 // zenithal hourly rate, e.g. IMO Handbook for Meteor Observers, 1995):
@@ -62,15 +75,26 @@ const Shower* find_shower(std::string_view code_or_name);
 // Whether the date (month, day) falls within the shower's activity window.
 bool is_active(const Shower& shower, MonthDay date);
 
+// Whether the night whose local midnight is the UTC Julian Date
+// midnight_jd_utc lies in the shower's activity period (the UT date of
+// that midnight within the window).
+bool night_in_activity_period(const Shower& shower, double midnight_jd_utc);
+
+// The maximum nearest the UTC Julian Date near_jd_utc (the one of that
+// year, or of the next or last where it is nearer: a Quadrantid maximum
+// seen from late December), as a UTC Julian Date.
+double maximum_jd_utc(const Shower& shower, double near_jd_utc);
+
 // Showers active on a date.
 std::vector<const Shower*> active_showers(MonthDay date);
 
 struct Radiant {
   double ra_deg, dec_deg;  // J2000
-  double days_from_peak;   // negative before the maximum
+  double days_from_peak;   // negative before the maximum (not held)
 };
 
-// The radiant for the Sun's J2000 longitude sun_lon_deg.
+// The radiant for the Sun's J2000 longitude sun_lon_deg, its drift held
+// at the ends of the activity period.
 Radiant radiant_at(const Shower& shower, double sun_lon_deg);
 
 // Expected hourly rate for a zenithal hourly rate, the radiant's elevation

@@ -45,4 +45,18 @@ double sun_longitude_j2000_deg(double jd_utc) {
   return l < 0.0 ? l + 360.0 : l;
 }
 
+double sun_reaches_j2000_longitude(double lon_deg, double near_jd_utc) {
+  constexpr double kMeanDegreesPerDay = 360.0 / 365.2422;
+  double t = near_jd_utc;
+  for (int i = 0; i < 30; ++i) {
+    double to_go = std::fmod(lon_deg - sun_longitude_j2000_deg(t), 360.0);
+    if (to_go > 180.0) to_go -= 360.0;
+    if (to_go <= -180.0) to_go += 360.0;
+    const double step = to_go / kMeanDegreesPerDay;
+    t += step;
+    if (std::fabs(step) < 1e-8) break;
+  }
+  return t;
+}
+
 }  // namespace qtv::observing

@@ -23,4 +23,12 @@ double sun_longitude_deg(double jd_utc);
 // catalogued by it), degrees [0, 360).
 double sun_longitude_j2000_deg(double jd_utc);
 
+// The UTC Julian Date, nearest near_jd_utc (within half a year), at which
+// the Sun's J2000 longitude (as sun_longitude_j2000_deg) is lon_deg:
+// steps of the longitude still to go over the Sun's mean daily motion,
+// which converge by about 3 % a step (the true motion is within 3.5 % of
+// the mean), until a step is under a millisecond. The instant is as good
+// as the longitude: 3" of the solar theory is about a minute of time.
+double sun_reaches_j2000_longitude(double lon_deg, double near_jd_utc);
+
 }  // namespace qtv::observing

@@ -66,17 +66,12 @@ std::string json_string(const std::string& s) {
   return out + "\"";
 }
 
-// The date of the shower's maximum nearest the given date (a Quadrantid
-// maximum seen from late December falls in the next year).
+// The JST date of the shower's maximum nearest the given date (a
+// Quadrantid maximum seen from late December falls in the next year): the
+// instant the Sun reaches the maximum's solar longitude.
 std::string peak_date(const observing::Shower& sh, int year, int month, int day) {
-  const double at = observing::julian_date(year, month, day);
-  int best = year;
-  for (int y : {year - 1, year + 1}) {
-    if (std::fabs(observing::julian_date(y, sh.peak_2026.month, sh.peak_2026.day) - at) <
-        std::fabs(observing::julian_date(best, sh.peak_2026.month, sh.peak_2026.day) - at))
-      best = y;
-  }
-  return format("%04d-%02d-%02d", best, sh.peak_2026.month, sh.peak_2026.day);
+  const JstParts p = jst_parts(observing::maximum_jd_utc(sh, observing::julian_date(year, month, day)));
+  return format("%04d-%02d-%02d", p.year, p.month, p.day);
 }
 
 }  // namespace
@@ -115,6 +110,17 @@ std::string night_json(const NightPlan& plan) {
   for (const auto& [key, value] : events) {
     out += "\"" + std::string(key) + "\":" + json_time(*value) + ",";
   }
+  out += "\"moon_events\":[";
+  for (std::size_t i = 0; i < e.moon_events.size(); ++i) {
+    const observing::MoonEvent& m = e.moon_events[i];
+    out += std::string(i > 0 ? "," : "") + "{\"kind\":\"" +
+           (m.kind == observing::Crossing::Upward ? "rise" : "set") +
+           "\",\"time\":" + json_time(m.jd_utc) + "}";
+  }
+  out += "],\"shower_in_activity_period\":";
+  out += plan.shower_in_activity_period ? (*plan.shower_in_activity_period ? "true" : "false")
+                                        : "null";
+  out += ",";
   out += "\"moon_illuminated_fraction\":" + number_text(plan.moon_phase.illuminated_fraction);
   out += ",\"moon_phase_angle_deg\":" + number_text(plan.moon_phase.phase_angle_deg);
   out += ",\"hours\":[";
@@ -180,6 +186,18 @@ std::string night_table(const observing::NightRequest& req, const NightPlan& pla
     };
     out += pad(a) + short_time(*r.evening) + "   " + pad(b) + short_time(*r.morning) + "\n";
   }
+  // Every Moon event where the span holds more than the first rise and the
+  // first set (a night at high latitude).
+  const std::size_t firsts = (e.moonrise ? 1 : 0) + (e.moonset ? 1 : 0);
+  if (e.moon_events.size() > firsts) {
+    out += ja ? "月の出入り (すべて):" : "Every moonrise and moonset:";
+    for (const observing::MoonEvent& m : e.moon_events) {
+      const bool rise = m.kind == observing::Crossing::Upward;
+      out += "  " + std::string(ja ? (rise ? "出 " : "入り ") : (rise ? "rise " : "set ")) +
+             short_time(m.jd_utc);
+    }
+    out += "\n";
+  }
   const observing::MoonPhase& m = plan.moon_phase;
   out += ja ? format("月 (真夜中): 輝面比 %.2f  位相角 %.1f°  %s\n", m.illuminated_fraction,
                      m.phase_angle_deg, m.waxing ? "上弦側 (満ちていく)" : "下弦側 (欠けていく)")
@@ -196,6 +214,16 @@ std::string night_table(const observing::NightRequest& req, const NightPlan& pla
         out += ja ? "  ZHR 不定 (期待数なし)" : ", variable ZHR (no expected rate)";
     }
     out += "\n";
+    if (plan.shower_in_activity_period == false) {
+      const observing::Shower& s = *req.shower;
+      out += ja ? format("活動期間 (%02d-%02d〜%02d-%02d) の外の夜: 期待数と最適な時間はありません\n",
+                         s.active_from.month, s.active_from.day, s.active_to.month,
+                         s.active_to.day)
+                : format("Outside the activity period (%02d-%02d to %02d-%02d): no expected rate "
+                         "and no best hours\n",
+                         s.active_from.month, s.active_from.day, s.active_to.month,
+                         s.active_to.day);
+    }
   }
   out += ja ? "時刻(JST)     太陽高度  月高度  放射点高度  月との離角  期待数/時  最適\n"
             : "time (JST)    sun_el  moon_el  radiant_el  moon_sep  rate/h  best\n";
@@ -238,7 +266,9 @@ std::string showers_table(int year, int month, int day, Lang lang) {
            (sh.has_drift ? "" : (ja ? " (移動なし)" : " (no drift)")) + "\n";
   }
   for (const std::string& line : observing::shower_table_sources()) {
-    if (line.rfind("Columns", 0) != 0) out += (ja ? "出典: " : "Source: ") + line + "\n";
+    // The sources; the columns and the licence are the file's own.
+    if (line.rfind("Columns", 0) != 0 && line.rfind("Licence", 0) != 0)
+      out += (ja ? "出典: " : "Source: ") + line + "\n";
   }
   return out;
 }

@@ -26,6 +26,8 @@ std::string iso_jst(double jd_utc);
 std::string number_text(double value);
 
 // One JSON object: sunset, sunrise, the twilights, moonrise, moonset,
+// moon_events [{kind: "rise" or "set", time}] (every one of the span),
+// shower_in_activity_period (null without a shower),
 // moon_illuminated_fraction and moon_phase_angle_deg (at local midnight),
 // and hours [{time, sun_el_deg, moon_el_deg, radiant_el_deg,
 // moon_radiant_sep_deg, expected_rate, best}].
@@ -34,13 +36,17 @@ std::string night_json(const observing::NightPlan& plan);
 // The hours: a heading line and one line per hour, the JSON hours' keys.
 std::string night_csv(const observing::NightPlan& plan);
 
-// The table a person reads: the events, the Moon, the radiant, then the
-// hours with the best ones marked by '*'.
+// The table a person reads: the events (every Moon event on a line of
+// its own where there are more than the first rise and set), the Moon,
+// the radiant (with a line saying so outside the shower's activity
+// period), then the hours with the best ones marked by '*'.
 std::string night_table(const observing::NightRequest& request, const observing::NightPlan& plan,
                         Lang lang);
 
 // Showers active on a date, each with its radiant for that date (J2000),
-// maximum, ZHR and drift; sorted by their maxima.
+// maximum, ZHR and drift; sorted by their maxima. The maximum's date
+// (peak_date) is the JST date of the instant the Sun reaches the list's
+// solar longitude of the maximum, the one nearest the date.
 struct ShowerOfDate {
   const observing::Shower* shower;
   observing::Radiant radiant;
