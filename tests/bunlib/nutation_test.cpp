@@ -101,13 +101,13 @@ TEST(Nutation, WithinTheSeriesTruncationOfErfaNut80) {
     double n[3][3];
     eraNumat(eraObl80(c.jd, 0.0), dpsi, deps, n);
     for (const Vec3 v : {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, 0, 1}, Vec3{0.48, -0.6, 0.64}}) {
-      const double in[3] = {v.x, v.y, v.z};
+      double in[3] = {v.x, v.y, v.z};
       double to_true[3], to_mean[3];
       eraRxp(n, in, to_true);
       eraTrxp(n, in, to_mean);
       const Vec3 t = bunlib::nutate_vector(+1, c.t, v);
       const Vec3 m = bunlib::nutate_vector(-1, c.t, v);
-      const double ours_true[3] = {t.x, t.y, t.z}, ours_mean[3] = {m.x, m.y, m.z};
+      double ours_true[3] = {t.x, t.y, t.z}, ours_mean[3] = {m.x, m.y, m.z};
       EXPECT_LT(eraSepp(ours_true, to_true) / ERFA_DAS2R, 0.25);
       EXPECT_LT(eraSepp(ours_mean, to_mean) / ERFA_DAS2R, 0.25);
     }
