@@ -4,7 +4,8 @@
 // (qtv/observing/sky_of_date.h: IAU 2006/2000B, GAST IAU 2006, UT1 taken as
 // UTC), the same frame as the chart's Moon and planets: places are J2000
 // (GCRS) astrometric, no aberration, no refraction, geodetic latitude as
-// astronomical. Degrees; accuracy about 0.001 degree, set by UT1 - UTC.
+// astronomical. Degrees; within 0.004 degree, set by UT1 taken as UTC
+// (under 0.9 s of rotation).
 #pragma once
 
 #include <cstdint>

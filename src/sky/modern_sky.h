@@ -33,9 +33,11 @@
 // in tests, usable for some centuries either side.
 // Accuracy: equal to ERFA's construction of the same model (eraPfw06,
 // eraNut00b, eraFw2m; eraGst06 given that matrix) within 0.01 mas; as the
-// whole rotation from the GCRS to the Earth (NPB then GAST) within about
-// 1 mas of IAU 2006/2000A (eraPnm06a, eraGst06a) over 1900-2100, the IAU
-// 2000B nutation being the larger part of it. No input or output, no state.
+// whole rotation from the GCRS to the Earth (NPB then GAST) within 1.13
+// mas of IAU 2006/2000A (eraPnm06a, eraGst06a) over 1900-2100 (measured
+// every 7.3 days), nearly all of it the IAU 2000B nutation's truncation.
+// Measured against ERFA's same model: the matrix within 1e-6 mas, the
+// sidereal time within 0.003 mas (the truncated series of s). No input or output, no state.
 #pragma once
 
 #include <array>

@@ -8,8 +8,10 @@
 // place from qtv's solar theory (observing/sun_place.h, within about 3" of
 // ERFA from 1950 to 2050). Elevation of the Sun's centre above the
 // astronomical horizon, geocentric (the 8.8" of solar parallax left out),
-// no refraction. Accuracy about 0.001 degree over 1950-2050 (UT1 taken as
-// UTC). Degrees, -90 to 90; NaN for a date beyond any calendar.
+// no refraction. Accuracy: within 0.004 degree over 1950-2050, nearly all
+// of it UT1 taken as UTC (under 0.9 s of rotation); the solar theory adds
+// under 0.001 degree. Degrees, -90 to 90; NaN for a date beyond any
+// calendar.
 #pragma once
 
 #include "qtv/observing/frame.h"
