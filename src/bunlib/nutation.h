@@ -2,6 +2,18 @@
 // Nutation in longitude and obliquity from the leading terms of Woolard's
 // series (seven in longitude, four in obliquity), applied as a first-order
 // rotation about the mean obliquity of date.
+//
+// Model: the SEED SKY MODEL's nutation (with bunlib/precession.h and
+// qtv/sidereal.h), used by the console's modes and everything that must
+// equal their bytes; the rest of qtv uses the modern sky model's IAU 2000B
+// nutation (sky/modern_sky.h).
+// Source: the largest terms of Woolard's series (1953), with
+// Newcomb's mean obliquity (bunlib::mean_obliquity); fundamental arguments
+// as polynomials in days from 1900 January 0.5.
+// Units: arc seconds for the angles; clock times read as UT (no delta T).
+// Range and accuracy: measured against ERFA's IAU 1980 nutation (eraNut80)
+// over 1900-2100, at most 0.20" in longitude and 0.09" in obliquity (the
+// terms left out); the first-order rotation adds under 0.003".
 #pragma once
 
 #include "bunlib/common.h"

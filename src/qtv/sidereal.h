@@ -2,6 +2,18 @@
 // Day count and mean sidereal time of the observing program. The user's
 // dates and clock times are JST (UT + 9 h); the day count is taken at 0h UT
 // of the typed date and the nine hours enter the site offset.
+//
+// Model: the SEED SKY MODEL's sidereal time (with bunlib/precession.h and
+// bunlib/nutation.h), the console's: mean sidereal time only (no equation
+// of the equinoxes), UT taken as the clock's JST - 9 h. The rest of qtv
+// uses the modern sky model's IAU 2006 apparent sidereal time
+// (sky/modern_sky.h).
+// Source: Newcomb's expression referred to 1900 January 0.5,
+// 6h 38m 45.836s + 8640184.542s T + 0.0929s T^2, and 1.00273791 sidereal
+// hours per solar hour.
+// Units: hours of sidereal time; longitudes in degrees, east positive.
+// Range and accuracy: measured against ERFA's IAU 1982 mean sidereal time
+// (eraGmst82) at 0h UT over 1900-2100, at most 0.16 s of time.
 #pragma once
 
 namespace qtv {

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#ifdef QTV_HAVE_ERFA
+#include <erfa.h>
+#include <erfam.h>
+#endif
+
 #include "astro_test_util.h"
 
 namespace {
@@ -55,20 +60,60 @@ TEST(Nutation, KnownPlaces) {
   }
 }
 
-TEST(Nutation, EquinoxDirectionGivesTheRotationColumnExactly) {
-  // (1, 0, 0) goes to exactly (1, dpsi cos eps, dpsi sin eps), sign included.
-  for (const ClockTime& t : {kApril1987, kJ2000, kFeb2013}) {
-    const double T = bunlib::days_from_1900(t) / 36525.0;
-    const double eps = bunlib::mean_obliquity(T) * bunlib::RAD;
-    for (int sign : {+1, -1}) {
-      const double dpsi = sign * bunlib::nutation_angles(t).dpsi / 3600.0 * bunlib::RAD;
-      const Vec3 v = bunlib::nutate_vector(sign, t, {1, 0, 0});
-      EXPECT_EQ(v.x, 1.0);
-      EXPECT_EQ(v.y, dpsi * std::cos(eps));
-      EXPECT_EQ(v.z, dpsi * std::sin(eps));
+// Meeus, Astronomical Algorithms (2nd ed.), example 22.a: 1987 April 10,
+// 0h TD, dpsi = -3.788", deps = +9.443" (the full IAU 1980 series). The
+// seed's seven and four terms stay within 0.05" of it on this date.
+TEST(Nutation, MeeusExample22a) {
+  const bunlib::NutationAngles a = bunlib::nutation_angles(kApril1987);
+  EXPECT_NEAR(a.dpsi, -3.788, 0.05);
+  EXPECT_NEAR(a.deps, 9.443, 0.05);
+}
+
+#ifdef QTV_HAVE_ERFA
+// The IAU 1980 series in full (ERFA's eraNut80) over 1900-2100: the seed
+// keeps its largest terms, and the ones it leaves out reach 0.20" in
+// longitude and 0.09" in obliquity (the largest differences found on a
+// ten-day grid of those two centuries); a wrong sign or argument in any
+// kept term of 0.1" or more shows beyond the tolerances below. The
+// rotation nutate_vector makes is held to ERFA's exact nutation matrix
+// (eraNumat, IAU 1980 mean obliquity) within the same truncation.
+TEST(Nutation, WithinTheSeriesTruncationOfErfaNut80) {
+  struct Case {
+    ClockTime t;
+    double jd;  // the same instant, read as TT by ERFA (UT and TT differ by a minute)
+  };
+  const Case cases[] = {
+      {{1900, 1, 1, 0, 0, 0}, 2415020.5},   {{1923, 8, 17, 6, 0, 0}, 2423648.75},
+      {{1949, 3, 3, 12, 0, 0}, 2432979.0},  {{1968, 11, 20, 0, 0, 0}, 2440180.5},
+      {kApril1987, 2446895.5},              {kJ2000, 2451545.0},
+      {kFeb2013, 2456325.5},                {{2026, 12, 14, 18, 0, 0}, 2461389.25},
+      {{2051, 6, 30, 0, 0, 0}, 2470352.5},  {{2077, 10, 5, 12, 0, 0}, 2479947.0},
+      {{2099, 12, 31, 0, 0, 0}, 2488068.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.jd);
+    double dpsi, deps;
+    eraNut80(c.jd, 0.0, &dpsi, &deps);
+    const bunlib::NutationAngles a = bunlib::nutation_angles(c.t);
+    EXPECT_NEAR(a.dpsi, dpsi / ERFA_DAS2R, 0.25);
+    EXPECT_NEAR(a.deps, deps / ERFA_DAS2R, 0.12);
+
+    double n[3][3];
+    eraNumat(eraObl80(c.jd, 0.0), dpsi, deps, n);
+    for (const Vec3 v : {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, 0, 1}, Vec3{0.48, -0.6, 0.64}}) {
+      double in[3] = {v.x, v.y, v.z};
+      double to_true[3], to_mean[3];
+      eraRxp(n, in, to_true);
+      eraTrxp(n, in, to_mean);
+      const Vec3 t = bunlib::nutate_vector(+1, c.t, v);
+      const Vec3 m = bunlib::nutate_vector(-1, c.t, v);
+      double ours_true[3] = {t.x, t.y, t.z}, ours_mean[3] = {m.x, m.y, m.z};
+      EXPECT_LT(eraSepp(ours_true, to_true) / ERFA_DAS2R, 0.25);
+      EXPECT_LT(eraSepp(ours_mean, to_mean) / ERFA_DAS2R, 0.25);
     }
   }
 }
+#endif
 
 TEST(Nutation, SignZeroLeavesTheDirection) {
   const Vec3 v{0.48, -0.6, 0.64};

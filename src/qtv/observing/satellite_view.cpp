@@ -3,9 +3,8 @@
 
 #include <cmath>
 
-#include "bunlib/nutation.h"
-#include "bunlib/precession.h"
 #include "qtv/observing/civil_time.h"
+#include "sky/modern_sky.h"
 #include "tailib/solar.h"
 
 namespace qtv::observing {
@@ -33,13 +32,21 @@ Vec3 rotate_axes_z(Vec3 v, double angle) {
   return {c * v.x + s * v.y, -s * v.x + c * v.y, v.z};
 }
 
-// Equation of the equinoxes (radians) with the library's nutation and mean
-// obliquity.
-double equation_of_equinoxes(const bunlib::ClockTime& t) {
-  const bunlib::NutationAngles n = bunlib::nutation_angles(t);
-  const double centuries = bunlib::days_from_1900(t) / 36525.0;
-  const double eps = bunlib::mean_obliquity(centuries) * bunlib::RAD;
-  return n.dpsi / 3600.0 * bunlib::RAD * std::cos(eps);
+// The Earth's orientation at a UTC Julian Date by the modern sky model
+// (sky/modern_sky.h), UT1 taken as UTC, TT from qtv's delta T.
+sky::EarthOrientation earth_orientation_at(double jd_utc) {
+  const bunlib::ClockTime t = clock_of_julian_date(jd_utc);
+  const double day = t.day + (t.hour + t.minute / 60.0 + t.second / 3600.0) / 24.0;
+  const double jd_tt = jd_utc + tailib::delta_t_of_date(t.year, t.month, day) / 86400.0;
+  return sky::earth_orientation(jd_utc, jd_tt);
+}
+
+// The equation of the equinoxes (radians): TEME's x axis is the mean
+// equinox on the true equator, the true equinox lies this far west of it.
+// dpsi cos eps_A of the modern model; its complementary terms (under 3 mas)
+// are left out.
+double equation_of_equinoxes(const sky::EarthOrientation& earth) {
+  return earth.nutation.dpsi * std::cos(earth.precession.eps_a);
 }
 
 }  // namespace
@@ -97,7 +104,7 @@ Vec3 sun_teme_km(double jd_utc) {
   // equation of the equinoxes west of TEME's x axis (right ascensions of
   // date are larger by it).
   const Vec3 tod = scaled(sun.position, kAuKm);
-  return rotate_axes_z(tod, equation_of_equinoxes(t));
+  return rotate_axes_z(tod, equation_of_equinoxes(earth_orientation_at(jd_utc)));
 }
 
 bool is_sunlit(Vec3 r, Vec3 sun) {
@@ -135,11 +142,14 @@ Direction direction_from_site(const GeodeticPoint& site, Vec3 point) {
 }
 
 bunlib::RaDec teme_to_j2000(Vec3 teme, double jd_utc) {
-  const bunlib::ClockTime t = clock_of_julian_date(jd_utc);
-  const Vec3 true_of_date = rotate_axes_z(teme, -equation_of_equinoxes(t));
-  const Vec3 mean_of_date = bunlib::nutate_vector(-1, t, true_of_date);
-  const double epoch_of_date = 2000.0 + (jd_utc - 2451545.0) / 365.25;
-  const Vec3 j2000 = bunlib::precess_vector(epoch_of_date, 2000.0, mean_of_date);
+  const sky::EarthOrientation earth = earth_orientation_at(jd_utc);
+  // TEME to the true equator and equinox of date, then the NPB matrix's
+  // transpose to J2000 (GCRS).
+  const Vec3 d = rotate_axes_z(teme, -equation_of_equinoxes(earth));
+  const sky::Matrix3& m = earth.npb;
+  const Vec3 j2000{m[0][0] * d.x + m[1][0] * d.y + m[2][0] * d.z,
+                   m[0][1] * d.x + m[1][1] * d.y + m[2][1] * d.z,
+                   m[0][2] * d.x + m[1][2] * d.y + m[2][2] * d.z};
   return bunlib::vector_to_radec(scaled(j2000, 1.0 / norm(j2000)));
 }
 

@@ -78,7 +78,10 @@ struct Direction {
 Direction direction_from_site(const GeodeticPoint& site, Vec3 point_earth_fixed_km);
 
 // A TEME direction as right ascension and declination (degrees) of the
-// mean equator and equinox of J2000.0, at the UTC Julian Date.
+// mean equator and equinox of J2000.0 (GCRS), at the UTC Julian Date, by
+// the modern sky model (sky/modern_sky.h: IAU 2006 precession, IAU 2000B
+// nutation; UT1 and the TT offset from qtv's delta T): within about 0.01"
+// for TEME as SGP4 defines it.
 bunlib::RaDec teme_to_j2000(Vec3 teme, double jd_utc);
 
 // Everything the commands show of one instant.

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "sky/modern_sky.h"
 #include "tailib/solar.h"
 
 namespace qtv::observing {
@@ -10,38 +11,6 @@ namespace qtv::observing {
 namespace {
 
 using bunlib::RAD;
-
-constexpr double kJ2000 = 2451545.0;
-constexpr double kArcsec = RAD / 3600.0;
-
-Matrix3 product(const Matrix3& a, const Matrix3& b) {
-  Matrix3 m{};
-  for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) {
-      m[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j];
-    }
-  }
-  return m;
-}
-
-// Rotations of the frame about its x, y and z axes by an angle in radians.
-Matrix3 rot_x(double a) {
-  const double c = std::cos(a), s = std::sin(a);
-  return {{{1.0, 0.0, 0.0}, {0.0, c, s}, {0.0, -s, c}}};
-}
-Matrix3 rot_y(double a) {
-  const double c = std::cos(a), s = std::sin(a);
-  return {{{c, 0.0, -s}, {0.0, 1.0, 0.0}, {s, 0.0, c}}};
-}
-Matrix3 rot_z(double a) {
-  const double c = std::cos(a), s = std::sin(a);
-  return {{{c, s, 0.0}, {-s, c, 0.0}, {0.0, 0.0, 1.0}}};
-}
-
-double reduce_360(double deg) {
-  const double r = std::fmod(deg, 360.0);
-  return r < 0.0 ? r + 360.0 : r;
-}
 
 }  // namespace
 
@@ -95,40 +64,15 @@ SkyOfDate sky_of_date(double jd_utc) {
   SkyOfDate sky;
   sky.jd_utc = jd_utc;
   sky.jd_tt = jd_utc + tt_minus_utc_seconds(jd_utc) / 86400.0;
-  const double t = (sky.jd_tt - kJ2000) / 36525.0;
-
-  // IAU 1976 precession angles, arc seconds.
-  const double zeta = (2306.2181 + (0.30188 + 0.017998 * t) * t) * t;
-  const double z = (2306.2181 + (1.09468 + 0.018203 * t) * t) * t;
-  const double theta = (2004.3109 - (0.42665 + 0.041833 * t) * t) * t;
-  const Matrix3 precession =
-      product(rot_z(-z * kArcsec), product(rot_y(theta * kArcsec), rot_z(-zeta * kArcsec)));
-
-  // Mean obliquity (IAU 1980) and the nutation's largest terms.
-  const double eps0 = 84381.448 + (-46.8150 + (-0.00059 + 0.001813 * t) * t) * t;
-  const double omega = (125.04452 - 1934.136261 * t) * RAD;
-  const double l_sun = (280.4665 + 36000.7698 * t) * RAD;
-  const double l_moon = (218.3165 + 481267.8813 * t) * RAD;
-  const double dpsi = -17.20 * std::sin(omega) - 1.32 * std::sin(2.0 * l_sun) -
-                      0.23 * std::sin(2.0 * l_moon) + 0.21 * std::sin(2.0 * omega);
-  const double deps = 9.20 * std::cos(omega) + 0.57 * std::cos(2.0 * l_sun) +
-                      0.10 * std::cos(2.0 * l_moon) - 0.09 * std::cos(2.0 * omega);
-  const double eps = eps0 + deps;
-  const Matrix3 nutation =
-      product(rot_x(-eps * kArcsec), product(rot_z(-dpsi * kArcsec), rot_x(eps0 * kArcsec)));
-  sky.j2000_to_mean = precession;
-  sky.j2000_to_true = product(nutation, precession);
-  sky.obliquity_mean_deg = eps0 / 3600.0;
-  sky.obliquity_true_deg = eps / 3600.0;
-  sky.nutation_lon_deg = dpsi / 3600.0;
-
-  // IAU 1982 mean sidereal time, UT taken as UTC, and the equation of the
-  // equinoxes.
-  const double du = jd_utc - kJ2000;
-  const double tu = du / 36525.0;
-  const double gmst =
-      280.46061837 + 360.98564736629 * du + 0.000387933 * tu * tu - tu * tu * tu / 38710000.0;
-  sky.gast_deg = reduce_360(gmst + sky.nutation_lon_deg * std::cos(eps * kArcsec));
+  // The modern sky model (sky/modern_sky.h), UT1 taken as UTC (within
+  // 0.9 s): IAU 2006 precession, IAU 2000B nutation, IAU 2006 sidereal time.
+  const qtv::sky::EarthOrientation earth = qtv::sky::earth_orientation(jd_utc, sky.jd_tt);
+  sky.j2000_to_mean = earth.bias_precession;
+  sky.j2000_to_true = earth.npb;
+  sky.obliquity_mean_deg = earth.precession.eps_a / RAD;
+  sky.obliquity_true_deg = (earth.precession.eps_a + earth.nutation.deps) / RAD;
+  sky.nutation_lon_deg = earth.nutation.dpsi / RAD;
+  sky.gast_deg = earth.gast / RAD;
   return sky;
 }
 

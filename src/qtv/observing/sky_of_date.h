@@ -4,13 +4,15 @@
 // Shared by the Sun, the Moon, the planets, rise and set and the night plan.
 //
 // Models: TT - UTC from qtv's delta T (tailib/solar.h, within about 40 s of
-// the observed values over 1950-2050; the same value serves as TT - UT1);
-// precession IAU 1976 (Lieske et al. 1977, angles zeta, z, theta); the
-// nutation's four largest terms (IAU 1980 series, within about 0.5" of the
-// full series); Greenwich mean sidereal time IAU 1982 (Aoki et al. 1982)
-// with the equation of the equinoxes. Together a direction of J2000 is
-// carried to the true equator and equinox of date within about 1" over
-// 1900-2100, far below what elevations of a night need.
+// the observed values over 1950-2050; the same value serves as TT - UT1).
+// The Earth's orientation is the MODERN SKY MODEL (sky/modern_sky.h): IAU
+// 2006 precession with frame bias (Fukushima-Williams angles), IAU 2000B
+// nutation, Greenwich apparent sidereal time IAU 2006 from the Earth
+// rotation angle, UT1 taken as UTC. Source, range and accuracy are that
+// header's: within about 1 mas of IAU 2006/2000A over 1900-2100; what
+// limits a result is UT1 - UTC (under 0.9 s, 13" of sidereal time) and the
+// theories of the bodies, not the frame. "J2000" below is the GCRS (the
+// mean equator and equinox of J2000.0 within the 23 mas frame bias).
 //
 // Units: Julian Dates (days), degrees unless named otherwise. Azimuth from
 // east toward north (east 0, north +90, west +-180, south -90).
@@ -50,15 +52,15 @@ CalendarTime calendar_of(double jd);
 // TT - UTC, seconds, at a UTC Julian Date (qtv's delta T model).
 double tt_minus_utc_seconds(double jd_utc);
 
-// The sky at one instant: the matrix from the mean equator and equinox of
-// J2000 to the true equator and equinox of date, and Greenwich apparent
-// sidereal time.
+// The sky at one instant, built once and taken by every conversion of that
+// instant: the matrix from J2000 (GCRS) to the true equator and equinox of
+// date, and Greenwich apparent sidereal time, by the modern sky model.
 struct SkyOfDate {
   double jd_utc = 0.0;
   double jd_tt = 0.0;
-  Matrix3 j2000_to_mean;      // precession
-  Matrix3 j2000_to_true;      // precession then nutation
-  double obliquity_mean_deg;  // mean obliquity of the ecliptic of date
+  Matrix3 j2000_to_mean;      // frame bias and precession (IAU 2006)
+  Matrix3 j2000_to_true;      // then nutation (IAU 2000B): the NPB matrix
+  double obliquity_mean_deg;  // mean obliquity of the ecliptic of date (IAU 2006)
   double obliquity_true_deg;  // true obliquity of the ecliptic of date
   double nutation_lon_deg;    // nutation in longitude
   double gast_deg;            // Greenwich apparent sidereal time, [0, 360)

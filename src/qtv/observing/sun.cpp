@@ -2,25 +2,29 @@
 #include "qtv/observing/sun.h"
 
 #include <cmath>
+#include <limits>
 
-#include "tailib/solar.h"
+#include "qtv/observing/sky_of_date.h"
+#include "qtv/observing/sun_place.h"
 
 namespace qtv::observing {
 
 double sun_elevation_deg(const Frame& frame) {
-  using bunlib::RAD;
   const bunlib::ClockTime jst = frame.clock_time();
-  // JST is UT + 9 h; the theory takes hours past 0h UT of the date, any sign.
-  const bunlib::ClockTime ut{jst.year, jst.month, jst.day, jst.hour - 9.0, jst.minute, jst.second};
-  const tailib::SolarPosition sun = tailib::solar_position(0.0, ut);
-  const double x = sun.position.x, y = sun.position.y, z = sun.position.z;
-  const double ra = std::atan2(y, x);
-  const double dec = std::atan2(z, std::sqrt(x * x + y * y));
-  const double hour_angle = frame.local_sidereal_hours * 15.0 * RAD - ra;
-  const double latitude = frame.day.site.latitude_deg * RAD;
-  const double sin_elevation = std::sin(latitude) * std::sin(dec) +
-                               std::cos(latitude) * std::cos(dec) * std::cos(hour_angle);
-  return std::asin(std::fmax(-1.0, std::fmin(1.0, sin_elevation))) / RAD;
+  // Dates the calendar cannot hold give no elevation (and so no warning).
+  if (!(std::fabs(jst.year) < 1.0e6) || !(std::fabs(jst.month) < 1.0e6) ||
+      !(std::fabs(jst.day) < 1.0e6)) {
+    return std::numeric_limits<double>::quiet_NaN();
+  }
+  // JST is UTC + 9 h; the clock's hours may run past 24 or below 0.
+  const double day = std::floor(jst.day);
+  const double hours_jst =
+      (jst.day - day) * 24.0 + jst.hour + jst.minute / 60.0 + jst.second / 3600.0;
+  const double jd_utc = julian_date(static_cast<int>(jst.year), static_cast<int>(jst.month),
+                                    static_cast<int>(day), hours_jst - 9.0);
+  const SkyOfDate sky = sky_of_date(jd_utc);
+  const ObserverSite site{frame.day.site.longitude_deg, frame.day.site.latitude_deg, 0.0};
+  return sun_at_site(sky, site).el_deg;
 }
 
 }  // namespace qtv::observing

@@ -2,14 +2,16 @@
 // The Sun's elevation at a frame's site and instant: whether the sky is
 // dark enough to observe (front ends warn when the Sun is up).
 //
-// The Sun's apparent place of date from tailib's solar theory (tailib/
-// solar.h, within about 3" of ERFA from 1950 to 2050), taken at the
-// frame's instant in UT (JST - 9 h); its hour angle from the frame's local
-// mean sidereal time (the equation of the equinoxes, at most about 1.2 s of
-// time, is left out); elevation above the astronomical horizon, geocentric
-// (the 8.8" of solar parallax left out), no refraction. Accuracy about
-// 0.01 degree: ample for telling day from night, not for rise times to the
-// second.
+// Through the night floor's one sky of the instant: the frame's JST clock
+// taken as UTC + 9 h, the Earth's orientation by the modern sky model
+// (sky/modern_sky.h, via observing/sky_of_date.h), the Sun's apparent
+// place from qtv's solar theory (observing/sun_place.h, within about 3" of
+// ERFA from 1950 to 2050). Elevation of the Sun's centre above the
+// astronomical horizon, geocentric (the 8.8" of solar parallax left out),
+// no refraction. Accuracy: within 0.004 degree over 1950-2050, nearly all
+// of it UT1 taken as UTC (under 0.9 s of rotation); the solar theory adds
+// under 0.001 degree. Degrees, -90 to 90; NaN for a date beyond any
+// calendar.
 #pragma once
 
 #include "qtv/observing/frame.h"

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The modern sky model held to ERFA: to ERFA's own construction of the same
+// model (IAU 2006 Fukushima-Williams angles, IAU 2000B nutation, the matrix
+// from them, IAU 2006 sidereal time given that matrix) within 0.01 mas, and
+// as the whole rotation from the GCRS to the Earth to IAU 2006/2000A within
+// 1.5 mas, over dates spread through 1900-2100.
+#include "sky/modern_sky.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#ifdef QTV_HAVE_ERFA
+#include <erfa.h>
+#endif
+
+namespace {
+
+using qtv::sky::Matrix3;
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kMas = kPi / (180.0 * 3600.0 * 1000.0);  // radians
+
+// TT Julian Dates through 1900-2100, with UT1 a fixed minute earlier (the
+// model takes any UT1; the same value goes to both sides).
+struct Instant {
+  const char* what;
+  double jd_tt;
+};
+constexpr Instant kDates[] = {
+    {"1900-01-01 0h", 2415020.5},   {"1912-07-20 6h", 2419603.75}, {"1931-03-03 18h", 2426404.25},
+    {"1949-11-30 3h", 2433250.625}, {"1968-05-05 21h", 2439982.375}, {"1987-04-10 0h", 2446895.5},
+    {"2000-01-01 12h", 2451545.0},  {"2013-09-09 9h", 2456544.875}, {"2026-12-14 12h", 2461389.0},
+    {"2044-02-29 15h", 2467675.125}, {"2063-08-08 3h", 2474774.625}, {"2081-10-31 22h", 2481434.4166666665},
+    {"2099-12-31 23h", 2488069.4583333335},
+};
+constexpr double kUt1MinusTtDays = -69.0 / 86400.0;
+
+double wrap_pi(double a) { return std::remainder(a, 2.0 * kPi); }
+
+#ifdef QTV_HAVE_ERFA
+// The angle (radians) of the rotation taking one matrix into the other:
+// from the antisymmetric part of A B^T, exact for small angles.
+double rotation_between(const Matrix3& a, const double b[3][3]) {
+  double m[3][3];
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      m[i][j] = a[i][0] * b[j][0] + a[i][1] * b[j][1] + a[i][2] * b[j][2];
+    }
+  }
+  const double x = (m[1][2] - m[2][1]) / 2.0, y = (m[2][0] - m[0][2]) / 2.0,
+               z = (m[0][1] - m[1][0]) / 2.0;
+  return std::asin(std::sqrt(x * x + y * y + z * z));
+}
+
+Matrix3 earth_fixed_of(const Matrix3& npb, double gast) {
+  const double c = std::cos(gast), s = std::sin(gast);
+  Matrix3 r{};
+  for (int j = 0; j < 3; ++j) {
+    r[0][j] = c * npb[0][j] + s * npb[1][j];
+    r[1][j] = -s * npb[0][j] + c * npb[1][j];
+    r[2][j] = npb[2][j];
+  }
+  return r;
+}
+#endif
+
+class ModernSkyAgainstErfa : public ::testing::Test {
+ protected:
+  void SetUp() override {
+#ifndef QTV_HAVE_ERFA
+    GTEST_SKIP() << "liberfa-dev not found: the modern sky model is held to ERFA";
+#endif
+  }
+};
+
+#ifdef QTV_HAVE_ERFA
+
+// The same model built by ERFA: angles, nutation, matrix and sidereal time
+// each within 0.01 mas.
+TEST_F(ModernSkyAgainstErfa, SameModelWithinOneHundredthMas) {
+  constexpr double kTolerance = 0.01 * kMas;
+  for (const Instant& d : kDates) {
+    SCOPED_TRACE(d.what);
+    const double ut1 = d.jd_tt + kUt1MinusTtDays;
+
+    double gamb, phib, psib, epsa;
+    eraPfw06(d.jd_tt, 0.0, &gamb, &phib, &psib, &epsa);
+    const qtv::sky::PrecessionAngles p = qtv::sky::precession_angles_2006(d.jd_tt);
+    EXPECT_NEAR(p.gamma_bar, gamb, kTolerance);
+    EXPECT_NEAR(p.phi_bar, phib, kTolerance);
+    EXPECT_NEAR(p.psi_bar, psib, kTolerance);
+    EXPECT_NEAR(p.eps_a, epsa, kTolerance);
+
+    double dpsi, deps;
+    eraNut00b(d.jd_tt, 0.0, &dpsi, &deps);
+    const qtv::sky::Nutation n = qtv::sky::nutation_2000b(d.jd_tt);
+    EXPECT_NEAR(n.dpsi, dpsi, kTolerance);
+    EXPECT_NEAR(n.deps, deps, kTolerance);
+
+    double rnpb[3][3];
+    eraFw2m(gamb, phib, psib + dpsi, epsa + deps, rnpb);
+    const qtv::sky::EarthOrientation e = qtv::sky::earth_orientation(ut1, d.jd_tt);
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) EXPECT_NEAR(e.npb[i][j], rnpb[i][j], kTolerance) << i << j;
+    }
+    double rpb[3][3];
+    eraFw2m(gamb, phib, psib, epsa, rpb);
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) EXPECT_NEAR(e.bias_precession[i][j], rpb[i][j], kTolerance);
+    }
+
+    EXPECT_NEAR(wrap_pi(e.earth_rotation_angle - eraEra00(ut1, 0.0)), 0.0, kTolerance);
+    // Sidereal time from each side's own matrix (the matrices agree within
+    // the tolerance above), so the CIO locator's truncation is what shows.
+    EXPECT_NEAR(wrap_pi(e.gast - eraGst06(ut1, 0.0, d.jd_tt, 0.0, rnpb)), 0.0, kTolerance);
+  }
+}
+
+// The whole rotation from the GCRS to the Earth (NPB, then GAST about the
+// pole) within 1.5 mas of IAU 2006/2000A, the IAU 2000B nutation being what
+// differs.
+TEST_F(ModernSkyAgainstErfa, WholeRotationWithinOneAndAHalfMasOfIau2006_2000A) {
+  for (const Instant& d : kDates) {
+    SCOPED_TRACE(d.what);
+    const double ut1 = d.jd_tt + kUt1MinusTtDays;
+    const qtv::sky::EarthOrientation e = qtv::sky::earth_orientation(ut1, d.jd_tt);
+    double rnpb[3][3];
+    eraPnm06a(d.jd_tt, 0.0, rnpb);
+    Matrix3 full{};
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) full[i][j] = rnpb[i][j];
+    }
+    const Matrix3 theirs = earth_fixed_of(full, eraGst06a(ut1, 0.0, d.jd_tt, 0.0));
+    const Matrix3 ours = earth_fixed_of(e.npb, e.gast);
+    double b[3][3];
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) b[i][j] = theirs[i][j];
+    }
+    EXPECT_LT(rotation_between(ours, b), 1.5 * kMas);
+  }
+}
+
+#endif
+
+// Without ERFA: the published value of the Earth rotation angle at J2000.0
+// UT1 (IERS Conventions 2010, eq. 5.15: 0.7790572732640 of a turn).
+TEST(ModernSky, EarthRotationAngleAtJ2000) {
+  EXPECT_NEAR(qtv::sky::earth_rotation_angle(2451545.0), 2.0 * kPi * 0.7790572732640, 1e-12);
+}
+
+}  // namespace
