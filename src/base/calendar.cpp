@@ -111,8 +111,12 @@ DateClock clock_of_julian_date(double jd) {
   const double hour = std::floor(milli / 3600e3);
   const double minute = std::floor((milli - hour * 3600e3) / 60e3);
   const double second = (milli - hour * 3600e3 - minute * 60e3) / 1e3;
-  return {static_cast<double>(date.year), static_cast<double>(date.month),
-          static_cast<double>(date.day), hour, minute, second};
+  return {static_cast<double>(date.year),
+          static_cast<double>(date.month),
+          static_cast<double>(date.day),
+          hour,
+          minute,
+          second};
 }
 
 }  // namespace qtv::base

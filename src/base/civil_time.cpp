@@ -6,9 +6,8 @@
 namespace qtv::base {
 
 double utc_julian_date(const CivilInstant& t) {
-  return julian_date(t.date.year, t.date.month, t.date.day,
-                     t.clock.hour - t.offset_minutes / 60.0, t.clock.minute,
-                     t.clock.second + t.second_fraction);
+  return julian_date(t.date.year, t.date.month, t.date.day, t.clock.hour - t.offset_minutes / 60.0,
+                     t.clock.minute, t.clock.second + t.second_fraction);
 }
 
 CivilInstant at_offset(const CivilInstant& t, int offset_minutes) {

@@ -16,7 +16,7 @@ inline constexpr double kJstOffsetHours = 9.0;
 struct CivilInstant {
   CalendarDate date;
   TimeOfDay clock;
-  double second_fraction = 0.0;  // [0, 1), added to clock.second
+  double second_fraction = 0.0;            // [0, 1), added to clock.second
   int offset_minutes = kJstOffsetMinutes;  // east of UTC; -14 h to +14 h
 };
 

@@ -25,10 +25,10 @@ namespace qtv::base {
 
 // Why a text is not a date or time.
 enum class TimeTextFault {
-  form,          // not the ISO 8601 form
-  date,          // no such day in the calendar
-  clock,         // no such clock time
-  offset,        // an offset beyond 14 hours or with minutes past 59
+  form,    // not the ISO 8601 form
+  date,    // no such day in the calendar
+  clock,   // no such clock time
+  offset,  // an offset beyond 14 hours or with minutes past 59
 };
 
 // The text with full-width characters as half-width and '/' as '-'.

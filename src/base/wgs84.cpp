@@ -15,7 +15,11 @@ Vec3 geodetic_to_earth_fixed(double lon_deg, double lat_deg, double height_km) {
   return {r * std::cos(lon), r * std::sin(lon), (n * (1.0 - WGS84_E2) + height_km) * sin_lat};
 }
 
-Vec3 geodetic_to_earth_fixed(const Place& place) {
+Vec3 geodetic_to_earth_fixed(const GeodeticKm& point) {
+  return geodetic_to_earth_fixed(point.lon_deg, point.lat_deg, point.height_km);
+}
+
+Vec3 place_to_earth_fixed(const Place& place) {
   return geodetic_to_earth_fixed(place.longitude_deg, place.latitude_deg, place.height_m / 1000.0);
 }
 

@@ -32,16 +32,20 @@ inline constexpr double WGS84_F = 1.0 / 298.257223563;
 inline constexpr double WGS84_B_KM = WGS84_A_KM * (1.0 - WGS84_F);
 inline constexpr double WGS84_E2 = WGS84_F * (2.0 - WGS84_F);
 
-// A geodetic place with its height in km: what the conversions return.
+// A geodetic point with its height in km: a point of a satellite's track,
+// of a meteor layer or of a camera's footprint, and what the inverse
+// conversion returns. (A site of the observer is a Place, base/place.h.)
 struct GeodeticKm {
-  double lon_deg;    // (-180, 180]
-  double lat_deg;    // [-90, 90]
-  double height_km;  // above the ellipsoid
+  double lon_deg = 0.0;    // east positive; (-180, 180] where computed
+  double lat_deg = 0.0;    // [-90, 90]
+  double height_km = 0.0;  // above the ellipsoid
 };
 
 // Earth-fixed km of a geodetic longitude, latitude (degrees) and height (km).
 Vec3 geodetic_to_earth_fixed(double lon_deg, double lat_deg, double height_km);
-Vec3 geodetic_to_earth_fixed(const Place& place);
+Vec3 geodetic_to_earth_fixed(const GeodeticKm& point);
+// Of a Place (its height in metres).
+Vec3 place_to_earth_fixed(const Place& place);
 
 // The inverse: longitude in (-180, 180], latitude in [-90, 90], height km.
 GeodeticKm earth_fixed_to_geodetic(Vec3 earth_fixed_km);

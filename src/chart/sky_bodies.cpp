@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/civil_time.h"
 #include "qtv/observing/moon.h"
 #include "qtv/observing/planets.h"
 #include "qtv/observing/showers.h"
@@ -52,7 +53,7 @@ std::optional<Point> chart_direction(const Stereographic& pr, SkyPoint p, double
 
 double jd_utc_of(const SiteTime& at) {
   return julian_date(at.year, at.month, at.day,
-                     at.hour + at.minute / 60.0 + at.second / 3600.0 - 9.0);
+                     at.hour + at.minute / 60.0 + at.second / 3600.0 - qtv::base::kJstOffsetHours);
 }
 
 SkyBody moon_body(const SiteTime& at) {

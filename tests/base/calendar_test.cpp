@@ -2,11 +2,12 @@
 // The base's calendar, Julian Dates and civil time, held to published
 // values (Meeus's worked examples) and, where liberfa-dev is installed, to
 // ERFA's eraCal2jd and eraJd2cal over a span of dates.
+#include "base/calendar.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "base/calendar.h"
 #include "base/civil_time.h"
 
 #ifdef QTV_HAVE_ERFA
@@ -25,11 +26,11 @@ TEST(JulianDate, MeeusWorkedExamples) {
     double day;
     double jd;
   };
-  const Case cases[] = {
-      {1957, 10, 4.81, 2436116.31}, {2000, 1, 1.5, 2451545.0},
-      {1999, 1, 1.0, 2451179.5},    {1987, 1, 27.0, 2446822.5}, {1987, 6, 19.5, 2446966.0},
-      {1988, 1, 27.0, 2447187.5},   {1988, 6, 19.5, 2447332.0}, {1900, 1, 1.0, 2415020.5},
-      {1600, 1, 1.0, 2305447.5},    {1600, 12, 31.0, 2305812.5}};
+  const Case cases[] = {{1957, 10, 4.81, 2436116.31}, {2000, 1, 1.5, 2451545.0},
+                        {1999, 1, 1.0, 2451179.5},    {1987, 1, 27.0, 2446822.5},
+                        {1987, 6, 19.5, 2446966.0},   {1988, 1, 27.0, 2447187.5},
+                        {1988, 6, 19.5, 2447332.0},   {1900, 1, 1.0, 2415020.5},
+                        {1600, 1, 1.0, 2305447.5},    {1600, 12, 31.0, 2305812.5}};
   for (const Case& c : cases) {
     EXPECT_NEAR(julian_date(c.year, c.month, c.day), c.jd, 1e-8) << c.year << "-" << c.month;
   }

@@ -2,11 +2,12 @@
 // The place, WGS-84 and the vector helpers, held to ERFA (eraGd2gc,
 // eraGc2gd, eraRx/eraRy/eraRz, eraSepp) where liberfa-dev is installed
 // and to values worked by hand otherwise.
+#include "base/place.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "base/place.h"
 #include "base/vectors.h"
 #include "base/wgs84.h"
 
@@ -23,7 +24,7 @@ TEST(Place, LongitudesOverHalfATurnAreTheirEquivalents) {
   struct Case {
     double typed, normalised;
   };
-  const Case cases[] = {{200.0, -160.0}, {359.5, -0.5}, {180.0, 180.0},  {-180.0, 180.0},
+  const Case cases[] = {{200.0, -160.0}, {359.5, -0.5},    {180.0, 180.0}, {-180.0, 180.0},
                         {540.0, 180.0},  {-160.0, -160.0}, {139.7, 139.7}, {360.0, 0.0},
                         {-359.0, 1.0},   {720.25, 0.25}};
   for (const Case& c : cases) {
@@ -49,7 +50,7 @@ TEST(Wgs84, KnownPositions) {
   const Vec3 pole = geodetic_to_earth_fixed(0.0, 90.0, 0.0);
   EXPECT_NEAR(pole.z, 6356.752314245, 1e-9);
   // A Place's height is metres.
-  const Vec3 up = geodetic_to_earth_fixed(Place{0.0, 0.0, 1000.0});
+  const Vec3 up = place_to_earth_fixed(Place{0.0, 0.0, 1000.0});
   EXPECT_NEAR(up.x, 6379.137, 1e-12);
 }
 

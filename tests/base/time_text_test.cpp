@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one reader of typed dates and times: a table of texts taken and
 // refused, with the fault of each refusal.
+#include "base/time_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "base/time_text.h"
 
 namespace {
 
@@ -34,7 +34,11 @@ TEST(TimeText, InstantsTaken) {
        {2026, 12, 14},
        {2, 0, 0},
        0},
-      {"2026-12-14T02:00\xE2\x88\x92" "05:00", {2026, 12, 14}, {2, 0, 0}, -300},
+      {"2026-12-14T02:00\xE2\x88\x92"
+       "05:00",
+       {2026, 12, 14},
+       {2, 0, 0},
+       -300},
   };
   for (const Taken& c : cases) {
     const auto read = read_instant_text(c.text);
@@ -90,6 +94,31 @@ TEST(TimeText, RefusedWithTheirFault) {
     const auto read = read_instant_text(c.text);
     ASSERT_TRUE(std::holds_alternative<TimeTextFault>(read)) << c.text;
     EXPECT_EQ(static_cast<int>(std::get<TimeTextFault>(read)), static_cast<int>(c.fault)) << c.text;
+  }
+}
+
+// The satellite options' instants as UTC Julian Dates, a fraction of a
+// second kept.
+TEST(TimeText, UtcJulianDatesOfTypedTimes) {
+  const double jst_0200 = julian_date(2026, 12, 13, 17);  // 02:00 JST
+  struct Case {
+    const char* text;
+    double expected;
+  };
+  for (const Case& c :
+       {Case{"2026-12-14T02:00", jst_0200}, Case{"2026-12-14T02:00:00", jst_0200},
+        Case{"2026-12-14T02:00+09:00", jst_0200}, Case{"2026-12-13T17:00Z", jst_0200},
+        Case{"2026-12-13T12:00-05:00", jst_0200},
+        Case{"2026-12-14T02:00:30.5", jst_0200 + 30.5 / 86400.0}}) {
+    const auto read = read_instant_text(c.text);
+    ASSERT_TRUE(std::holds_alternative<CivilInstant>(read)) << c.text;
+    EXPECT_NEAR(utc_julian_date(std::get<CivilInstant>(read)), c.expected, 1e-9) << c.text;
+  }
+  for (const char* bad :
+       {"2026-12-14 02:00", "2026-12-14T2:00", "2026-13-14T02:00", "2026-12-14T24:00",
+        "2026-12-14T02:60", "2026-12-14T02:00:60", "2026-12-14T02:00:5", "2026-12-14T02:00+9",
+        "2026-12-14T02:00J", "2026-12-14T02:00:00.", "", "2018-02-31T00:00", "2018-02-30T00:00"}) {
+    EXPECT_TRUE(std::holds_alternative<TimeTextFault>(read_instant_text(bad))) << bad;
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/civil_time.h"
 #include "tailib/solar.h"
 
 namespace qtv::observing {
@@ -11,7 +12,8 @@ double sun_elevation_deg(const Frame& frame) {
   using bunlib::RAD;
   const bunlib::ClockTime jst = frame.clock_time();
   // JST is UT + 9 h; the theory takes hours past 0h UT of the date, any sign.
-  const bunlib::ClockTime ut{jst.year, jst.month, jst.day, jst.hour - 9.0, jst.minute, jst.second};
+  const bunlib::ClockTime ut{jst.year,   jst.month, jst.day, jst.hour - qtv::base::kJstOffsetHours,
+                             jst.minute, jst.second};
   const tailib::SolarPosition sun = tailib::solar_position(0.0, ut);
   const double x = sun.position.x, y = sun.position.y, z = sun.position.z;
   const double ra = std::atan2(y, x);
