@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/civil_time.h"
+#include "base/vectors.h"
 #include "qtv/observing/moon.h"
 #include "qtv/observing/planets.h"
 #include "qtv/observing/showers.h"
@@ -18,10 +19,7 @@ using namespace qtv::observing;
 constexpr double kRad = bunlib::RAD;
 
 SkyPoint place_of(Vec3 j2000) {
-  const bunlib::RaDec r = bunlib::vector_to_radec(
-      {j2000.x / std::sqrt(j2000.x * j2000.x + j2000.y * j2000.y + j2000.z * j2000.z),
-       j2000.y / std::sqrt(j2000.x * j2000.x + j2000.y * j2000.y + j2000.z * j2000.z),
-       j2000.z / std::sqrt(j2000.x * j2000.x + j2000.y * j2000.y + j2000.z * j2000.z)});
+  const bunlib::RaDec r = bunlib::vector_to_radec(qtv::base::unit(j2000));
   return {r.ra, r.dec};
 }
 

@@ -80,7 +80,7 @@ Vec3 site_position_of_date(const SkyOfDate& sky, const ObserverSite& site) {
 }
 
 AltAz horizontal(const SkyOfDate& sky, const ObserverSite& site, Vec3 d) {
-  const double r = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+  const double r = qtv::base::length(d);
   const double ra = std::atan2(d.y, d.x);
   const double dec = std::asin(d.z / r);
   const double h = (sky.gast_deg + site.longitude_deg) * RAD - ra;
@@ -88,7 +88,8 @@ AltAz horizontal(const SkyOfDate& sky, const ObserverSite& site, Vec3 d) {
   const double up = std::sin(phi) * std::sin(dec) + std::cos(phi) * std::cos(dec) * std::cos(h);
   const double east = -std::cos(dec) * std::sin(h);
   const double north = std::sin(dec) * std::cos(phi) - std::cos(dec) * std::cos(h) * std::sin(phi);
-  return {std::atan2(up, std::hypot(east, north)) / RAD, std::atan2(north, east) / RAD};
+  const qtv::base::AzEl seen = qtv::base::az_el_of_local({east, north, up});
+  return {seen.el_deg, seen.az_from_east_deg};
 }
 
 Vec3 j2000_radec_to_true(const SkyOfDate& sky, double ra_deg, double dec_deg) {
