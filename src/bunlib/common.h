@@ -4,30 +4,30 @@
 #pragma once
 
 #include <cmath>
-#include <numbers>
+
+#include "base/calendar.h"
+#include "base/vectors.h"
 
 namespace bunlib {
 
-// Three doubles. In the library a direction in an equatorial frame:
-// x to RA 0 / Dec 0, y to RA 90 degrees, z to the north celestial pole.
-struct Vec3 {
-  double x, y, z;
-};
+// The base's three doubles. In the library a direction in an equatorial
+// frame: x to RA 0 / Dec 0, y to RA 90 degrees, z to the north celestial
+// pole.
+using qtv::base::Vec3;
 
-// pi as a double: the same value as the arc cosine of -1.
-inline constexpr double PI = std::numbers::pi;
-inline constexpr double RAD = PI / 180.0;  // radians per degree
+// pi (the same value as the arc cosine of -1) and radians per degree: the
+// base's.
+using qtv::base::PI;
+using qtv::base::RAD;
 
 // Right ascension and declination, degrees.
 struct RaDec {
   double ra, dec;
 };
 
-// The library's time: a calendar date and a Universal Time clock.
-// year, month and day carry whole numbers; day may be 0.
-struct ClockTime {
-  double year, month, day, hour, minute, second;
-};
+// The library's time: a calendar date and a Universal Time clock, the
+// base's DateClock. year, month and day carry whole numbers; day may be 0.
+using ClockTime = qtv::base::DateClock;
 
 // Gregorian day number of a date (whole days, as a double). The Julian Date
 // of 0h UT of the date is the day number plus 1721059.5. Fractions of the

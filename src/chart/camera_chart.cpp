@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <string>
 
+#include "base/wgs84.h"
 #include "chart/coastline.h"
 #include "chart/crossing_colour.h"
 #include "qtv/observing/conversion.h"
 #include "qtv/observing/footprint.h"
 #include "qtv/observing/layer_plane.h"
-#include "qtv/observing/wgs84.h"
 
 namespace chart {
 namespace {
@@ -185,7 +185,7 @@ class CameraChartBuilder {
  private:
   // Ground km of a place (its height dropped: the point below it).
   PlanePoint km(double lon, double lat) const {
-    const auto p = ground_.to_plane(qtv::observing::wgs84_to_geocentric({lon, lat, 0.0}));
+    const auto p = ground_.to_plane(qtv::observing::geodetic_to_earth_fixed({lon, lat, 0.0}));
     return p ? *p : PlanePoint{1e9, 1e9};
   }
 
@@ -338,7 +338,7 @@ class CameraChartBuilder {
             qtv::observing::ray_at_height(check.camera->position(), check.camera->axes().forward,
                                           r_.plan.layers[middle_].height_km);
         if (at) {
-          const Geodetic g = qtv::observing::wgs84_from_geocentric(*at);
+          const Geodetic g = qtv::observing::earth_fixed_to_geodetic(*at);
           Path aim;
           aim.rings = {{p, px(g)}};
           aim.stroke = Stroke{p_.camera[n], 1.5, {3.0, 3.0}};

@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/civil_time.h"
 #include "chart/map_chart.h"
 #include "chart/satellite_chart.h"
 #ifdef QTV_CHART_CAMERAS
@@ -350,8 +351,8 @@ int draw_satellite(const SatelliteArgs& o, const LookArgs& look) {
   const command_line::SiteValue site = command_line::read_site(o.site, true);
   // The UTC Julian Date of a JST instant.
   const auto utc_jd = [](const command_line::JstInstant& t) {
-    return obs::julian_date(t.date.year, t.date.month, t.date.day,
-                            t.clock.hour - obs::kJstOffsetHours, t.clock.minute, t.clock.second);
+    return qtv::base::utc_julian_date_of_jst(t.date.year, t.date.month, t.date.day, t.clock.hour,
+                                             t.clock.minute, t.clock.second);
   };
   const double from = utc_jd(command_line::iso_instant(o.from, "--from"));
   const double to = utc_jd(command_line::iso_instant(o.to, "--to"));

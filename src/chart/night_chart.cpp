@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/civil_time.h"
 #include "qtv/observing/rise_set.h"
 
 namespace chart {
@@ -15,7 +16,7 @@ using qtv::observing::NightPlan;
 using qtv::observing::NightRequest;
 
 constexpr double kHour = 1.0 / 24.0;
-constexpr double kJst = 9.0 / 24.0;
+constexpr double kJst = qtv::base::kJstOffsetHours / 24.0;
 
 constexpr Colour kPage{10, 14, 28};
 constexpr Colour kDay{78, 104, 150};

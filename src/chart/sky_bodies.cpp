@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "base/civil_time.h"
+#include "base/vectors.h"
 #include "qtv/observing/moon.h"
 #include "qtv/observing/planets.h"
 #include "qtv/observing/showers.h"
@@ -17,10 +19,7 @@ using namespace qtv::observing;
 constexpr double kRad = bunlib::RAD;
 
 SkyPoint place_of(Vec3 j2000) {
-  const bunlib::RaDec r = bunlib::vector_to_radec(
-      {j2000.x / std::sqrt(j2000.x * j2000.x + j2000.y * j2000.y + j2000.z * j2000.z),
-       j2000.y / std::sqrt(j2000.x * j2000.x + j2000.y * j2000.y + j2000.z * j2000.z),
-       j2000.z / std::sqrt(j2000.x * j2000.x + j2000.y * j2000.y + j2000.z * j2000.z)});
+  const bunlib::RaDec r = bunlib::vector_to_radec(qtv::base::unit(j2000));
   return {r.ra, r.dec};
 }
 
@@ -52,7 +51,7 @@ std::optional<Point> chart_direction(const Stereographic& pr, SkyPoint p, double
 
 double jd_utc_of(const SiteTime& at) {
   return julian_date(at.year, at.month, at.day,
-                     at.hour + at.minute / 60.0 + at.second / 3600.0 - 9.0);
+                     at.hour + at.minute / 60.0 + at.second / 3600.0 - qtv::base::kJstOffsetHours);
 }
 
 SkyBody moon_body(const SiteTime& at) {

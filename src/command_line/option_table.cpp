@@ -3,6 +3,8 @@
 
 #include <regex>
 
+#include "base/place.h"
+
 namespace command_line {
 namespace {
 
@@ -196,8 +198,12 @@ SiteValue read_site(const std::vector<std::string>& raw, bool takes_height) {
     throw UsageError({flag + " には 東経 北緯 の２つの値が必要です",
                       flag + " wants two values here: longitude and latitude"});
   }
-  SiteValue site{number_within(raw.at(0), flag, -180.0, 360.0, kLongitude),
-                 number_within(raw.at(1), flag, -90.0, 90.0, kLatitude), 0.0, raw.size() > 2};
+  // -180 to 360 as typed, read as its equivalent in (-180, 180]: 200 and
+  // -160 are one site (the base's place).
+  const double typed = number_within(raw.at(0), flag, -180.0, 360.0, kLongitude);
+  SiteValue site{qtv::base::normalised_longitude(typed),
+                 number_within(raw.at(1), flag, -90.0, 90.0, kLatitude), 0.0, raw.size() > 2,
+                 typed};
   if (site.height_given) site.height_m = number_within(raw[2], flag, -500.0, 9000.0, kHeightM);
   return site;
 }

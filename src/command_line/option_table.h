@@ -64,10 +64,13 @@ CLI::Option* add_option(CLI::App& app, OptionName name, std::vector<std::string>
 // --- Typed readers: each takes what add_option gathered. ---
 
 struct SiteValue {
-  double longitude_deg;  // -180 to 360, east positive
+  double longitude_deg;  // (-180, 180], east positive (typed -180 to 360)
   double latitude_deg;   // -90 to 90, north positive
   double height_m;       // -500 to 9000; 0 when not given
   bool height_given;
+  // The longitude as typed, for the console's seed computations, whose
+  // records must be the dialogue's bytes for the same typed site.
+  double typed_longitude_deg;
 };
 // A third value (the height) only where `takes_height` (mode 32's site);
 // such a subcommand sets the option's own value count and help.

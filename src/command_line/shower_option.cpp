@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "base/civil_time.h"
 #include "command_line/option_table.h"
 #include "qtv/observing/sky_of_date.h"
 #include "qtv/observing/sun_place.h"
@@ -37,8 +38,8 @@ std::optional<RadiantChoice> read_radiant(const std::vector<std::string>& radec,
       throw UsageError({"--shower の輻射点は 2000.0 年分点です: --equinox 1950 とは使えません",
                         "--shower gives J2000.0 radiants: not with --equinox 1950"});
     }
-    // The night's midnight JST is 15 h UTC of its evening's date.
-    const double jd = qtv::observing::julian_date(night.year, night.month, night.day, 15.0);
+    // The night's midnight JST, 24 h JST of its evening's date.
+    const double jd = qtv::base::utc_julian_date_of_jst(night.year, night.month, night.day, 24.0);
     const qtv::observing::Radiant r =
         qtv::observing::radiant_at(s, qtv::observing::sun_longitude_j2000_deg(jd));
     return RadiantChoice{r.ra_deg, r.dec_deg, &s,

@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
+#include <variant>
+
+#include "base/civil_time.h"
+#include "base/time_text.h"
 
 namespace command_line {
 namespace {
@@ -63,18 +67,17 @@ Message within(const Message& what, double low, double high) {
           what.en + " from " + short_number(low) + " to " + short_number(high)};
 }
 
-int month_length(int year, int month) {
-  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
-int two_digits(const std::string& s) { return std::atoi(s.c_str()); }
-
 const Message kIsoWanted{"日時 YYYY-MM-DDThh:mm[:ss][+09:00|Z]",
                          "a time YYYY-MM-DDThh:mm[:ss][+09:00|Z]"};
 const Message kDateWanted{"日付 YYYY-MM-DD (または 年 月 日)",
                           "a date YYYY-MM-DD (or year month day)"};
+
+// The typed instant as the base reads it, refused with the option's name.
+qtv::base::CivilInstant read_instant_or_refuse(std::string_view text, std::string_view option) {
+  const auto read = qtv::base::read_instant_text(text);
+  if (const auto* instant = std::get_if<qtv::base::CivilInstant>(&read)) return *instant;
+  refuse(option, text, kIsoWanted);
+}
 
 }  // namespace
 
@@ -126,85 +129,24 @@ double right_ascension_deg(std::string_view text, std::string_view option) {
   return total_hours * 15.0;
 }
 
-bool is_calendar_day(int year, int month, int day) {
-  return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-         day <= month_length(year, month);
-}
-
-// Days from 1970-01-01 in the proleptic Gregorian calendar, counted by eras
-// of 400 years (146097 days) from 0000-03-01, so that February ends a year.
-long long days_from_civil(int year, int month, int day) {
-  const long long y = static_cast<long long>(year) - (month <= 2 ? 1 : 0);
-  const long long era = (y >= 0 ? y : y - 399) / 400;
-  const long long year_of_era = y - era * 400;
-  const long long day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const long long day_of_era =
-      year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
-  return era * 146097 + day_of_era - 719468;
-}
-
-CalendarDate civil_from_days(long long days) {
-  const long long z = days + 719468;
-  const long long era = (z >= 0 ? z : z - 146096) / 146097;
-  const long long day_of_era = z - era * 146097;
-  const long long year_of_era =
-      (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
-  const long long day_of_year =
-      day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
-  const long long mp = (5 * day_of_year + 2) / 153;
-  const long long d = day_of_year - (153 * mp + 2) / 5 + 1;
-  const long long m = mp < 10 ? mp + 3 : mp - 9;
-  const long long y = year_of_era + era * 400 + (m <= 2 ? 1 : 0);
-  return {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)};
-}
-
-CalendarDate add_days(CalendarDate date, long long days) {
-  return civil_from_days(days_from_civil(date.year, date.month, date.day) + days);
-}
-
 JstInstant iso_instant(std::string_view text, std::string_view option) {
-  static const std::regex form(
-      R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2})(?::(\d{2}))?(Z|([+-])(\d{2}):(\d{2}))?$)");
-  const std::string s(text);
-  std::smatch m;
-  if (!std::regex_match(s, m, form)) refuse(option, text, kIsoWanted);
-  const CalendarDate date{std::atoi(m[1].str().c_str()), two_digits(m[2]), two_digits(m[3])};
-  const int hour = two_digits(m[4]);
-  const int minute = two_digits(m[5]);
-  const int second = m[6].matched ? two_digits(m[6]) : 0;
-  if (!is_calendar_day(date.year, date.month, date.day) || hour > 23 || minute > 59 ||
-      second > 59) {
-    refuse(option, text, kIsoWanted);
-  }
-  // Minutes east of UTC; JST when no offset is given.
-  int offset_minutes = 9 * 60;
-  if (m[7].matched) {
-    offset_minutes = 0;
-    if (m[8].matched) {
-      const int oh = two_digits(m[9]);
-      const int om = two_digits(m[10]);
-      if (oh > 14 || om > 59) refuse(option, text, kIsoWanted);
-      offset_minutes = (m[8] == "-" ? -1 : 1) * (oh * 60 + om);
-    }
-  }
-  const long long minutes_of_day = hour * 60 + minute + (9 * 60 - offset_minutes);
-  const long long day_shift =
-      minutes_of_day >= 0 ? minutes_of_day / 1440 : -((1439 - minutes_of_day) / 1440);
-  const long long jst_minutes = minutes_of_day - day_shift * 1440;
-  const CalendarDate jst_date = add_days(date, day_shift);
-  if (jst_date.year < 1 || jst_date.year > 9999) refuse(option, text, kIsoWanted);
-  return {jst_date,
-          {static_cast<int>(jst_minutes / 60), static_cast<int>(jst_minutes % 60), second}};
+  const qtv::base::CivilInstant typed = read_instant_or_refuse(text, option);
+  // These options take whole seconds.
+  if (typed.second_fraction != 0.0) refuse(option, text, kIsoWanted);
+  const qtv::base::CivilInstant jst = qtv::base::at_offset(typed, qtv::base::kJstOffsetMinutes);
+  if (jst.date.year < 1 || jst.date.year > 9999) refuse(option, text, kIsoWanted);
+  return {jst.date, jst.clock};
+}
+
+double iso_instant_utc_jd(std::string_view text, std::string_view option) {
+  return qtv::base::utc_julian_date(read_instant_or_refuse(text, option));
 }
 
 CalendarDate calendar_date(const std::vector<std::string>& values, std::string_view option) {
   if (values.size() == 1) {
-    static const std::regex form(R"(^(\d{4})-(\d{2})-(\d{2})$)");
-    std::smatch m;
-    if (!std::regex_match(values[0], m, form)) refuse(option, values[0], kDateWanted);
-    const CalendarDate date{std::atoi(m[1].str().c_str()), two_digits(m[2]), two_digits(m[3])};
-    if (!is_calendar_day(date.year, date.month, date.day)) refuse(option, values[0], kDateWanted);
-    return date;
+    const auto read = qtv::base::read_date_text(values[0]);
+    if (const auto* date = std::get_if<CalendarDate>(&read)) return *date;
+    refuse(option, values[0], kDateWanted);
   }
   std::string typed;
   for (const std::string& v : values) typed += (typed.empty() ? "" : " ") + v;

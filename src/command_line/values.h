@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/calendar.h"
+
 namespace command_line {
 
 enum class Language { ja, en };
@@ -57,17 +59,10 @@ int whole_number_within(std::string_view text, std::string_view option, int low,
 // colons ("7:28", "7:28:30"), hours 0 to 24.
 double right_ascension_deg(std::string_view text, std::string_view option);
 
-struct CalendarDate {
-  int year;   // 1 to 9999
-  int month;  // 1 to 12
-  int day;    // 1 to the month's last day (Gregorian calendar)
-};
-
-struct ClockTime {
-  int hour;    // 0 to 23
-  int minute;  // 0 to 59
-  int second;  // 0 to 59
-};
+// The base's date (year 1 to 9999, a day of the Gregorian calendar) and
+// whole-second clock (00:00:00 to 23:59:59).
+using qtv::base::CalendarDate;
+using ClockTime = qtv::base::TimeOfDay;
 
 // A JST date and clock time.
 struct JstInstant {
@@ -76,22 +71,26 @@ struct JstInstant {
 };
 
 // "2026-12-14T02:00", "2026-12-14T02:00:30", with an optional offset
-// "+09:00", "-05:30" or "Z"; JST where none is given. A time with another
-// offset is converted to the JST date and clock of the same instant.
+// "+09:00", "-05:30" or "Z"; JST where none is given; full-width
+// characters and '/' taken as the base's one time reader takes them
+// (base/time_text.h). A time with another offset is converted to the JST
+// date and clock of the same instant. An impossible date or clock is
+// refused, the option named.
 JstInstant iso_instant(std::string_view text, std::string_view option);
 
-// A date as one value "2026-12-14" or as three whole numbers "2026 12 14".
+// The UTC Julian Date of a time typed as iso_instant reads it, with a
+// fraction of a second kept (the satellite options' --from and --to).
+double iso_instant_utc_jd(std::string_view text, std::string_view option);
+
+// A date as one value "2026-12-14" (the base's reader) or as three whole
+// numbers "2026 12 14"; either must be a day of the calendar.
 CalendarDate calendar_date(const std::vector<std::string>& values, std::string_view option);
 
-// Whether the date is a day of the Gregorian calendar.
-bool is_calendar_day(int year, int month, int day);
-
-// Days from 1970-01-01 to the date (negative before), proleptic Gregorian.
-long long days_from_civil(int year, int month, int day);
-CalendarDate civil_from_days(long long days);
-
-// The date `days` after `date`.
-CalendarDate add_days(CalendarDate date, long long days);
+// The calendar of the base (base/calendar.h).
+using qtv::base::add_days;
+using qtv::base::civil_from_days;
+using qtv::base::days_from_civil;
+using qtv::base::is_calendar_day;
 
 // "2026-12-14T02:00:00+09:00": a JST instant in ISO 8601 with its offset.
 // `hour` may be 24 or more (the dialogue's series run on past midnight):

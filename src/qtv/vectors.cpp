@@ -5,24 +5,6 @@
 
 namespace qtv {
 
-double dot(Vec3 u, Vec3 v) { return u.x * v.x + u.y * v.y + u.z * v.z; }
-
-Vec3 cross(Vec3 u, Vec3 v) {
-  return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-}
-
-double length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-
-Vec3 unit(Vec3 v) {
-  const double len = length(v);
-  if (len == 0.0) {
-    return {0.0, 0.0, 0.0};
-  }
-  return {v.x / len, v.y / len, v.z / len};
-}
-
-bool is_zero(Vec3 v) { return v.x == 0.0 && v.y == 0.0 && v.z == 0.0; }
-
 Vec3 direction_vector(double a, double b) {
   const double cb = std::cos(b);
   return {cb * std::cos(a), cb * std::sin(a), std::sin(b)};

@@ -4,27 +4,19 @@
 // the site's horizontal one (x east, y north, z zenith). Angles in radians.
 #pragma once
 
+#include "base/vectors.h"
 #include "bunlib/common.h"
 
 namespace qtv {
 
-using bunlib::Vec3;
-
-// Dot product, summed x, y, z in that order.
-double dot(Vec3 u, Vec3 v);
-
-// Cross product u x v.
-Vec3 cross(Vec3 u, Vec3 v);
-
-// Euclidean length.
-double length(Vec3 v);
-
-// v divided by its own length; the zero vector (and one so small that its
-// squares underflow) gives the zero vector.
-Vec3 unit(Vec3 v);
-
-// Whether all three components are zero (of either sign).
-bool is_zero(Vec3 v);
+// The base's vector and its helpers (base/vectors.h): dot, cross, length,
+// unit, is_zero.
+using base::cross;
+using base::dot;
+using base::is_zero;
+using base::length;
+using base::unit;
+using base::Vec3;
 
 // Unit vector at angle a in the x-y plane (from +x toward +y) and angle b
 // out of that plane toward +z: azimuth from east toward north and elevation

@@ -28,24 +28,9 @@ double reduce_two_pi(double a) {
   return r < 0.0 ? r + kTwoPi : r;
 }
 
-// Frame rotations (the coordinates of a fixed vector in axes turned by a).
-Matrix3 rot_x(double a) {
-  const double c = std::cos(a), s = std::sin(a);
-  return {{{1.0, 0.0, 0.0}, {0.0, c, s}, {0.0, -s, c}}};
-}
-Matrix3 rot_z(double a) {
-  const double c = std::cos(a), s = std::sin(a);
-  return {{{c, s, 0.0}, {-s, c, 0.0}, {0.0, 0.0, 1.0}}};
-}
-Matrix3 product(const Matrix3& a, const Matrix3& b) {
-  Matrix3 m{};
-  for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) {
-      m[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j];
-    }
-  }
-  return m;
-}
+using qtv::base::product;
+using qtv::base::rot_x;
+using qtv::base::rot_z;
 
 // The five Delaunay arguments, radians.
 struct Delaunay {

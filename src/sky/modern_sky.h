@@ -40,11 +40,11 @@
 // sidereal time within 0.003 mas (the truncated series of s). No input or output, no state.
 #pragma once
 
-#include <array>
+#include "base/vectors.h"
 
 namespace qtv::sky {
 
-using Matrix3 = std::array<std::array<double, 3>, 3>;
+using Matrix3 = qtv::base::Matrix3;
 
 // The Fukushima-Williams precession angles of IAU 2006 (frame bias
 // included), radians, at a TT Julian Date.

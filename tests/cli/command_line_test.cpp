@@ -300,6 +300,12 @@ TEST(Errors, UsageErrorsExit2WithOneLine) {
         "-3", "--at", "2026-12-14T02:00"},
        "--height"},
       {{"reentry"}, "trajectory"},
+      // Days the calendar does not have, through every time option.
+      {with({"--at", "2026-02-30T02:00"}), "--at"},
+      {with({"--at", "2026/02/29T02:00"}), "--at"},
+      {with({"--date", "2026-02-29", "--hours", "1", "2"}), "--date"},
+      {{"night", "--site", "140", "35", "--date", "2026-02-30"}, "--date"},
+      {{"showers", "--date", "2025-02-29"}, "--date"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -308,6 +314,34 @@ TEST(Errors, UsageErrorsExit2WithOneLine) {
     EXPECT_EQ(out.out, "");
     expect_one_line(out, c.naming);
   }
+}
+
+// One reader for every time: full-width characters and '/' are read as
+// their half-width forms; a longitude over 180 degrees is its equivalent
+// (200 is -160), so the night of 10 March is the same night from either.
+TEST(Readers, TypedFormsAndLongitudesAreTheirEquivalents) {
+  const auto same = [](const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    const CliOutcome x = run_cli(a);
+    const CliOutcome y = run_cli(b);
+    ASSERT_EQ(x.status, 0) << x.err;
+    ASSERT_EQ(y.status, 0) << y.err;
+    EXPECT_EQ(x.out, y.out);
+  };
+  same({"horizontal", "--site", "140", "35", "--radec", "1", "2", "--at",
+        "\xEF\xBC\x92\xEF\xBC\x90\xEF\xBC\x92\xEF\xBC\x96\xEF\xBC\x8F\xEF\xBC\x91"
+        "\xEF\xBC\x92\xEF\xBC\x8F\xEF\xBC\x91\xEF\xBC\x94\xEF\xBC\xB4\xEF\xBC\x90"
+        "\xEF\xBC\x92\xEF\xBC\x9A\xEF\xBC\x90\xEF\xBC\x90"},
+       {"horizontal", "--site", "140", "35", "--radec", "1", "2", "--at", "2026-12-14T02:00"});
+  same({"night", "--site", "200", "20", "--date", "2026-03-10", "--format", "json"},
+       {"night", "--site", "-160", "20", "--date", "2026-03-10", "--format", "json"});
+  same({"night", "--site", "359.5", "51.5", "--date", "2026-03-10", "--format", "json"},
+       {"night", "--site", "-0.5", "51.5", "--date", "2026-03-10", "--format", "json"});
+  // The night asked for, not the one before it: the Sun sets at 200 east
+  // (10 h 40 min west of Greenwich) in the evening of 10 March local time,
+  // 13:48 of 11 March in JST.
+  const CliOutcome west =
+      run_cli({"night", "--site", "200", "20", "--date", "2026-03-10", "--format", "json"});
+  EXPECT_NE(west.out.find("\"sunset\":\"2026-03-11T13:48"), std::string::npos) << west.out;
 }
 
 TEST(Errors, MessagesAreJapaneseUnlessEnglishIsAsked) {

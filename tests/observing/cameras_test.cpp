@@ -11,12 +11,12 @@
 #include <limits>
 #include <vector>
 
+#include "base/wgs84.h"
 #include "qtv/observing/camera.h"
 #include "qtv/observing/camera_overlap.h"
 #include "qtv/observing/camera_suggest.h"
 #include "qtv/observing/footprint.h"
 #include "qtv/observing/layer_plane.h"
-#include "qtv/observing/wgs84.h"
 #include "qtv/vectors.h"
 
 #ifdef QTV_HAVE_ERFA
@@ -30,7 +30,7 @@ using bunlib::RAD;
 using qtv::dot;
 using qtv::length;
 
-Vec3 minus(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+using qtv::base::minus;
 
 double distance_km(Vec3 a, Vec3 b) { return length(minus(a, b)); }
 
@@ -45,15 +45,15 @@ Camera west_camera() { return {{139.08, 35.99, 0.3}, 60.0, 45.0, 0.0, 60.0, 45.0
 Camera east_camera() { return {{139.33, 35.66, 0.15}, 110.0, 50.0, 0.0, 60.0, 45.0}; }
 
 TEST(Wgs84, KnownPointsAndRoundTrip) {
-  const Vec3 equator = wgs84_to_geocentric({0.0, 0.0, 0.0});
+  const Vec3 equator = geodetic_to_earth_fixed({0.0, 0.0, 0.0});
   EXPECT_DOUBLE_EQ(equator.x, WGS84_A_KM);
-  const Vec3 pole = wgs84_to_geocentric({10.0, 90.0, 1.0});
+  const Vec3 pole = geodetic_to_earth_fixed({10.0, 90.0, 1.0});
   EXPECT_NEAR(pole.z, WGS84_B_KM + 1.0, 1e-9);
 
   const Geodetic places[] = {{139.7, 35.7, 0.04},   {-70.4, -24.6, 2.6},  {180.0, 0.0, 100.0},
                              {-45.0, 89.99, 120.0}, {12.0, -89.999, 0.0}, {0.0, 60.0, 1000.0}};
   for (const Geodetic& g : places) {
-    const Geodetic back = wgs84_from_geocentric(wgs84_to_geocentric(g));
+    const Geodetic back = earth_fixed_to_geodetic(geodetic_to_earth_fixed(g));
     EXPECT_NEAR(back.lat_deg, g.lat_deg, 1e-10) << g.lat_deg;
     EXPECT_NEAR(std::fmod(back.lon_deg - g.lon_deg + 540.0, 360.0) - 180.0, 0.0, 1e-9);
     EXPECT_NEAR(back.height_km, g.height_km, 1e-9);
@@ -69,13 +69,13 @@ TEST(Wgs84, AgreesWithErfa) {
       const double lon = 3.7 * lat + 20.0;
       double xyz[3];
       ASSERT_EQ(eraGd2gc(1, lon * RAD, lat * RAD, h * 1000.0, xyz), 0);
-      const Vec3 p = wgs84_to_geocentric({lon, lat, h});
+      const Vec3 p = geodetic_to_earth_fixed({lon, lat, h});
       EXPECT_NEAR(p.x, xyz[0] / 1000.0, 1e-9);
       EXPECT_NEAR(p.y, xyz[1] / 1000.0, 1e-9);
       EXPECT_NEAR(p.z, xyz[2] / 1000.0, 1e-9);
       double elong = 0.0, phi = 0.0, height = 0.0;
       ASSERT_EQ(eraGc2gd(1, xyz, &elong, &phi, &height), 0);
-      const Geodetic g = wgs84_from_geocentric(p);
+      const Geodetic g = earth_fixed_to_geodetic(p);
       EXPECT_NEAR(g.lat_deg, phi / RAD, 1e-11);
       EXPECT_NEAR(g.height_km, height / 1000.0, 1e-9);
     }
@@ -99,7 +99,7 @@ TEST(CameraAxes, PointingAndRoll) {
   };
   for (const Case& c : cases) {
     const CheckedCamera cam = checked({{139.0, 35.0, 0.0}, c.az, c.el, c.roll, 40.0, 30.0});
-    const auto local = [&](Vec3 v) { return geocentric_to_local(cam.frame(), v); };
+    const auto local = [&](Vec3 v) { return earth_fixed_to_local(cam.frame(), v); };
     const auto expect_near = [&](Vec3 got, Vec3 want, const char* what) {
       EXPECT_NEAR(got.x, want.x, 1e-12) << what << " az " << c.az << " el " << c.el;
       EXPECT_NEAR(got.y, want.y, 1e-12) << what << " roll " << c.roll;
@@ -134,7 +134,7 @@ TEST(Footprint, VerticesMapBackOntoTheFieldEdge) {
       const Footprint& fp = *out.footprint;
       ASSERT_GE(fp.points.size(), 120u);
       for (std::size_t i = 0; i < fp.points.size(); ++i) {
-        EXPECT_NEAR(wgs84_from_geocentric(fp.points[i]).height_km, h, 1e-6);
+        EXPECT_NEAR(earth_fixed_to_geodetic(fp.points[i]).height_km, h, 1e-6);
         const Vec3 d = qtv::unit(minus(fp.points[i], cam.position()));
         const auto p = cam.field_point(d);
         ASSERT_TRUE(p);
@@ -168,7 +168,7 @@ TEST(LayerPlane, RoundTripAndTrueArea) {
   const LayerPlane plane(139.2, 35.8, 100.0);
   for (const Geodetic& g :
        {Geodetic{139.2, 35.8, 100.0}, Geodetic{142.0, 38.5, 100.0}, Geodetic{133.0, 31.0, 100.0}}) {
-    const Vec3 p = wgs84_to_geocentric(g);
+    const Vec3 p = geodetic_to_earth_fixed(g);
     const auto xy = plane.to_plane(p);
     ASSERT_TRUE(xy);
     const auto back = plane.to_layer(*xy);
@@ -228,7 +228,7 @@ TEST(Overlap, IdenticalCamerasOverlapInTheWholeFootprint) {
   for (const Geodetic& g : overlap.pieces[0].places) {
     double nearest = 1e9;
     for (const Vec3& p : fp.points) {
-      nearest = std::min(nearest, distance_km(wgs84_to_geocentric(g), p));
+      nearest = std::min(nearest, distance_km(geodetic_to_earth_fixed(g), p));
     }
     EXPECT_LT(nearest, 1e-6);
   }
@@ -250,18 +250,18 @@ TEST(Overlap, MirroredCamerasGiveAMirroredOverlap) {
   EXPECT_NEAR(layer.first_area_km2, layer.second_area_km2, 1e-6 * layer.first_area_km2);
   const auto& places = layer.overlap.pieces[0].places;
   for (const Geodetic& g : places) {
-    const Vec3 mirrored = wgs84_to_geocentric({2.0 * lon0 - g.lon_deg, g.lat_deg, g.height_km});
+    const Vec3 mirrored = geodetic_to_earth_fixed({2.0 * lon0 - g.lon_deg, g.lat_deg, g.height_km});
     double nearest = 1e9;
     for (const Geodetic& other : places) {
-      nearest = std::min(nearest, distance_km(mirrored, wgs84_to_geocentric(other)));
+      nearest = std::min(nearest, distance_km(mirrored, geodetic_to_earth_fixed(other)));
     }
     EXPECT_LT(nearest, 1e-3) << g.lon_deg << " " << g.lat_deg;
   }
-  const Vec3 s1 = wgs84_to_geocentric(request.first.site);
-  const Vec3 s2 = wgs84_to_geocentric(request.second.site);
+  const Vec3 s1 = geodetic_to_earth_fixed(request.first.site);
+  const Vec3 s2 = geodetic_to_earth_fixed(request.second.site);
   for (std::size_t i = 0; i < layer.samples.size(); i += 37) {
     const Geodetic g = layer.samples[i].place;
-    const Vec3 mirrored = wgs84_to_geocentric({2.0 * lon0 - g.lon_deg, g.lat_deg, g.height_km});
+    const Vec3 mirrored = geodetic_to_earth_fixed({2.0 * lon0 - g.lon_deg, g.lat_deg, g.height_km});
     EXPECT_NEAR(crossing_at(mirrored, s1, s2, *request.radiant), layer.samples[i].crossing_deg,
                 1e-6);
   }
@@ -276,16 +276,18 @@ TEST(Crossing, ZenithRadiantGivesTheAngleBetweenTheStations) {
   const Geodetic middle{139.0, 35.0, 0.0};
   const Geodetic west{138.7, 35.0, 0.0};
   const Geodetic east{139.3, 35.0, 0.0};
-  const Vec3 s1 = wgs84_to_geocentric(west);
-  const Vec3 s2 = wgs84_to_geocentric(east);
+  const Vec3 s1 = geodetic_to_earth_fixed(west);
+  const Vec3 s2 = geodetic_to_earth_fixed(east);
   const double b = distance_km(s1, s2) / 2.0;
   const Vec3 zenith = direction_at(middle, 0.0, 90.0);
-  EXPECT_NEAR(crossing_at(wgs84_to_geocentric({139.0, 35.0, 100.0}), s1, s2, zenith), 180.0, 0.2);
+  EXPECT_NEAR(crossing_at(geodetic_to_earth_fixed({139.0, 35.0, 100.0}), s1, s2, zenith), 180.0,
+              0.2);
   for (double north_km : {20.0, 50.0, 100.0}) {
     const Geodetic above{139.0, 35.0 + north_km / 111.0, 100.0};
     const double d = north_km / 111.0 * 110.95;  // km per degree of latitude at 35
     const double flat = 2.0 * std::atan(b / d) / RAD;
-    EXPECT_NEAR(crossing_at(wgs84_to_geocentric(above), s1, s2, zenith), flat, 0.3 + 0.01 * flat)
+    EXPECT_NEAR(crossing_at(geodetic_to_earth_fixed(above), s1, s2, zenith), flat,
+                0.3 + 0.01 * flat)
         << north_km;
   }
 }
@@ -307,7 +309,7 @@ TEST(Overlap, SamplesLieInBothFieldsAndSummaryAgrees) {
     ASSERT_TRUE(layer.crossing);
     int usable = 0;
     for (const CrossingSample& s : layer.samples) {
-      const Vec3 p = wgs84_to_geocentric(s.place);
+      const Vec3 p = geodetic_to_earth_fixed(s.place);
       // Inside each field (with a margin of the outline's straight chords).
       for (const CheckedCamera* cam : {&c1, &c2}) {
         const auto f = cam->field_point(qtv::unit(minus(p, cam->position())));

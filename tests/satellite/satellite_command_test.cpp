@@ -383,6 +383,9 @@ TEST(SatelliteCommand, RefusalsWithTheirStatusInBothLanguages) {
   folder.write("bad.tle", bad);
   const std::vector<Refusal> cases = {
       {{"--from", "2018-01-21 17:00"}, 2, "--from の時刻は", "--from takes a time"},
+      // Days the calendar does not have: refused, not carried into March.
+      {{"--to", "2018-02-31T00:00"}, 2, "--to の時刻は", "--to takes a time"},
+      {{"--from", "2018-02-30T00:00"}, 2, "--from の時刻は", "--from takes a time"},
       {{"--to", "2018-01-21T16:00"}, 2, "--to は --from より後に", "--to must come after"},
       {{"--format", "xml"}, 2, "--format は", "--format is records, csv or json"},
       {{"--site", "139", "95"}, 2, "緯度は -90〜90", "latitude -90 to 90"},

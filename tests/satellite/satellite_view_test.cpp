@@ -36,29 +36,6 @@ TEST(CivilTime, JulianDatesBothWays) {
   EXPECT_EQ(t.second, 0);
 }
 
-TEST(CivilTime, TypedTimesInJstOrWithAZone) {
-  const double jst_0200 = qtv::observing::julian_date(2026, 12, 13, 17);  // 02:00 JST
-  struct Case {
-    const char* text;
-    double expected;
-  };
-  for (const Case& c :
-       {Case{"2026-12-14T02:00", jst_0200}, Case{"2026-12-14T02:00:00", jst_0200},
-        Case{"2026-12-14T02:00+09:00", jst_0200}, Case{"2026-12-13T17:00Z", jst_0200},
-        Case{"2026-12-13T12:00-05:00", jst_0200},
-        Case{"2026-12-14T02:00:30.5", jst_0200 + 30.5 / 86400.0}}) {
-    const auto jd = qtv::observing::read_time_text(c.text);
-    ASSERT_TRUE(jd.has_value()) << c.text;
-    EXPECT_NEAR(*jd, c.expected, 1e-9) << c.text;
-  }
-  for (const char* bad :
-       {"2026-12-14 02:00", "2026-12-14T2:00", "2026-13-14T02:00", "2026-12-14T24:00",
-        "2026-12-14T02:60", "2026-12-14T02:00:60", "2026-12-14T02:00:5", "2026-12-14T02:00+9",
-        "2026-12-14T02:00J", "2026-12-14T02:00:00.", ""}) {
-    EXPECT_FALSE(qtv::observing::read_time_text(bad).has_value()) << bad;
-  }
-}
-
 TEST(Wgs84, EarthFixedAndBack) {
   for (const GeodeticPoint p :
        {GeodeticPoint{139.5, 35.7, 0.05}, GeodeticPoint{-70.4, -30.2, 2.7},

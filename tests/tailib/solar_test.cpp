@@ -64,7 +64,7 @@ TEST(ModifiedJulianDay, AgreesWithTheLibraryDayNumberForWholeDates) {
   }
 }
 
-double length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+using qtv::base::length;
 
 struct SolarCase {
   double frame;

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
+#include "base/wgs84.h"
 #include "command_line/option_table.h"
 #include "command_line/shower_option.h"
 #include "qtv/observing/conversion.h"
-#include "qtv/observing/wgs84.h"
 #include "qtv/vectors.h"
 
 namespace qtv::cli {
@@ -58,7 +58,8 @@ Camera camera_of(const std::vector<std::string>& values, const std::string& roll
                       name + ": give the field in degrees or by the lens, not both"});
   }
   Camera c;
-  c.site = {number(values[0], name), number(values[1], name), number(values[2], name) / 1000.0};
+  c.site = {qtv::base::normalised_longitude(number(values[0], name)), number(values[1], name),
+            number(values[2], name) / 1000.0};
   c.az_deg = number(values[3], name);
   c.el_deg = number(values[4], name);
   c.roll_deg = roll.empty() ? 0.0 : number(roll, "--roll" + std::to_string(n));

@@ -31,7 +31,7 @@ void add_crossing(CLI::App& app, Context& context) {
 int run_crossing(const CrossingOptions& options, Context& context) {
   using bunlib::RAD;
   const command_line::SiteValue site_value = command_line::read_site(options.site);
-  const observing::Site site{site_value.longitude_deg, site_value.latitude_deg};
+  const observing::Site site{site_value.typed_longitude_deg, site_value.latitude_deg};
   observing::CrossingRequest request;
   request.equinox = command_line::read_equinox(options.equinox);
   const command_line::DirectionValue s1 =

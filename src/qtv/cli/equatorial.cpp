@@ -28,7 +28,7 @@ void add_equatorial(CLI::App& app, Context& context) {
 
 int run_equatorial(const EquatorialOptions& options, Context& context) {
   const command_line::SiteValue site_value = command_line::read_site(options.site);
-  const observing::Site site{site_value.longitude_deg, site_value.latitude_deg};
+  const observing::Site site{site_value.typed_longitude_deg, site_value.latitude_deg};
   const double equinox = command_line::read_equinox(options.equinox);
   const command_line::DirectionValue direction =
       command_line::read_direction(OptionName::azel, options.azel);

@@ -28,7 +28,7 @@ void add_qmap(CLI::App& app, Context& context) {
 int run_qmap(const QMapOptions& options, Context& context) {
   using bunlib::RAD;
   const command_line::SiteValue site_value = command_line::read_site(options.site);
-  const observing::Site site{site_value.longitude_deg, site_value.latitude_deg};
+  const observing::Site site{site_value.typed_longitude_deg, site_value.latitude_deg};
   observing::QGridRequest request;
   request.equinox = command_line::read_equinox(options.equinox);
   const command_line::OffsetValue offset = command_line::read_offset(options.offset);

@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/time_text.h"
 #include "command_line/output_file.h"
 #include "qtv/observing/civil_time.h"
 #include "qtv/observing/element_set.h"
@@ -66,7 +67,10 @@ double read_number(const std::string& text, const std::string& option) {
 
 // A time option's UTC Julian Date.
 double read_time(const std::string& text, const std::string& option) {
-  if (const auto jd = read_time_text(text)) return *jd;
+  const auto read = qtv::base::read_instant_text(text);
+  if (const auto* instant = std::get_if<qtv::base::CivilInstant>(&read)) {
+    return qtv::base::utc_julian_date(*instant);
+  }
   throw UsageError({option + " の時刻は 2026-12-14T02:00[:SS][+09:00|Z] の形で: \"" + text + "\"",
                     option + " takes a time as 2026-12-14T02:00[:SS][+09:00|Z]: \"" + text + "\""});
 }

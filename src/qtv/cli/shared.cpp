@@ -139,6 +139,8 @@ Message fault_message(observing::Fault fault) {
     case observing::Fault::point_not_finite:
       return {"軌跡の点の方向か等級が求まりません",
               "a point of the track gives no finite direction or magnitude"};
+    case observing::Fault::place_out_of_range:
+      return {"観測地の緯度は -90 から 90 度までです", "the latitude must be -90 to 90 degrees"};
   }
   return {"計算できません", "no answer"};
 }

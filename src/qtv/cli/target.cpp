@@ -34,7 +34,7 @@ int run_target(const TargetOptions& options, Context& context) {
   const command_line::TargetValue target_value = command_line::read_target(options.target);
   const Series series = *read_times(options.times, false, true).series;
   observing::TargetRequest request;
-  request.site = {site_value.longitude_deg, site_value.latitude_deg};
+  request.site = {site_value.typed_longitude_deg, site_value.latitude_deg};
   request.site_height_m = site_value.height_m;
   request.target = {target_value.longitude_deg, target_value.latitude_deg};
   request.target_height_km = target_value.height_km;

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "base/wgs84.h"
 #include "qtv/observing/conversion.h"
-#include "qtv/observing/wgs84.h"
 #include "qtv/vectors.h"
 
 namespace qtv::formats {
@@ -183,8 +183,8 @@ std::string inputs_table(const Camera& first, const Camera& second,
 }  // namespace
 
 double baseline_km(const Camera& first, const Camera& second) {
-  const auto p = observing::wgs84_to_geocentric(first.site);
-  const auto q = observing::wgs84_to_geocentric(second.site);
+  const auto p = observing::geodetic_to_earth_fixed(first.site);
+  const auto q = observing::geodetic_to_earth_fixed(second.site);
   return length({p.x - q.x, p.y - q.y, p.z - q.z});
 }
 

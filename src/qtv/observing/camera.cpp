@@ -62,8 +62,8 @@ bool CheckedCamera::in_field(FieldPoint p, double margin) const {
 }
 
 Vec3 direction_at(const Geodetic& place, double az_deg, double el_deg) {
-  return local_to_geocentric(local_frame(place.lon_deg, place.lat_deg),
-                             direction_vector(az_deg * RAD, el_deg * RAD));
+  return local_to_earth_fixed(local_frame(place.lon_deg, place.lat_deg),
+                              direction_vector(az_deg * RAD, el_deg * RAD));
 }
 
 CameraCheck check_camera(const Camera& c) {
@@ -96,7 +96,7 @@ CameraCheck check_camera(const Camera& c) {
   CheckedCamera cam;
   cam.camera_ = c;
   cam.frame_ = local_frame(c.site.lon_deg, c.site.lat_deg);
-  cam.position_ = wgs84_to_geocentric(c.site);
+  cam.position_ = geodetic_to_earth_fixed(c.site);
   cam.half_w_ = std::tan(c.fov_w_deg * RAD / 2.0);
   cam.half_h_ = std::tan(c.fov_h_deg * RAD / 2.0);
 
@@ -114,8 +114,8 @@ CameraCheck check_camera(const Camera& c) {
                  cr * top0.z + sr * right0.z};
   const Vec3 right{cr * right0.x - sr * top0.x, cr * right0.y - sr * top0.y,
                    cr * right0.z - sr * top0.z};
-  cam.axes_ = {local_to_geocentric(cam.frame_, forward), local_to_geocentric(cam.frame_, right),
-               local_to_geocentric(cam.frame_, top)};
+  cam.axes_ = {local_to_earth_fixed(cam.frame_, forward), local_to_earth_fixed(cam.frame_, right),
+               local_to_earth_fixed(cam.frame_, top)};
 
   // The field sees the sky when one of its corners lies above the horizon
   // (the up component of a ray is linear in s and t, so its largest value

@@ -47,9 +47,9 @@ std::vector<PlanePoint> to_plane(const LayerPlane& plane, const std::vector<Vec3
 }
 
 Geodetic midpoint_of(const Geodetic& a, const Geodetic& b) {
-  const Vec3 p = wgs84_to_geocentric(a);
-  const Vec3 q = wgs84_to_geocentric(b);
-  return wgs84_from_geocentric({(p.x + q.x) / 2.0, (p.y + q.y) / 2.0, (p.z + q.z) / 2.0});
+  const Vec3 p = geodetic_to_earth_fixed(a);
+  const Vec3 q = geodetic_to_earth_fixed(b);
+  return earth_fixed_to_geodetic({(p.x + q.x) / 2.0, (p.y + q.y) / 2.0, (p.z + q.z) / 2.0});
 }
 
 // The part inside `polygon` of the square cell of side `side` around
@@ -82,7 +82,7 @@ std::vector<Geodetic> edge_cell(const LayerPlane& plane, const BgPolygon& polygo
     const auto& ring = largest->outer();
     for (std::size_t i = 0; i + 1 < ring.size(); ++i) {
       if (const auto at = plane.to_layer({ring[i].x(), ring[i].y()})) {
-        places.push_back(wgs84_from_geocentric(*at));
+        places.push_back(earth_fixed_to_geodetic(*at));
       }
     }
   }
@@ -121,7 +121,7 @@ Overlap overlap_of_footprints(const LayerPlane& plane, const Footprint& first,
         continue;
       }
       outline.plane.push_back(xy);
-      outline.places.push_back(wgs84_from_geocentric(*at));
+      outline.places.push_back(earth_fixed_to_geodetic(*at));
     }
     overlap.pieces.push_back(std::move(outline));
   }
@@ -240,11 +240,11 @@ PlanOutcome plan_cameras(const PlanRequest& request) {
             const double angle = crossing_at(*at, s1, s2, *radiant);
             if (!inside) {
               if (!cell.empty()) {
-                layer.fringe.push_back({xy, wgs84_from_geocentric(*at), angle, std::move(cell)});
+                layer.fringe.push_back({xy, earth_fixed_to_geodetic(*at), angle, std::move(cell)});
               }
               continue;
             }
-            layer.samples.push_back({xy, wgs84_from_geocentric(*at), angle, std::move(cell)});
+            layer.samples.push_back({xy, earth_fixed_to_geodetic(*at), angle, std::move(cell)});
             sum += angle;
             lo = std::min(lo, angle);
             hi = std::max(hi, angle);

@@ -36,7 +36,7 @@ std::optional<Vec3> ray_at_height(Vec3 origin, Vec3 direction, double height_km)
   // height by up to a few metres: walk along the ray onto it.
   for (int step = 0; step < 2; ++step) {
     const Vec3 p = along(origin, direction, t);
-    const Geodetic g = wgs84_from_geocentric(p);
+    const Geodetic g = earth_fixed_to_geodetic(p);
     const double slope = dot(direction, local_frame(g.lon_deg, g.lat_deg).up);
     if (!(slope > 0.0)) {
       break;
@@ -121,7 +121,7 @@ FootprintOutcome footprint_at_height(const CheckedCamera& camera, double height_
       }
       fp.field.push_back(fpnt);
       fp.points.push_back(*at);
-      fp.outline.push_back(wgs84_from_geocentric(*at));
+      fp.outline.push_back(earth_fixed_to_geodetic(*at));
     }
   }
   if (fp.points.size() < 3) {

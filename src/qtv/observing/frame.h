@@ -9,16 +9,15 @@
 // are also what the apparent-place chain reads as its time argument.
 #pragma once
 
+#include "base/place.h"
 #include "bunlib/common.h"
 #include "qtv/observing/result.h"
 
 namespace qtv::observing {
 
-// An observing site: east longitude and north latitude, degrees.
-struct Site {
-  double longitude_deg = 0.0;
-  double latitude_deg = 0.0;
-};
+// An observing site: the base's place. The console's chain reads its east
+// longitude and north latitude (degrees) as typed, and no height.
+using Site = qtv::base::Place;
 
 // A JST calendar date as typed: whole numbers in the usual case, though
 // fractions are used as they stand (as the day count takes them).

@@ -116,7 +116,7 @@ Vec3 ecliptic_to_equatorial(double lon_deg, double lat_deg, double r, double obl
   return {x, y * std::cos(e) - z * std::sin(e), y * std::sin(e) + z * std::cos(e)};
 }
 
-double length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+using qtv::base::length;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/civil_time.h"
 #include "qtv/observing/rise_set.h"
 #include "qtv/observing/sun_place.h"
 
@@ -11,7 +12,7 @@ namespace qtv::observing {
 
 namespace {
 
-constexpr double kJstHours = 9.0;
+constexpr double kJstHours = qtv::base::kJstOffsetHours;
 
 NightEvents find_events(const ObserverSite& site, double noon) {
   const double end = noon + 1.0;

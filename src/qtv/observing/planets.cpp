@@ -27,9 +27,9 @@ Vsop87Body vsop87_body(Planet p) {
   return Vsop87Body::Earth;
 }
 
-double length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-Vec3 scaled(Vec3 v, double k) { return {v.x * k, v.y * k, v.z * k}; }
-Vec3 minus(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+using qtv::base::length;
+using qtv::base::minus;
+using qtv::base::scaled;
 
 }  // namespace
 

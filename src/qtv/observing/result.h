@@ -1,47 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The outcome of an observing computation: a value, or the reason the
-// model has no answer. Each front end turns the reason into its own words
-// (a report of the dialogue, an exit status and a line of the command line,
-// a marked field of the page); nothing on this floor prints or throws for
-// the user's data.
+// The outcome of an observing computation: the base's Result, a value or
+// the reason the model has no answer (base/result.h). Each front end turns
+// the reason into its own words; nothing on this floor prints or throws
+// for the user's data.
 #pragma once
 
-#include <utility>
-#include <variant>
+#include "base/result.h"
 
 namespace qtv::observing {
 
-// Why a computation has no answer.
-enum class Fault {
-  // The date gives no finite sidereal time (a year far beyond any calendar).
-  no_finite_sidereal_time,
-  // The direction of the radiant (or of a place) at the instant is not a
-  // finite number: a clock time far beyond any calendar.
-  direction_not_finite,
-  // The target point is the site itself: it has no direction.
-  target_at_site,
-  // A point of a re-entry track gives no finite direction or magnitude.
-  point_not_finite,
-};
-
-struct ComputationError {
-  Fault fault;
-};
-
-// A value of T or a ComputationError.
-template <class T>
-class Result {
- public:
-  Result(T value) : outcome_(std::move(value)) {}      // NOLINT: implicit by design
-  Result(ComputationError error) : outcome_(error) {}  // NOLINT: implicit by design
-
-  bool ok() const { return std::holds_alternative<T>(outcome_); }
-  const T& value() const& { return std::get<T>(outcome_); }
-  T&& value() && { return std::get<T>(std::move(outcome_)); }
-  ComputationError error() const { return std::get<ComputationError>(outcome_); }
-
- private:
-  std::variant<T, ComputationError> outcome_;
-};
+using qtv::base::ComputationError;
+using qtv::base::Fault;
+using qtv::base::Result;
 
 }  // namespace qtv::observing

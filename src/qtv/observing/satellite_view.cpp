@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/wgs84.h"
 #include "qtv/observing/civil_time.h"
 #include "sky/modern_sky.h"
 #include "tailib/solar.h"
@@ -11,26 +12,17 @@ namespace qtv::observing {
 
 namespace {
 
-constexpr double kWgs84A = 6378.137;  // km
-constexpr double kWgs84F = 1.0 / 298.257223563;
-constexpr double kWgs84E2 = kWgs84F * (2.0 - kWgs84F);
+using qtv::base::dot;
+using qtv::base::minus;
+using qtv::base::rotate_axes_z;
+using qtv::base::scaled;
+
 constexpr double kEarthRotation = 7.292115146706979e-5;  // rad/s
 constexpr double kAuKm = 149597870.7;
 constexpr double kSunRadiusKm = 696000.0;
-constexpr double kEarthShadowRadiusKm = kWgs84A;
+constexpr double kEarthShadowRadiusKm = qtv::base::WGS84_A_KM;
 
-double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec3 minus(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vec3 scaled(Vec3 a, double k) { return {a.x * k, a.y * k, a.z * k}; }
-double norm(Vec3 a) { return std::sqrt(dot(a, a)); }
-
-// The frame rotation about z by `angle` (a vector's coordinates in axes
-// turned by `angle`).
-Vec3 rotate_axes_z(Vec3 v, double angle) {
-  const double c = std::cos(angle);
-  const double s = std::sin(angle);
-  return {c * v.x + s * v.y, -s * v.x + c * v.y, v.z};
-}
+double norm(Vec3 a) { return qtv::base::length(a); }
 
 // The Earth's orientation at a UTC Julian Date by the modern sky model
 // (sky/modern_sky.h), UT1 taken as UTC, TT from qtv's delta T.
@@ -51,42 +43,9 @@ double equation_of_equinoxes(const sky::EarthOrientation& earth) {
 
 }  // namespace
 
-Vec3 wgs84_to_earth_fixed(const GeodeticPoint& p) {
-  const double lambda = p.lon_deg * bunlib::RAD;
-  const double phi = p.lat_deg * bunlib::RAD;
-  const double sin_phi = std::sin(phi);
-  const double cos_phi = std::cos(phi);
-  const double n = kWgs84A / std::sqrt(1.0 - kWgs84E2 * (sin_phi * sin_phi));
-  return {(n + p.height_km) * cos_phi * std::cos(lambda),
-          (n + p.height_km) * cos_phi * std::sin(lambda),
-          (n * (1.0 - kWgs84E2) + p.height_km) * sin_phi};
-}
+Vec3 wgs84_to_earth_fixed(const GeodeticPoint& p) { return qtv::base::geodetic_to_earth_fixed(p); }
 
-GeodeticPoint earth_fixed_to_wgs84(Vec3 r) {
-  GeodeticPoint g;
-  g.lon_deg = std::atan2(r.y, r.x) / bunlib::RAD;
-  const double p = std::hypot(r.x, r.y);
-  // Fixed-point iteration on the latitude; converges to 1e-12 rad in a few
-  // steps everywhere outside the Earth's core.
-  double phi = std::atan2(r.z, p * (1.0 - kWgs84E2));
-  double n = kWgs84A;
-  for (int k = 0; k < 10; ++k) {
-    const double s = std::sin(phi);
-    n = kWgs84A / std::sqrt(1.0 - kWgs84E2 * s * s);
-    const double next = std::atan2(r.z + kWgs84E2 * n * s, p);
-    const bool done = std::fabs(next - phi) < 1e-13;
-    phi = next;
-    if (done) break;
-  }
-  const double s = std::sin(phi);
-  const double c = std::cos(phi);
-  n = kWgs84A / std::sqrt(1.0 - kWgs84E2 * s * s);
-  // Height along the normal, from whichever of the two forms is better
-  // conditioned at this latitude.
-  g.height_km = std::fabs(c) > 0.5 ? p / c - n : r.z / s - n * (1.0 - kWgs84E2);
-  g.lat_deg = phi / bunlib::RAD;
-  return g;
-}
+GeodeticPoint earth_fixed_to_wgs84(Vec3 r) { return qtv::base::earth_fixed_to_geodetic(r); }
 
 TemeState teme_to_earth_fixed(const TemeState& teme, double jd_utc) {
   const double gmst = sgp4_sidereal_time(jd_utc);
@@ -122,22 +81,13 @@ bool is_sunlit(Vec3 r, Vec3 sun) {
 }
 
 Direction direction_from_site(const GeodeticPoint& site, Vec3 point) {
-  const Vec3 d = minus(point, wgs84_to_earth_fixed(site));
-  const double lambda = site.lon_deg * bunlib::RAD;
-  const double phi = site.lat_deg * bunlib::RAD;
-  const double sl = std::sin(lambda), cl = std::cos(lambda);
-  const double sp = std::sin(phi), cp = std::cos(phi);
-  const double east = -sl * d.x + cl * d.y;
-  const double north = -sp * cl * d.x - sp * sl * d.y + cp * d.z;
-  const double up = cp * cl * d.x + cp * sl * d.y + sp * d.z;
+  const qtv::base::AzEl d = qtv::base::direction_from(
+      qtv::base::local_frame(site.lon_deg, site.lat_deg), wgs84_to_earth_fixed(site), point);
   Direction out;
-  out.range_km = norm(d);
-  out.el_deg = std::atan2(up, std::hypot(east, north)) / bunlib::RAD;
-  out.az_from_east_deg = std::atan2(north, east) / bunlib::RAD;
-  double from_north = std::atan2(east, north) / bunlib::RAD;
-  if (from_north < 0.0) from_north += 360.0;
-  if (from_north >= 360.0) from_north -= 360.0;
-  out.az_from_north_deg = from_north;
+  out.range_km = d.range;
+  out.el_deg = d.el_deg;
+  out.az_from_east_deg = d.az_from_east_deg;
+  out.az_from_north_deg = d.az_from_north_deg;
   return out;
 }
 

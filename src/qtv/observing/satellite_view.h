@@ -33,6 +33,7 @@
 #include <optional>
 #include <variant>
 
+#include "base/wgs84.h"
 #include "bunlib/common.h"
 #include "qtv/observing/sgp4.h"
 
@@ -44,18 +45,12 @@ using bunlib::Vec3;
 // satellite, degrees.
 inline constexpr double kDarkSkySunElevationDeg = -6.0;
 
-// A place on WGS-84.
-struct GeodeticPoint {
-  double lon_deg = 0.0;  // east positive
-  double lat_deg = 0.0;  // north positive
-  double height_km = 0.0;
-};
+// A place on WGS-84, height in km: the base's geodetic point.
+using GeodeticPoint = qtv::base::GeodeticKm;
 
-// Earth-fixed (ITRF-like, polar motion neglected) km of a WGS-84 place.
+// Earth-fixed (ITRF-like, polar motion neglected) km of a WGS-84 place,
+// and back (longitude in (-180, 180]): the base's (base/wgs84.h).
 Vec3 wgs84_to_earth_fixed(const GeodeticPoint& p);
-
-// WGS-84 place of an Earth-fixed point, km (iterated to well below a
-// millimetre; any point off the centre).
 GeodeticPoint earth_fixed_to_wgs84(Vec3 r_km);
 
 // TEME to Earth-fixed at the UTC Julian Date: position km, velocity km/s

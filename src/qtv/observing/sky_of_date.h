@@ -18,36 +18,28 @@
 // east toward north (east 0, north +90, west +-180, south -90).
 #pragma once
 
-#include <array>
-
+#include "base/calendar.h"
+#include "base/place.h"
+#include "base/vectors.h"
 #include "bunlib/common.h"
 
 namespace qtv::observing {
 
 using bunlib::Vec3;
 
-// An observing site: east longitude and north latitude (degrees, geodetic)
-// and height above the ellipsoid (metres).
-struct ObserverSite {
-  double longitude_deg = 0.0;
-  double latitude_deg = 0.0;
-  double height_m = 0.0;
-};
+// An observing site: the base's place (east longitude and north latitude,
+// degrees, geodetic; height above the ellipsoid, metres).
+using ObserverSite = qtv::base::Place;
 
-using Matrix3 = std::array<std::array<double, 3>, 3>;
-
-Vec3 multiply(const Matrix3& m, Vec3 v);
-Vec3 multiply_transposed(const Matrix3& m, Vec3 v);
-
-// Julian Date of a UTC calendar date and clock (Gregorian calendar).
-double julian_date(int year, int month, int day, double hours = 0.0);
-
-// Calendar date and clock (UTC) of a Julian Date; hours in [0, 24).
-struct CalendarTime {
-  int year, month, day;
-  double hours;
-};
-CalendarTime calendar_of(double jd);
+// Matrices, the calendar and Julian Dates of the base (base/vectors.h,
+// base/calendar.h): julian_date(year, month, day, hours) of a UTC date and
+// clock; calendar_of(jd), the date and hours in [0, 24).
+using qtv::base::calendar_of;
+using qtv::base::CalendarTime;
+using qtv::base::julian_date;
+using qtv::base::Matrix3;
+using qtv::base::multiply;
+using qtv::base::multiply_transposed;
 
 // TT - UTC, seconds, at a UTC Julian Date (qtv's delta T model).
 double tt_minus_utc_seconds(double jd_utc);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/civil_time.h"
 #include "qtv/observing/sky_of_date.h"
 #include "qtv/observing/sun_place.h"
 
@@ -21,7 +22,7 @@ double sun_elevation_deg(const Frame& frame) {
   const double hours_jst =
       (jst.day - day) * 24.0 + jst.hour + jst.minute / 60.0 + jst.second / 3600.0;
   const double jd_utc = julian_date(static_cast<int>(jst.year), static_cast<int>(jst.month),
-                                    static_cast<int>(day), hours_jst - 9.0);
+                                    static_cast<int>(day), hours_jst - qtv::base::kJstOffsetHours);
   const SkyOfDate sky = sky_of_date(jd_utc);
   const ObserverSite site{frame.day.site.longitude_deg, frame.day.site.latitude_deg, 0.0};
   return sun_at_site(sky, site).el_deg;

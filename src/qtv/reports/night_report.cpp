@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/civil_time.h"
 #include "qtv/observing/sun_place.h"
 
 namespace qtv::reports {
@@ -14,7 +15,7 @@ namespace {
 using observing::NightHour;
 using observing::NightPlan;
 
-constexpr double kJst = 9.0 / 24.0;
+constexpr double kJst = qtv::base::kJstOffsetHours / 24.0;
 
 std::string format(const char* fmt, auto... args) {
   char buffer[256];

@@ -1,25 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qtv/observing/wgs84.h"
+#include "base/wgs84.h"
 
 #include <cmath>
 
-#include "qtv/vectors.h"
+namespace qtv::base {
 
-namespace qtv::observing {
-
-using bunlib::RAD;
-
-Vec3 wgs84_to_geocentric(Geodetic place) {
-  const double lon = place.lon_deg * RAD;
-  const double lat = place.lat_deg * RAD;
+Vec3 geodetic_to_earth_fixed(double lon_deg, double lat_deg, double height_km) {
+  const double lon = lon_deg * RAD;
+  const double lat = lat_deg * RAD;
   const double sin_lat = std::sin(lat);
   // Radius of curvature in the prime vertical.
   const double n = WGS84_A_KM / std::sqrt(1.0 - WGS84_E2 * sin_lat * sin_lat);
-  const double r = (n + place.height_km) * std::cos(lat);
-  return {r * std::cos(lon), r * std::sin(lon), (n * (1.0 - WGS84_E2) + place.height_km) * sin_lat};
+  const double r = (n + height_km) * std::cos(lat);
+  return {r * std::cos(lon), r * std::sin(lon), (n * (1.0 - WGS84_E2) + height_km) * sin_lat};
 }
 
-Geodetic wgs84_from_geocentric(Vec3 p) {
+Vec3 geodetic_to_earth_fixed(const GeodeticKm& point) {
+  return geodetic_to_earth_fixed(point.lon_deg, point.lat_deg, point.height_km);
+}
+
+Vec3 place_to_earth_fixed(const Place& place) {
+  return geodetic_to_earth_fixed(place.longitude_deg, place.latitude_deg, place.height_m / 1000.0);
+}
+
+GeodeticKm earth_fixed_to_geodetic(Vec3 p) {
   const double a = WGS84_A_KM;
   const double b = WGS84_B_KM;
   const double ep2 = (a * a - b * b) / (b * b);  // second eccentricity squared
@@ -57,14 +61,30 @@ LocalFrame local_frame(double lon_deg, double lat_deg) {
   return {{-sl, cl, 0.0}, {-sp * cl, -sp * sl, cp}, {cp * cl, cp * sl, sp}};
 }
 
-Vec3 local_to_geocentric(const LocalFrame& frame, Vec3 local) {
+Vec3 local_to_earth_fixed(const LocalFrame& frame, Vec3 local) {
   return {frame.east.x * local.x + frame.north.x * local.y + frame.up.x * local.z,
           frame.east.y * local.x + frame.north.y * local.y + frame.up.y * local.z,
           frame.east.z * local.x + frame.north.z * local.y + frame.up.z * local.z};
 }
 
-Vec3 geocentric_to_local(const LocalFrame& frame, Vec3 geocentric) {
-  return {dot(frame.east, geocentric), dot(frame.north, geocentric), dot(frame.up, geocentric)};
+Vec3 earth_fixed_to_local(const LocalFrame& frame, Vec3 earth_fixed) {
+  return {dot(frame.east, earth_fixed), dot(frame.north, earth_fixed), dot(frame.up, earth_fixed)};
 }
 
-}  // namespace qtv::observing
+AzEl az_el_of_local(Vec3 v) {
+  AzEl out;
+  out.range = length(v);
+  out.el_deg = std::atan2(v.z, std::hypot(v.x, v.y)) / RAD;
+  out.az_from_east_deg = std::atan2(v.y, v.x) / RAD;
+  double from_north = std::atan2(v.x, v.y) / RAD;
+  if (from_north < 0.0) from_north += 360.0;
+  if (from_north >= 360.0) from_north -= 360.0;
+  out.az_from_north_deg = from_north;
+  return out;
+}
+
+AzEl direction_from(const LocalFrame& frame, Vec3 site, Vec3 point) {
+  return az_el_of_local(earth_fixed_to_local(frame, minus(point, site)));
+}
+
+}  // namespace qtv::base
