@@ -8,6 +8,7 @@
 #include <cmath>
 #include <variant>
 
+#include "base/mean_sidereal_time.h"
 #include "qtv/observing/civil_time.h"
 
 #ifdef QTV_HAVE_ERFA
@@ -115,7 +116,7 @@ TEST(SunElevation, NoonAndMidnightAtTheEquinox) {
   // (within the equation of time), opposite at 0h.
   const double noon = qtv::observing::julian_date(2026, 3, 20, 12);
   const Vec3 sun = qtv::observing::sun_teme_km(noon);
-  const double gmst = qtv::observing::sgp4_sidereal_time(noon);
+  const double gmst = qtv::base::greenwich_mean_sidereal_time_1982(noon);
   const Vec3 fixed{std::cos(gmst) * sun.x + std::sin(gmst) * sun.y,
                    -std::sin(gmst) * sun.x + std::cos(gmst) * sun.y, sun.z};
   const auto d = qtv::observing::direction_from_site({0.0, 0.0, 0.0}, fixed);
@@ -139,7 +140,7 @@ TEST(FramesAgainstErfa, SiderealTimeGeodeticAndMeanPlace) {
 #else
   for (double jd : erfa_dates()) {
     SCOPED_TRACE(jd);
-    EXPECT_NEAR(std::remainder(qtv::observing::sgp4_sidereal_time(jd) - eraGmst82(jd, 0.0),
+    EXPECT_NEAR(std::remainder(qtv::base::greenwich_mean_sidereal_time_1982(jd) - eraGmst82(jd, 0.0),
                                2.0 * bunlib::PI),
                 0.0, 1e-10);
 

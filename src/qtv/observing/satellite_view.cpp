@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/mean_sidereal_time.h"
 #include "base/wgs84.h"
 #include "qtv/observing/civil_time.h"
 #include "sky/modern_sky.h"
@@ -48,7 +49,7 @@ Vec3 wgs84_to_earth_fixed(const GeodeticPoint& p) { return qtv::base::geodetic_t
 GeodeticPoint earth_fixed_to_wgs84(Vec3 r) { return qtv::base::earth_fixed_to_geodetic(r); }
 
 TemeState teme_to_earth_fixed(const TemeState& teme, double jd_utc) {
-  const double gmst = sgp4_sidereal_time(jd_utc);
+  const double gmst = qtv::base::greenwich_mean_sidereal_time_1982(jd_utc);
   TemeState out;
   out.r_km = rotate_axes_z(teme.r_km, gmst);
   const Vec3 v = rotate_axes_z(teme.v_km_s, gmst);
@@ -145,7 +146,7 @@ std::variant<SatelliteView, Sgp4Error> view_satellite(const Sgp4Model& model,
   view.range_rate_km_s = dot(line, fixed.v_km_s) / view.direction.range_km;
 
   // The line of sight in TEME for the mean place.
-  const double gmst = sgp4_sidereal_time(jd_utc);
+  const double gmst = qtv::base::greenwich_mean_sidereal_time_1982(jd_utc);
   const Vec3 line_teme = rotate_axes_z(line, -gmst);
   const bunlib::RaDec place = teme_to_j2000(line_teme, jd_utc);
   view.ra_deg = place.ra;

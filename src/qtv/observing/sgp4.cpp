@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/mean_sidereal_time.h"
 #include "qtv/observing/sgp4_constants.h"
 #include "qtv/observing/sgp4_deep_space.h"
 
@@ -74,15 +75,6 @@ const char* describe(Sgp4Error error) {
   return "unknown error";
 }
 
-double sgp4_sidereal_time(double jd_ut1) {
-  const double tut1 = (jd_ut1 - 2451545.0) / 36525.0;
-  double temp = -6.2e-6 * tut1 * tut1 * tut1 + 0.093104 * tut1 * tut1 +
-                (876600.0 * 3600 + 8640184.812866) * tut1 + 67310.54841;  // seconds
-  temp = std::fmod(temp * kDegToRad / 240.0, kTwoPi);
-  if (temp < 0.0) temp += kTwoPi;
-  return temp;
-}
-
 double minutes_since_epoch(const Sgp4Model& model, double jd_utc) {
   return ((jd_utc - model.epoch_jd_whole) - model.epoch_jd_fraction) * 1440.0;
 }
@@ -112,7 +104,7 @@ std::variant<Sgp4Model, Sgp4Error> make_sgp4_model(const ElementSet& set) {
   const double qzms2t = std::pow((120.0 - 78.0) / radiusearthkm, 4);
 
   const InitialTerms it = initial_terms(m);
-  m.gsto = sgp4_sidereal_time(epoch + 2433281.5);
+  m.gsto = qtv::base::greenwich_mean_sidereal_time_1982(epoch + 2433281.5);
   m.a = std::pow(m.no_unkozai * tumin, -2.0 / 3.0);
   m.alta = m.a * (1.0 + m.ecco) - 1.0;
   m.altp = m.a * (1.0 - m.ecco) - 1.0;

@@ -96,10 +96,6 @@ Sgp4Result propagate_sgp4(const Sgp4Model& model, double minutes);
 // Minutes from the epoch of `model` to the UTC Julian Date jd_utc.
 double minutes_since_epoch(const Sgp4Model& model, double jd_utc);
 
-// Greenwich mean sidereal time, radians in [0, 2 pi), of a UT1 Julian Date
-// (IAU 1982 formula, as the model uses it).
-double sgp4_sidereal_time(double jd_ut1);
-
 // WGS-72 as the model uses it.
 namespace wgs72 {
 inline constexpr double kMu = 398600.8;        // km^3/s^2
