@@ -5,8 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "qtv/observing/moon.h"
-#include "qtv/observing/night.h"
+#include "sky/moon.h"
+#include "night/night.h"
 #include "qtv/reports/night_report.h"
 
 namespace {

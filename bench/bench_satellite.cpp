@@ -13,8 +13,8 @@
 #include <string>
 #include <variant>
 
-#include "qtv/observing/satellite_passes.h"
-#include "qtv/observing/sgp4.h"
+#include "satellite/satellite_passes.h"
+#include "satellite/sgp4.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "qtv/observing/element_set.h"
+#include "satellite/element_set.h"
 
 namespace {
 

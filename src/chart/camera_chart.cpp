@@ -10,8 +10,8 @@
 #include "chart/coastline.h"
 #include "chart/crossing_colour.h"
 #include "qtv/observing/conversion.h"
-#include "qtv/observing/footprint.h"
-#include "qtv/observing/layer_plane.h"
+#include "cameras/footprint.h"
+#include "cameras/layer_plane.h"
 
 namespace chart {
 namespace {

@@ -22,7 +22,7 @@
 #ifdef QTV_CHART_CAMERAS
 #include "chart/camera_chart.h"
 #include "qtv/cli/camera_options.h"
-#include "qtv/observing/camera_overlap.h"
+#include "cameras/camera_overlap.h"
 #endif
 #include "chart/night_chart.h"
 #include "chart/star_chart.h"
@@ -30,10 +30,10 @@
 #include "chart/tracks.h"
 #include "command_line/option_table.h"
 #include "command_line/output_file.h"
-#include "command_line/shower_option.h"
-#include "qtv/observing/civil_time.h"
-#include "qtv/observing/element_set.h"
-#include "qtv/observing/satellite_passes.h"
+#include "shower_option/shower_option.h"
+#include "satellite/civil_time.h"
+#include "satellite/element_set.h"
+#include "satellite/satellite_passes.h"
 #include "qtv/overlay_reader.h"
 #include "qtv/trajectory.h"
 #include "records/run_error.h"

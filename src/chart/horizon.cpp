@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "chart/sky_bodies.h"
-#include "qtv/observing/sky_of_date.h"
+#include "sky/sky_of_date.h"
 
 namespace chart {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the horizon stands among the stars for a site at a JST time, by the
 // modern sky model through the night floor's sky of the instant
-// (qtv/observing/sky_of_date.h: IAU 2006/2000B, GAST IAU 2006, UT1 taken as
+// (sky/sky_of_date.h: IAU 2006/2000B, GAST IAU 2006, UT1 taken as
 // UTC), the same frame as the chart's Moon and planets: places are J2000
 // (GCRS) astrometric, no aberration, no refraction, geodetic latitude as
 // astronomical. Degrees; within 0.004 degree, set by UT1 taken as UTC

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/civil_time.h"
-#include "qtv/observing/rise_set.h"
+#include "sky/rise_set.h"
 
 namespace chart {
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "chart/drawing.h"
-#include "qtv/observing/night.h"
+#include "night/night.h"
 
 namespace chart {
 

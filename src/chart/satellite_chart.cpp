@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "qtv/observing/civil_time.h"
+#include "satellite/civil_time.h"
 
 namespace chart {
 

@@ -10,7 +10,7 @@
 
 #include "chart/horizon.h"
 #include "chart/tracks.h"
-#include "qtv/observing/satellite_passes.h"
+#include "satellite/satellite_passes.h"
 
 namespace chart {
 

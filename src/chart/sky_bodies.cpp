@@ -5,10 +5,10 @@
 
 #include "base/civil_time.h"
 #include "base/vectors.h"
-#include "qtv/observing/moon.h"
-#include "qtv/observing/planets.h"
-#include "qtv/observing/showers.h"
-#include "qtv/observing/sun_place.h"
+#include "sky/moon.h"
+#include "sky/planets.h"
+#include "night/showers.h"
+#include "sky/sun_place.h"
 
 namespace chart {
 

@@ -18,10 +18,10 @@
 #include "chart/crossing_colour.h"
 #include "chart/svg_writer.h"
 #include "command_line/number_text.h"
-#include "qtv/observing/camera_overlap.h"
-#include "qtv/observing/showers.h"
-#include "qtv/observing/sky_of_date.h"
-#include "qtv/observing/sun_place.h"
+#include "cameras/camera_overlap.h"
+#include "night/showers.h"
+#include "sky/sky_of_date.h"
+#include "sky/sun_place.h"
 #include "support/temp_folder.h"
 
 namespace {

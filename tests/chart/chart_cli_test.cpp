@@ -11,9 +11,9 @@
 
 #include "chart/cli.h"
 #include "command_line/number_text.h"
-#include "qtv/observing/showers.h"
-#include "qtv/observing/sky_of_date.h"
-#include "qtv/observing/sun_place.h"
+#include "night/showers.h"
+#include "sky/sky_of_date.h"
+#include "sky/sun_place.h"
 #include "support/session_runner.h"
 
 namespace {

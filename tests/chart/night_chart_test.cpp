@@ -9,8 +9,8 @@
 #include <cmath>
 #include <variant>
 
-#include "qtv/observing/moon.h"
-#include "qtv/observing/sun_place.h"
+#include "sky/moon.h"
+#include "sky/sun_place.h"
 
 namespace {
 

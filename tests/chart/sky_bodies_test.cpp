@@ -11,8 +11,8 @@
 #include <variant>
 
 #include "chart/star_chart.h"
-#include "qtv/observing/moon.h"
-#include "qtv/observing/sun_place.h"
+#include "sky/moon.h"
+#include "sky/sun_place.h"
 
 #ifdef QTV_HAVE_ERFA
 #include <erfa.h>

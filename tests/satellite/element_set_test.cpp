@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The element-set reader: the forms it takes and every refusal naming its
 // line and field.
-#include "qtv/observing/element_set.h"
+#include "satellite/element_set.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "qtv/cli/satellite.h"
-#include "qtv/observing/civil_time.h"
-#include "qtv/observing/element_set.h"
-#include "qtv/observing/satellite_view.h"
+#include "satellite/civil_time.h"
+#include "satellite/element_set.h"
+#include "satellite/satellite_view.h"
 #include "support/session_runner.h"
 #include "support/temp_folder.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Passes and tracks: the search against a brute-force scan second by
 // second, geostationary and decaying objects, the track's steps.
-#include "qtv/observing/satellite_passes.h"
+#include "satellite/satellite_passes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "qtv/observing/civil_time.h"
-#include "qtv/observing/element_set.h"
+#include "satellite/civil_time.h"
+#include "satellite/element_set.h"
 
 namespace {
 

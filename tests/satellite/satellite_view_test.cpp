@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The view from a site: frames against ERFA where it is installed, the
 // shadow, the Sun's elevation and the magnitude.
-#include "qtv/observing/satellite_view.h"
+#include "satellite/satellite_view.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "base/mean_sidereal_time.h"
-#include "qtv/observing/civil_time.h"
+#include "satellite/civil_time.h"
 
 #ifdef QTV_HAVE_ERFA
 #include <erfa.h>

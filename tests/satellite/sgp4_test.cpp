@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SGP4/SDP4 against the paper's verification output and against
 // python3-sgp4's own propagation.
-#include "qtv/observing/sgp4.h"
+#include "satellite/sgp4.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "base/wgs84.h"
 #include "command_line/option_table.h"
-#include "command_line/shower_option.h"
+#include "shower_option/shower_option.h"
 #include "qtv/observing/conversion.h"
 #include "qtv/vectors.h"
 

@@ -16,7 +16,7 @@
 //   --radec RA DEC --at TIME [--equinox 2000|1950], or --shower CODE|NAME
 //       --at TIME: TIME as 2026-12-14T02:00[:SS][+09:00|Z], JST when no
 //       offset is given; a shower's radiant is that of the night TIME falls
-//       in (command_line/shower_option.h). The radiant's apparent direction
+//       in (shower_option/shower_option.h). The radiant's apparent direction
 //       at camera 1's site, as every qtv conversion computes it (the
 //       observing floor's horizontal_from_mean), is the direction of the
 //       planes' common line at both sites
@@ -29,7 +29,7 @@
 
 #include "command_line/values.h"
 #include "qtv/formats/camera_plan_formats.h"
-#include "qtv/observing/camera_overlap.h"
+#include "cameras/camera_overlap.h"
 #include "qtv/observing/frame.h"
 
 namespace qtv::cli {

@@ -6,7 +6,7 @@
 #include "command_line/output_file.h"
 #include "command_line/values.h"
 #include "qtv/formats/camera_plan_formats.h"
-#include "qtv/observing/camera_suggest.h"
+#include "cameras/camera_suggest.h"
 
 namespace qtv::cli {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtv/cli/night.h"
 
-#include "command_line/shower_option.h"
-#include "qtv/observing/night.h"
+#include "shower_option/shower_option.h"
+#include "night/night.h"
 #include "qtv/reports/night_report.h"
 
 namespace qtv::cli {

@@ -16,10 +16,10 @@
 
 #include "base/time_text.h"
 #include "command_line/output_file.h"
-#include "qtv/observing/civil_time.h"
-#include "qtv/observing/element_set.h"
-#include "qtv/observing/satellite_passes.h"
-#include "qtv/observing/sgp4.h"
+#include "satellite/civil_time.h"
+#include "satellite/element_set.h"
+#include "satellite/satellite_passes.h"
+#include "satellite/sgp4.h"
 #include "qtv/trajectory_writer.h"
 
 namespace qtv::cli {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "command_line/output_file.h"
-#include "qtv/observing/sun.h"
+#include "observing_sun/sun.h"
 
 namespace qtv::cli {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "command_line/option_table.h"
-#include "command_line/shower_option.h"
+#include "shower_option/shower_option.h"
 #include "qtv/cli/context.h"
 #include "qtv/cli/result_table.h"
 #include "qtv/observing/frame.h"
@@ -73,7 +73,7 @@ Times read_times(const TimeOptions& options, bool instants_allowed, bool series_
 class Warnings;
 
 // The place of --radec, or the radiant of --shower on the night of an
-// instant (command_line/shower_option.h); a UsageError when both or neither
+// instant (shower_option/shower_option.h); a UsageError when both or neither
 // are given, and for --shower with --equinox 1950. A night outside the
 // shower's activity period is told to `warnings`.
 command_line::PlaceValue read_place(const PlaceOptions& place, double equinox,

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "qtv/observing/camera_overlap.h"
-#include "qtv/observing/camera_suggest.h"
+#include "cameras/camera_overlap.h"
+#include "cameras/camera_suggest.h"
 
 namespace qtv::formats {
 

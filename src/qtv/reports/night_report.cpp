@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "base/civil_time.h"
-#include "qtv/observing/sun_place.h"
+#include "sky/sun_place.h"
 
 namespace qtv::reports {
 

@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "qtv/observing/night.h"
-#include "qtv/observing/showers.h"
+#include "night/night.h"
+#include "night/showers.h"
 
 namespace qtv::reports {
 

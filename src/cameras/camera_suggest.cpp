@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cameras/camera_suggest.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qtv::observing {
+
+namespace {
+
+double wrap_azimuth(double az) {
+  double a = std::fmod(az, 360.0);
+  if (a > 180.0) {
+    a -= 360.0;
+  } else if (a <= -180.0) {
+    a += 360.0;
+  }
+  return a;
+}
+
+double azimuth_gap(double a, double b) { return std::fabs(wrap_azimuth(a - b)); }
+
+class Scorer {
+ public:
+  Scorer(const SuggestRequest& request, double height_km, int points, int samples)
+      : request_(request.plan) {
+    request_.heights_km = {height_km};
+    request_.points_per_side = points;
+    request_.target_samples = samples;
+  }
+
+  // The figures for a pointing; empty where the plan is refused.
+  std::optional<Suggestion> operator()(double az, double el) const {
+    PlanRequest r = request_;
+    r.second.az_deg = wrap_azimuth(az);
+    r.second.el_deg = el;
+    const PlanOutcome out = plan_cameras(r);
+    if (!out.plan) {
+      return std::nullopt;
+    }
+    const LayerPlan& layer = out.plan->layers.front();
+    Suggestion s{r.second.az_deg,        el,           layer.height_km,
+                 layer.overlap.area_km2, std::nullopt, layer.overlap.area_km2};
+    if (r.radiant) {
+      s.usable_fraction = layer.crossing ? layer.crossing->usable_fraction : 0.0;
+      s.score = s.overlap_area_km2 * *s.usable_fraction;
+    }
+    return s;
+  }
+
+ private:
+  PlanRequest request_;
+};
+
+}  // namespace
+
+SuggestOutcome suggest_second_pointing(const SuggestRequest& request) {
+  SuggestOutcome outcome;
+  // The whole request must stand as it is given, so that a fault is the
+  // user's and not one of the search's own pointings.
+  const PlanOutcome check = plan_cameras(request.plan);
+  if (!check.plan) {
+    outcome.fault = check.fault;
+    return outcome;
+  }
+  const auto [lo, hi] =
+      std::minmax_element(request.plan.heights_km.begin(), request.plan.heights_km.end());
+  const double height = (*lo + *hi) / 2.0;
+  const double min_el = std::clamp(request.min_el_deg, 0.0, 90.0);
+  const Scorer coarse(request, height, 16, 300);
+  const Scorer fine(request, height, 48, 1500);
+
+  std::vector<Suggestion> grid;
+  for (double el = std::ceil(min_el / 10.0) * 10.0; el <= 90.0; el += 10.0) {
+    for (double az = -170.0; az <= 180.0; az += 10.0) {
+      if (const auto s = coarse(az, el); s && s->score > 0.0) {
+        grid.push_back(*s);
+      }
+    }
+  }
+  std::sort(grid.begin(), grid.end(),
+            [](const Suggestion& a, const Suggestion& b) { return a.score > b.score; });
+
+  // Refine the best grid points, each by a pattern search.
+  const std::size_t starts = std::min<std::size_t>(grid.size(), 3 * std::max(request.keep, 1));
+  std::vector<Suggestion> refined;
+  for (std::size_t i = 0; i < starts; ++i) {
+    Suggestion at = grid[i];
+    for (double step = 5.0; step > 0.3; step /= 2.0) {
+      bool moved = true;
+      while (moved) {
+        moved = false;
+        const double tries[4][2] = {{step, 0.0}, {-step, 0.0}, {0.0, step}, {0.0, -step}};
+        for (const auto& t : tries) {
+          const double el = at.el_deg + t[1];
+          if (el < min_el || el > 90.0) {
+            continue;
+          }
+          if (const auto s = coarse(at.az_deg + t[0], el); s && s->score > at.score) {
+            at = *s;
+            moved = true;
+          }
+        }
+      }
+    }
+    refined.push_back(at);
+  }
+
+  // Starts often climb to one optimum: the grid's own points stand in as
+  // alternatives after the refined ones. The figures again with full
+  // outlines and samples, then the best few at least 5 degrees apart.
+  std::sort(refined.begin(), refined.end(),
+            [](const Suggestion& a, const Suggestion& b) { return a.score > b.score; });
+  refined.insert(refined.end(), grid.begin(), grid.end());
+  for (const Suggestion& s : refined) {
+    if (static_cast<int>(outcome.best.size()) >= request.keep) {
+      break;
+    }
+    const bool near =
+        std::any_of(outcome.best.begin(), outcome.best.end(), [&](const Suggestion& b) {
+          return azimuth_gap(s.az_deg, b.az_deg) * std::cos(s.el_deg * bunlib::RAD) < 5.0 &&
+                 std::fabs(s.el_deg - b.el_deg) < 5.0;
+        });
+    if (near) {
+      continue;
+    }
+    const auto f = fine(s.az_deg, s.el_deg);
+    if (f && f->score > 0.0) {
+      outcome.best.push_back(*f);
+    }
+  }
+  std::stable_sort(outcome.best.begin(), outcome.best.end(),
+                   [](const Suggestion& a, const Suggestion& b) { return a.score > b.score; });
+  return outcome;
+}
+
+}  // namespace qtv::observing

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "night/night.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/civil_time.h"
+#include "sky/rise_set.h"
+#include "sky/sun_place.h"
+
+namespace qtv::observing {
+
+namespace {
+
+constexpr double kJstHours = qtv::base::kJstOffsetHours;
+
+NightEvents find_events(const ObserverSite& site, double noon) {
+  const double end = noon + 1.0;
+  NightEvents e;
+  e.sunset = sun_crossing(site, noon, end, kSunriseElevationDeg, Crossing::Downward);
+  e.civil_dusk = sun_crossing(site, noon, end, kCivilTwilightDeg, Crossing::Downward);
+  e.nautical_dusk = sun_crossing(site, noon, end, kNauticalTwilightDeg, Crossing::Downward);
+  e.astronomical_dusk = sun_crossing(site, noon, end, kAstronomicalTwilightDeg, Crossing::Downward);
+  e.astronomical_dawn = sun_crossing(site, noon, end, kAstronomicalTwilightDeg, Crossing::Upward);
+  e.nautical_dawn = sun_crossing(site, noon, end, kNauticalTwilightDeg, Crossing::Upward);
+  e.civil_dawn = sun_crossing(site, noon, end, kCivilTwilightDeg, Crossing::Upward);
+  e.sunrise = sun_crossing(site, noon, end, kSunriseElevationDeg, Crossing::Upward);
+  const double from = e.sunset.value_or(noon);
+  const double to = e.sunrise.value_or(end);
+  e.moonrise = moon_crossing(site, from, to, Crossing::Upward);
+  e.moonset = moon_crossing(site, from, to, Crossing::Downward);
+  e.moon_events = moon_events(site, from, to);
+  return e;
+}
+
+// Whole JST hours in [from, to], as UTC Julian Dates.
+std::vector<double> whole_hours(double from, double to) {
+  std::vector<double> out;
+  const double first = std::ceil((from + kJstHours / 24.0) * 24.0 - 1e-9);
+  for (double h = first; (h / 24.0) - kJstHours / 24.0 <= to + 1e-9; h += 1.0) {
+    out.push_back(h / 24.0 - kJstHours / 24.0);
+  }
+  return out;
+}
+
+}  // namespace
+
+NightPlan plan_night(const NightRequest& req) {
+  NightPlan plan;
+  plan.noon_jd_utc =
+      julian_date(req.year, req.month, req.day, 12.0 - req.site.longitude_deg / 15.0);
+  plan.midnight_jd_utc = plan.noon_jd_utc + 0.5;
+  plan.events = find_events(req.site, plan.noon_jd_utc);
+
+  const SkyOfDate midnight = sky_of_date(plan.midnight_jd_utc);
+  plan.moon_phase = moon_phase(moon_true_of_date(midnight), sun_true_of_date(midnight));
+
+  std::optional<bunlib::RaDec> radiant = req.radiant;
+  const bool rated = !req.shower || night_in_activity_period(*req.shower, plan.midnight_jd_utc);
+  if (req.shower) {
+    plan.shower_in_activity_period = rated;
+    plan.radiant = radiant_at(*req.shower, sun_longitude_j2000_deg(plan.midnight_jd_utc));
+    radiant = bunlib::RaDec{plan.radiant->ra_deg, plan.radiant->dec_deg};
+  } else if (radiant) {
+    plan.radiant = Radiant{radiant->ra, radiant->dec, 0.0};
+  }
+
+  std::vector<double> hours;
+  if (plan.events.sunset && plan.events.sunrise) {
+    hours = whole_hours(*plan.events.sunset, *plan.events.sunrise);
+  } else if (sun_at_site(midnight, req.site).el_deg < kSunriseElevationDeg) {
+    hours = whole_hours(plan.noon_jd_utc, plan.noon_jd_utc + 1.0);
+  }
+
+  double best_score = 0.0;
+  std::vector<double> scores;
+  for (double jd : hours) {
+    const SkyOfDate sky = sky_of_date(jd);
+    NightHour h;
+    h.jd_utc = jd;
+    h.sun_el_deg = sun_at_site(sky, req.site).el_deg;
+    const MoonAtSite moon = moon_at_site(sky, req.site);
+    h.moon_el_deg = moon.altaz.el_deg;
+    double score = 1.0;
+    if (radiant) {
+      const Vec3 r = j2000_radec_to_true(sky, radiant->ra, radiant->dec);
+      const AltAz ra = horizontal(sky, req.site, r);
+      h.radiant_el_deg = ra.el_deg;
+      h.radiant_az_deg = ra.az_deg;
+      h.moon_radiant_sep_deg = separation_deg(moon.topocentric, r);
+      if (req.shower && rated)
+        h.expected_rate = expected_hourly_rate(*req.shower, ra.el_deg, req.limiting_magnitude);
+      score = h.expected_rate ? *h.expected_rate : std::max(0.0, std::sin(ra.el_deg * bunlib::RAD));
+      if (ra.el_deg <= 0.0) score = 0.0;
+    }
+    if (h.sun_el_deg >= kAstronomicalTwilightDeg) score = 0.0;
+    if (moon_is_up(moon)) score *= 1.0 - plan.moon_phase.illuminated_fraction;
+    best_score = std::max(best_score, score);
+    scores.push_back(score);
+    plan.hours.push_back(h);
+  }
+  for (std::size_t i = 0; i < plan.hours.size(); ++i) {
+    plan.hours[i].best = rated && best_score > 0.0 && scores[i] >= 0.8 * best_score;
+  }
+  return plan;
+}
+
+std::vector<NightSample> sample_night(const NightRequest& req, const NightPlan& plan, double from,
+                                      double to, double step_minutes) {
+  std::vector<NightSample> out;
+  if (!(step_minutes > 0.0) || !(to >= from)) return out;
+  const int n = static_cast<int>(std::floor((to - from) * 1440.0 / step_minutes + 1e-9));
+  for (int i = 0; i <= n; ++i) {
+    const double jd = i == n ? to : from + i * step_minutes / 1440.0;
+    const SkyOfDate sky = sky_of_date(jd);
+    NightSample s{jd, sun_at_site(sky, req.site).el_deg, moon_at_site(sky, req.site).altaz.el_deg,
+                  std::nullopt};
+    if (plan.radiant) {
+      s.radiant_el_deg =
+          horizontal(sky, req.site,
+                     j2000_radec_to_true(sky, plan.radiant->ra_deg, plan.radiant->dec_deg))
+              .el_deg;
+    }
+    out.push_back(s);
+  }
+  return out;
+}
+
+}  // namespace qtv::observing

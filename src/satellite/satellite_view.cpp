@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "satellite/satellite_view.h"
+
+#include <cmath>
+
+#include "base/mean_sidereal_time.h"
+#include "base/wgs84.h"
+#include "satellite/civil_time.h"
+#include "sky/modern_sky.h"
+#include "tailib/solar.h"
+
+namespace qtv::observing {
+
+namespace {
+
+using qtv::base::dot;
+using qtv::base::minus;
+using qtv::base::rotate_axes_z;
+using qtv::base::scaled;
+
+constexpr double kEarthRotation = 7.292115146706979e-5;  // rad/s
+constexpr double kAuKm = 149597870.7;
+constexpr double kSunRadiusKm = 696000.0;
+constexpr double kEarthShadowRadiusKm = qtv::base::WGS84_A_KM;
+
+double norm(Vec3 a) { return qtv::base::length(a); }
+
+// The Earth's orientation at a UTC Julian Date by the modern sky model
+// (sky/modern_sky.h), UT1 taken as UTC, TT from qtv's delta T.
+sky::EarthOrientation earth_orientation_at(double jd_utc) {
+  const bunlib::ClockTime t = clock_of_julian_date(jd_utc);
+  const double day = t.day + (t.hour + t.minute / 60.0 + t.second / 3600.0) / 24.0;
+  const double jd_tt = jd_utc + tailib::delta_t_of_date(t.year, t.month, day) / 86400.0;
+  return sky::earth_orientation(jd_utc, jd_tt);
+}
+
+// The equation of the equinoxes (radians): TEME's x axis is the mean
+// equinox on the true equator, the true equinox lies this far west of it.
+// dpsi cos eps_A of the modern model; its complementary terms (under 3 mas)
+// are left out.
+double equation_of_equinoxes(const sky::EarthOrientation& earth) {
+  return earth.nutation.dpsi * std::cos(earth.precession.eps_a);
+}
+
+}  // namespace
+
+Vec3 wgs84_to_earth_fixed(const GeodeticPoint& p) { return qtv::base::geodetic_to_earth_fixed(p); }
+
+GeodeticPoint earth_fixed_to_wgs84(Vec3 r) { return qtv::base::earth_fixed_to_geodetic(r); }
+
+TemeState teme_to_earth_fixed(const TemeState& teme, double jd_utc) {
+  const double gmst = qtv::base::greenwich_mean_sidereal_time_1982(jd_utc);
+  TemeState out;
+  out.r_km = rotate_axes_z(teme.r_km, gmst);
+  const Vec3 v = rotate_axes_z(teme.v_km_s, gmst);
+  out.v_km_s = {v.x + kEarthRotation * out.r_km.y, v.y - kEarthRotation * out.r_km.x, v.z};
+  return out;
+}
+
+Vec3 sun_teme_km(double jd_utc) {
+  const bunlib::ClockTime t = clock_of_julian_date(jd_utc);
+  const tailib::SolarPosition sun = tailib::solar_position(0.0, t);
+  // True equator and equinox of date to TEME: the true equinox lies the
+  // equation of the equinoxes west of TEME's x axis (right ascensions of
+  // date are larger by it).
+  const Vec3 tod = scaled(sun.position, kAuKm);
+  return rotate_axes_z(tod, equation_of_equinoxes(earth_orientation_at(jd_utc)));
+}
+
+bool is_sunlit(Vec3 r, Vec3 sun) {
+  const double sun_distance = norm(sun);
+  const Vec3 toward_sun = scaled(sun, 1.0 / sun_distance);
+  // Distance behind the Earth along the shadow's axis.
+  const double behind = -dot(r, toward_sun);
+  if (behind <= 0.0) return true;
+  const double off_axis = norm(minus(r, scaled(toward_sun, -behind)));
+  // The umbra narrows to its apex beyond the Earth.
+  const double apex = kEarthShadowRadiusKm * sun_distance / (kSunRadiusKm - kEarthShadowRadiusKm);
+  if (behind >= apex) return true;
+  const double umbra_radius = kEarthShadowRadiusKm * (apex - behind) / apex;
+  return off_axis >= umbra_radius;
+}
+
+Direction direction_from_site(const GeodeticPoint& site, Vec3 point) {
+  const qtv::base::AzEl d = qtv::base::direction_from(
+      qtv::base::local_frame(site.lon_deg, site.lat_deg), wgs84_to_earth_fixed(site), point);
+  Direction out;
+  out.range_km = d.range;
+  out.el_deg = d.el_deg;
+  out.az_from_east_deg = d.az_from_east_deg;
+  out.az_from_north_deg = d.az_from_north_deg;
+  return out;
+}
+
+bunlib::RaDec teme_to_j2000(Vec3 teme, double jd_utc) {
+  const sky::EarthOrientation earth = earth_orientation_at(jd_utc);
+  // TEME to the true equator and equinox of date, then the NPB matrix's
+  // transpose to J2000 (GCRS).
+  const Vec3 d = rotate_axes_z(teme, -equation_of_equinoxes(earth));
+  const sky::Matrix3& m = earth.npb;
+  const Vec3 j2000{m[0][0] * d.x + m[1][0] * d.y + m[2][0] * d.z,
+                   m[0][1] * d.x + m[1][1] * d.y + m[2][1] * d.z,
+                   m[0][2] * d.x + m[1][2] * d.y + m[2][2] * d.z};
+  return bunlib::vector_to_radec(scaled(j2000, 1.0 / norm(j2000)));
+}
+
+std::optional<double> satellite_magnitude(double standard_magnitude, double range_km,
+                                          double phase_angle_deg) {
+  const double p = phase_angle_deg * bunlib::RAD;
+  const double lit = std::sin(p) + (bunlib::PI - p) * std::cos(p);
+  if (!(lit > 1e-6) || !(range_km > 0.0)) return std::nullopt;
+  return standard_magnitude + 5.0 * std::log10(range_km / 1000.0) - 2.5 * std::log10(lit);
+}
+
+bool can_be_seen(const SatelliteView& view) {
+  return view.sunlit && view.direction.el_deg >= 0.0 && view.sun_el_deg < kDarkSkySunElevationDeg;
+}
+
+std::variant<Direction, Sgp4Error> direction_of_satellite(const Sgp4Model& model,
+                                                          const GeodeticPoint& site, double jd_utc,
+                                                          ResonanceState* resonance) {
+  ResonanceState fresh;
+  const Sgp4Result r =
+      propagate_sgp4(model, minutes_since_epoch(model, jd_utc), resonance ? *resonance : fresh);
+  if (r.error != Sgp4Error::none) return r.error;
+  return direction_from_site(site, teme_to_earth_fixed(r.state, jd_utc).r_km);
+}
+
+std::variant<SatelliteView, Sgp4Error> view_satellite(const Sgp4Model& model,
+                                                      const GeodeticPoint& site, double jd_utc,
+                                                      std::optional<double> standard_magnitude,
+                                                      ResonanceState* resonance) {
+  ResonanceState fresh;
+  const Sgp4Result r =
+      propagate_sgp4(model, minutes_since_epoch(model, jd_utc), resonance ? *resonance : fresh);
+  if (r.error != Sgp4Error::none) return r.error;
+
+  SatelliteView view;
+  view.jd_utc = jd_utc;
+  const TemeState fixed = teme_to_earth_fixed(r.state, jd_utc);
+  view.direction = direction_from_site(site, fixed.r_km);
+  view.sub_point = earth_fixed_to_wgs84(fixed.r_km);
+
+  const Vec3 site_fixed = wgs84_to_earth_fixed(site);
+  const Vec3 line = minus(fixed.r_km, site_fixed);
+  view.range_rate_km_s = dot(line, fixed.v_km_s) / view.direction.range_km;
+
+  // The line of sight in TEME for the mean place.
+  const double gmst = qtv::base::greenwich_mean_sidereal_time_1982(jd_utc);
+  const Vec3 line_teme = rotate_axes_z(line, -gmst);
+  const bunlib::RaDec place = teme_to_j2000(line_teme, jd_utc);
+  view.ra_deg = place.ra;
+  view.dec_deg = place.dec;
+
+  const Vec3 sun = sun_teme_km(jd_utc);
+  view.sunlit = is_sunlit(r.state.r_km, sun);
+  view.sun_el_deg = direction_from_site(site, rotate_axes_z(sun, gmst)).el_deg;
+
+  const Vec3 site_teme = rotate_axes_z(site_fixed, -gmst);
+  const Vec3 to_sun = minus(sun, r.state.r_km);
+  const Vec3 to_site = minus(site_teme, r.state.r_km);
+  const double cos_phase = dot(to_sun, to_site) / (norm(to_sun) * norm(to_site));
+  view.phase_angle_deg = std::acos(std::fmax(-1.0, std::fmin(1.0, cos_phase))) / bunlib::RAD;
+  if (standard_magnitude && can_be_seen(view)) {
+    view.magnitude =
+        satellite_magnitude(*standard_magnitude, view.direction.range_km, view.phase_angle_deg);
+  }
+  return view;
+}
+
+}  // namespace qtv::observing

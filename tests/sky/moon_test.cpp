@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Moon against ERFA's eraMoon98 (the same truncated series, written
+// independently) from 1900 to 2100, its parallax at a site, and its phase
+// at two eclipses.
+
+#include "sky/moon.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "erfa_sky.h"
+#include "sky/sun_place.h"
+
+namespace {
+
+using namespace qtv::observing;
+
+constexpr double kArcsecPerRad = 206264.80624709636;
+
+#ifdef QTV_HAVE_ERFA
+
+// Dates spread over 1900-2100 at odd hours, so every argument of the
+// series takes many values.
+std::vector<double> sample_tt_dates() {
+  std::vector<double> out;
+  for (int k = 0; k < 400; ++k) out.push_back(2415020.5 + k * 182.6211 + (k % 7) * 0.137);
+  return out;
+}
+
+TEST(MoonTest, EclipticPlaceMatchesErfaMoon98Within2ArcsecFrom1900To2100) {
+  double worst_dir = 0.0, worst_km = 0.0;
+  for (double tt : sample_tt_dates()) {
+    double pv[2][3], rm[3][3], p[3];
+    eraMoon98(tt, 0.0, pv);
+    // GCRS -> mean ecliptic and equinox of date (the series' own frame).
+    eraEcm06(tt, 0.0, rm);
+    eraRxp(rm, pv[0], p);
+    const MoonEcliptic m = moon_ecliptic(tt);
+    const double l = m.longitude_deg * ERFA_DD2R, b = m.latitude_deg * ERFA_DD2R;
+    double q[3] = {std::cos(b) * std::cos(l), std::cos(b) * std::sin(l), std::sin(b)};
+    worst_dir = std::max(worst_dir, eraSepp(p, q) * kArcsecPerRad);
+    worst_km = std::max(worst_km, std::fabs(eraPm(p) * ERFA_DAU / 1000.0 - m.distance_km));
+  }
+  EXPECT_LT(worst_dir, 2.0);
+  EXPECT_LT(worst_km, 1.0);
+}
+
+TEST(MoonTest, TopocentricPlaceMatchesErfaFromTokyoAndFromTheSouth) {
+  // The parallax (up to a degree) must come in with the right sign and size:
+  // the elevation seen from the site matches ERFA's topocentric one within
+  // a few arc seconds, and differs from the geocentric one by about 57'.
+  const ObserverSite sites[] = {{139.7, 35.7, 0.0}, {-70.4, -24.6, 0.0}};
+  double worst = 0.0, largest_parallax = 0.0;
+  for (const ObserverSite& site : sites) {
+    for (int k = 0; k < 120; ++k) {
+      const double utc = 2460000.5 + k * 3.37;
+      const SkyOfDate sky = sky_of_date(utc);
+      const double tt = utc + erfa_sky::kTtMinusUtc / 86400.0;
+      const erfa_sky::Frame f(tt);
+      const erfa_sky::Direction d = erfa_sky::moon_of_date(f, tt);
+      const double want =
+          erfa_sky::elevation(f, utc, site.longitude_deg, site.latitude_deg, d, true);
+      const double geo =
+          erfa_sky::elevation(f, utc, site.longitude_deg, site.latitude_deg, d, false);
+      const double got = moon_at_site(sky, site).altaz.el_deg;
+      // Allow for the different TT - UTC (the Moon moves 0.55"/s).
+      worst = std::max(worst, std::fabs(got - want) * 3600.0);
+      largest_parallax = std::max(largest_parallax, geo - want);
+    }
+  }
+  EXPECT_LT(worst, 20.0);
+  EXPECT_GT(largest_parallax, 50.0 / 60.0);
+  EXPECT_LT(largest_parallax, 62.0 / 60.0);
+}
+
+#else
+TEST(MoonTest, EclipticPlaceMatchesErfaMoon98Within2ArcsecFrom1900To2100) {
+  GTEST_SKIP() << "liberfa-dev is not installed: no ERFA to compare with";
+}
+TEST(MoonTest, TopocentricPlaceMatchesErfaFromTokyoAndFromTheSouth) {
+  GTEST_SKIP() << "liberfa-dev is not installed: no ERFA to compare with";
+}
+#endif
+
+TEST(MoonTest, PhaseIsFullAtALunarEclipseAndNewAtASolarEclipse) {
+  struct Case {
+    const char* what;
+    int y, m, d;
+    double hours_utc;
+    double fraction;
+  };
+  const Case cases[] = {
+      {"total lunar eclipse 2025-03-14", 2025, 3, 14, 6.98, 1.0},
+      {"total solar eclipse 2024-04-08", 2024, 4, 8, 18.3, 0.0},
+  };
+  for (const Case& c : cases) {
+    const SkyOfDate sky = sky_of_date(julian_date(c.y, c.m, c.d, c.hours_utc));
+    const MoonPhase p = moon_phase(moon_true_of_date(sky), sun_true_of_date(sky));
+    EXPECT_NEAR(p.illuminated_fraction, c.fraction, 0.001) << c.what;
+  }
+  // A week after the new Moon: first quarter, waxing, lit on the west
+  // (the Sun's) side: bright limb toward position angle about 270.
+  const SkyOfDate sky = sky_of_date(julian_date(2024, 4, 15, 19.2));
+  const MoonPhase p = moon_phase(moon_true_of_date(sky), sun_true_of_date(sky));
+  EXPECT_NEAR(p.illuminated_fraction, 0.5, 0.08);
+  EXPECT_TRUE(p.waxing);
+  EXPECT_NEAR(p.phase_angle_deg, 90.0, 10.0);
+  EXPECT_GT(p.bright_limb_angle_deg, 225.0);
+  EXPECT_LT(p.bright_limb_angle_deg, 315.0);
+}
+
+}  // namespace
