@@ -88,9 +88,12 @@ TEST(SatelliteCommand, PassesInThreeFormats) {
   EXPECT_EQ(count(json.out, "\"rise\": {\"time\": \"2018-01-21T"), 4);
   EXPECT_EQ(count(json.out, "\"culmination\": {"), 4);
   EXPECT_EQ(count(json.out, "\"set\": {"), 4);
+  // Rise, highest point and set of four passes, and both ends of the one
+  // visible part.
   for (const char* key : {"\"az_from_east_deg\": ", "\"az_from_north_deg\": ", "\"el_deg\": "}) {
-    EXPECT_EQ(count(json.out, key), 12) << key;
+    EXPECT_EQ(count(json.out, key), 12 + 2) << key;
   }
+  EXPECT_EQ(count(json.out, "\"visible_start\": null"), 3);
   EXPECT_EQ(count(json.out, "\"visible\": true, \"magnitude\": -"), 1);
   EXPECT_EQ(count(json.out, "\"visible\": false, \"magnitude\": null"), 3);
 
@@ -227,10 +230,14 @@ TEST(SatelliteCommand, PassesCutByTheWindowAreMarked) {
               "rise_time,rise_az_from_east_deg,rise_az_from_north_deg,rise_el_deg,culmination_time,"
               "culmination_az_from_east_deg,culmination_az_from_north_deg,culmination_el_deg,"
               "set_time,set_az_from_east_deg,set_az_from_north_deg,set_el_deg,visible,magnitude,"
-              "rise_truncated,set_truncated");
+              "rise_truncated,set_truncated,"
+              "visible_start_time,visible_start_az_from_east_deg,visible_start_az_from_north_deg,"
+              "visible_start_el_deg,visible_end_time,visible_end_az_from_east_deg,"
+              "visible_end_az_from_north_deg,visible_end_el_deg,visible_max_el_deg,"
+              "brightest_magnitude");
     std::vector<std::pair<bool, bool>> marks;
     for (const auto& row : csv_rows(csv.out)) {
-      ASSERT_EQ(row.size(), 16u);
+      ASSERT_EQ(row.size(), 26u);
       marks.emplace_back(row[14] == "true", row[15] == "true");
     }
     EXPECT_EQ(marks, c.truncated);
