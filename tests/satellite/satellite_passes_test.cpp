@@ -108,15 +108,33 @@ TEST(Passes, VisibleOnlyWithTheSatelliteLitAboveTheHorizonInADarkSky) {
     for (const Pass& p : found.passes) {
       bool seen = false;
       double brightest = 99.0;
+      double first_seen = 0.0, last_seen = 0.0;
       for (double t = p.rise.jd_utc; t <= p.set.jd_utc; t += 2.0 * kSecond) {
         const auto v = std::get<SatelliteView>(view_satellite(model, kTokyo, t, -1.8));
         if (v.sunlit && v.sun_el_deg < -6.0 && v.direction.el_deg >= 0.0) {
+          if (!seen) first_seen = t;
+          last_seen = t;
           seen = true;
           brightest = std::min(brightest, *v.magnitude);
         }
       }
       EXPECT_EQ(p.visible, seen) << p.rise.jd_utc;
+      EXPECT_EQ(p.visible_start.has_value(), seen);
+      EXPECT_EQ(p.visible_end.has_value(), seen);
       if (p.visible) {
+        // The part's ends lie within the scan's step outside its first and
+        // last moments seen, and it is seen there.
+        EXPECT_LE(p.visible_start->jd_utc, first_seen + 1e-3 * kSecond);
+        EXPECT_GT(p.visible_start->jd_utc, first_seen - 2.0 * kSecond);
+        EXPECT_GE(p.visible_end->jd_utc, last_seen - 1e-3 * kSecond);
+        EXPECT_LT(p.visible_end->jd_utc, last_seen + 2.0 * kSecond);
+        for (const PassPoint* end : {&*p.visible_start, &*p.visible_end}) {
+          const auto v =
+              std::get<SatelliteView>(view_satellite(model, kTokyo, end->jd_utc, std::nullopt));
+          EXPECT_TRUE(can_be_seen(v)) << end->jd_utc;
+        }
+        EXPECT_EQ(p.visible_parts, 1);
+        EXPECT_LE(*p.visible_max_el_deg, p.culmination.direction.el_deg);
         ++visible;
         ASSERT_TRUE(p.magnitude.has_value());
         EXPECT_NEAR(*p.magnitude, brightest, 0.1);

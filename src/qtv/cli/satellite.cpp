@@ -201,9 +201,10 @@ Text stale_warning(double epoch, double days) {
   }
   // The time a low satellite takes over the error, at about 7.5 km/s.
   const double seconds = km / 7.5;
-  const std::string ja_time = seconds < 60.0 ? "約 " + rough(seconds) + " 秒"
+  const bool in_seconds = std::stol(rough(seconds)) < 60;
+  const std::string ja_time = in_seconds ? "約 " + rough(seconds) + " 秒"
                                              : "約 " + rough(seconds / 60.0) + " 分";
-  const std::string en_time = seconds < 60.0 ? "about " + rough(seconds) + " s"
+  const std::string en_time = in_seconds ? "about " + rough(seconds) + " s"
                                              : "about " + rough(seconds / 60.0) + " min";
   return {head.ja + "ずれは元期から 1 日に数 km ずつ増え、しだいに速く増えます。" + n +
               " 日では低い軌道でおよそ " + rough(km) + " km、通過の時刻は" + ja_time + "ずれます",
