@@ -168,6 +168,32 @@ Sgp4Model decaying() {
                   "2 28872  96.4736 157.9986 0303955 244.0492 110.6523 16.46015938 10708");
 }
 
+// A pass of days has a visible part each night: the part given runs from
+// the first night's appearance to the last night's vanishing, and says that
+// it is more than one. Himawari-8 is lit all night in January (the Earth's
+// shadow passes south of it away from the equinoxes), so each night's part
+// runs from the Sun's -6 degrees at dusk to dawn.
+TEST(Passes, APassOfSeveralNightsGivesTheFirstAppearanceAndTheLastVanishing) {
+  const Sgp4Model model = himawari();
+  PassRequest request;
+  request.site = kTokyo;
+  request.from_jd_utc = julian_date(2018, 1, 20, 0);  // 09:00 JST
+  request.to_jd_utc = julian_date(2018, 1, 22, 6);    // 15:00 JST two days on
+  const PassSearch found = find_passes(model, request);
+  ASSERT_EQ(found.passes.size(), 1u);
+  const Pass& p = found.passes[0];
+  ASSERT_TRUE(p.visible);
+  EXPECT_EQ(p.visible_parts, 2);
+  for (const auto& [end, night] : {std::pair{*p.visible_start, 20}, {*p.visible_end, 21}}) {
+    SCOPED_TRACE(night);
+    const auto v = std::get<SatelliteView>(view_satellite(model, kTokyo, end.jd_utc, std::nullopt));
+    EXPECT_TRUE(can_be_seen(v));
+    // At the Sun's -6 degrees, dusk of the first night and dawn of the last.
+    EXPECT_NEAR(v.sun_el_deg, -6.0, 0.01);
+    EXPECT_NEAR(end.jd_utc, julian_date(2018, 1, night, night == 20 ? 8.0 : 21.0), 1.0 / 24.0);
+  }
+}
+
 TEST(Passes, TheSearchAndTheTrackStopWhereTheOrbitDecays) {
   const Sgp4Model model = decaying();
   const double epoch = model.epoch_jd_whole + model.epoch_jd_fraction;

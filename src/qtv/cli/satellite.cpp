@@ -392,14 +392,13 @@ std::string optional_number(const std::optional<double>& v, const char* none) {
 }
 
 // A clock time to the second, the direction from north and the elevation,
-// for the table; dashes where there is none.
-std::string visible_cell(const std::optional<PassPoint>& p) {
+// for the table; dashes where there is none. The date comes in front where
+// it is not the rise's (a pass across midnight, or of days).
+std::string visible_cell(const std::optional<PassPoint>& p, double rise_jd_utc) {
   if (!p) return "         -     -     -";
-  const bunlib::ClockTime t = jst_clock(p->jd_utc);
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(t.hour),
-                static_cast<int>(t.minute), static_cast<int>(t.second));
-  return std::string("  ") + text + fixed(p->direction.az_from_north_deg, 6, 1) +
+  const std::string when = time_text(p->jd_utc, false);
+  const bool same_day = when.substr(0, 10) == time_text(rise_jd_utc, false).substr(0, 10);
+  return "  " + (same_day ? when.substr(11) : when) + fixed(p->direction.az_from_north_deg, 6, 1) +
          fixed(p->direction.el_deg, 6, 1);
 }
 
@@ -474,7 +473,7 @@ std::string passes_text(const Request& r, const std::vector<Pass>& passes) {
         }
         s += p.visible ? "  yes    " : "  no     ";
         s += p.magnitude ? fixed(*p.magnitude, 5, 1) : std::string("    -");
-        s += visible_cell(p.visible_start) + visible_cell(p.visible_end);
+        s += visible_cell(p.visible_start, p.rise.jd_utc) + visible_cell(p.visible_end, p.rise.jd_utc);
         if (p.visible_parts > 1) s += "  (two visible parts)";
         if (p.risen_at_start) s += "  (up at --from)";
         if (p.up_at_end) s += "  (up at --to)";
