@@ -18,13 +18,14 @@
 // boundaries by bisection to 1 ms, so the part appears and vanishes where a
 // second-by-second track would show it (a lit spell shorter than the
 // sampling step between two unseen samples can be missed). A pass rarely
-// has two visible parts (out of the shadow near the horizon while the Sun
-// sets at the site, say); the part given then runs from the first
-// appearance to the last vanishing and `visible_parts` says so. The highest
-// elevation of the part is exact (a pass's elevation rises to its highest
-// point and falls after it); the brightest magnitude is the brightest of
-// the part's moments 1 s apart, both ends included, where the satellite
-// can be seen.
+// has two visible parts (a long pass of a high satellite across the
+// Earth's shadow, a geostationary one up for several nights); the part
+// given then runs from the first appearance to the last vanishing, and
+// `visible_parts` says so. The highest elevation of the part is exact (a
+// pass's elevation rises to its highest point and falls after it; over the
+// whole span where there are two parts); the brightest magnitude is the
+// brightest of the part's moments 1 s apart, both ends included, where the
+// satellite can be seen.
 //
 // The track's instants lie on a grid of whole milliseconds from `from`:
 // from + k * step, counted as integers, so the end is a sample exactly when
