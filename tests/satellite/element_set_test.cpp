@@ -167,10 +167,13 @@ TEST(ElementSetReader, ACatalogueSkipsABadSetAndKeepsTheOthers) {
   };
   const std::vector<Case> cases = {
       {molniya + "BROKEN\n" + kIssLine1 + "\n" + bad_checksum + "\n" + molniya,
-       {13070, 13070}, 4, "BROKEN", "checksum", 25544},
-      {molniya + "NO LINES\n" + iss, {13070, 25544}, 4, "NO LINES", "line 1", std::nullopt},
-      {molniya + "HALF\n" + kIssLine1 + "\n" + molniya, {13070, 13070}, 4, "HALF", "line 2",
+       {13070, 13070},
+       4,
+       "BROKEN",
+       "checksum",
        25544},
+      {molniya + "NO LINES\n" + iss, {13070, 25544}, 4, "NO LINES", "line 1", std::nullopt},
+      {molniya + "HALF\n" + kIssLine1 + "\n" + molniya, {13070, 13070}, 4, "HALF", "line 2", 25544},
       {kIssLine1 + "\n" + bad_checksum + "\n" + molniya, {13070}, 1, "", "checksum", 25544},
   };
   for (const Case& c : cases) {

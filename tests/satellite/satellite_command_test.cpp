@@ -402,9 +402,9 @@ TEST(SatelliteCommand, TheVisiblePartEndsWhereTheTrackEntersTheShadow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
-    const std::vector<std::string> window = {"--site", c.site[0], c.site[1],
-                                             c.site.size() > 2 ? c.site[2] : "0",
-                                             "--from", c.from, "--to", c.to};
+    const std::vector<std::string> window = {
+        "--site", c.site[0], c.site[1], c.site.size() > 2 ? c.site[2] : "0",
+        "--from", c.from,    "--to",    c.to};
     const auto args = with(iss_over_tokyo("passes"), window);
     const CommandRun csv = run(with(args, {"--format", "csv"}), folder);
     ASSERT_EQ(csv.status, 0) << csv.err;
@@ -483,11 +483,14 @@ TEST(SatelliteCommand, ACatalogueWithABadSetServesTheGoodOnes) {
     std::string ja, en;  // a part of the one line on standard error
   };
   const std::vector<Case> cases = {
-      {"checksum.tle", "iss", 0, "checksum.tle 4 行目からの組 «HST» は読めないので飛ばします (5 行目 checksum",
+      {"checksum.tle", "iss", 0,
+       "checksum.tle 4 行目からの組 «HST» は読めないので飛ばします (5 行目 checksum",
        "checksum.tle: the set at line 4, \"HST\", does not read and is skipped (line 5 checksum"},
-      {"half.tle", "25544", 0, "half.tle 4 行目からの組 «HST» は読めないので飛ばします (6 行目 line 2",
+      {"half.tle", "25544", 0,
+       "half.tle 4 行目からの組 «HST» は読めないので飛ばします (6 行目 line 2",
        "half.tle: the set at line 4, \"HST\", does not read and is skipped (line 6 line 2"},
-      {"checksum.tle", "hst", 1, "checksum.tle 5 行目 (checksum)", "checksum.tle line 5 (checksum)"},
+      {"checksum.tle", "hst", 1, "checksum.tle 5 行目 (checksum)",
+       "checksum.tle line 5 (checksum)"},
       {"half.tle", "20580", 1, "half.tle 6 行目 (line 2)", "half.tle line 6 (line 2)"},
   };
   for (const Case& c : cases) {
@@ -520,11 +523,14 @@ TEST(SatelliteCommand, StaleElementsAreDistrustedFirst) {
     bool no_pass;
   };
   const std::vector<Case> cases = {
-      {"2018-01-21T17:00", "2018-02-10T23:00", "21 日では低い軌道でおよそ 200 km、通過の時刻は約 30 秒",
+      {"2018-01-21T17:00", "2018-02-10T23:00",
+       "21 日では低い軌道でおよそ 200 km、通過の時刻は約 30 秒",
        "at 21 days perhaps 200 km for a low orbit, the pass times about 30 s off", false},
-      {"2018-02-20T17:00", "2018-02-20T23:00", "31 日では低い軌道でおよそ 400 km、通過の時刻は約 1 分",
+      {"2018-02-20T17:00", "2018-02-20T23:00",
+       "31 日では低い軌道でおよそ 400 km、通過の時刻は約 1 分",
        "at 31 days perhaps 400 km for a low orbit, the pass times about 1 min off", true},
-      {"2026-12-14T17:00", "2026-12-14T19:00", "3250 日では 1000 km を超え、位置も通過の時刻も意味がありません",
+      {"2026-12-14T17:00", "2026-12-14T19:00",
+       "3250 日では 1000 km を超え、位置も通過の時刻も意味がありません",
        "at 3250 days it is over 1000 km, and the positions and the pass times mean nothing", true},
   };
   for (const Case& c : cases) {

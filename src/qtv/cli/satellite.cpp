@@ -193,23 +193,24 @@ Text stale_warning(double epoch, double days) {
                          " days away: the positions cannot be trusted. "};
   const double km = rough_error_km(days);
   if (km >= kMeaninglessKm) {
-    return {head.ja + "ずれは元期から 1 日に数 km ずつ増え、しだいに速く増えます。" + n +
-                " 日では 1000 km を超え、位置も通過の時刻も意味がありません。近い元期の要素を使ってください",
-            head.en + "Their error grows by a few km a day from the epoch, and faster later; at " +
-                n + " days it is over 1000 km, and the positions and the pass times mean nothing. "
-                "Use elements of a nearer epoch"};
+    return {
+        head.ja + "ずれは元期から 1 日に数 km ずつ増え、しだいに速く増えます。" + n +
+            " 日では 1000 km を超え、位置も通過の時刻も意味がありません。近い元期の要素を使ってください",
+        head.en + "Their error grows by a few km a day from the epoch, and faster later; at " + n +
+            " days it is over 1000 km, and the positions and the pass times mean nothing. "
+            "Use elements of a nearer epoch"};
   }
   // The time a low satellite takes over the error, at about 7.5 km/s.
   const double seconds = km / 7.5;
   const bool in_seconds = std::stol(rough(seconds)) < 60;
-  const std::string ja_time = in_seconds ? "約 " + rough(seconds) + " 秒"
-                                             : "約 " + rough(seconds / 60.0) + " 分";
-  const std::string en_time = in_seconds ? "about " + rough(seconds) + " s"
-                                             : "about " + rough(seconds / 60.0) + " min";
+  const std::string ja_time =
+      in_seconds ? "約 " + rough(seconds) + " 秒" : "約 " + rough(seconds / 60.0) + " 分";
+  const std::string en_time =
+      in_seconds ? "about " + rough(seconds) + " s" : "about " + rough(seconds / 60.0) + " min";
   return {head.ja + "ずれは元期から 1 日に数 km ずつ増え、しだいに速く増えます。" + n +
               " 日では低い軌道でおよそ " + rough(km) + " km、通過の時刻は" + ja_time + "ずれます",
-          head.en + "Their error grows by a few km a day from the epoch, and faster later; at " + n +
-              " days perhaps " + rough(km) + " km for a low orbit, the pass times " + en_time +
+          head.en + "Their error grows by a few km a day from the epoch, and faster later; at " +
+              n + " days perhaps " + rough(km) + " km for a low orbit, the pass times " + en_time +
               " off"};
 }
 
@@ -314,8 +315,9 @@ Request read_request(const SatelliteOptions& o, const SatelliteContext& c,
             ? (bad.catalogue_number ? std::to_string(*bad.catalogue_number) : std::string("?"))
             : bad.name;
     const ElementSetError& e = bad.error;
-    write_line(c, {"警告: " + o.tle + " " + line + " 行目からの組 «" + name + "» は読めないので飛ばします (" +
-                       std::to_string(e.line) + " 行目 " + e.field + ": " + e.message + ")",
+    write_line(c, {"警告: " + o.tle + " " + line + " 行目からの組 «" + name +
+                       "» は読めないので飛ばします (" + std::to_string(e.line) + " 行目 " +
+                       e.field + ": " + e.message + ")",
                    "warning: " + o.tle + ": the set at line " + line + ", \"" + name +
                        "\", does not read and is skipped (line " + std::to_string(e.line) + " " +
                        e.field + ": " + e.message + ")"});
@@ -324,8 +326,9 @@ Request read_request(const SatelliteOptions& o, const SatelliteContext& c,
   const std::size_t sets_of_number =
       chosen.sets_of_number -
       static_cast<std::size_t>(std::count_if(
-          catalogue.skipped.begin(), catalogue.skipped.end(),
-          [&](const SkippedElementSet& bad) { return bad.catalogue_number == r.set.catalogue_number; }));
+          catalogue.skipped.begin(), catalogue.skipped.end(), [&](const SkippedElementSet& bad) {
+            return bad.catalogue_number == r.set.catalogue_number;
+          }));
   if (sets_of_number > 1) {
     const std::string n = std::to_string(sets_of_number);
     const std::string number = std::to_string(r.set.catalogue_number);
@@ -473,7 +476,8 @@ std::string passes_text(const Request& r, const std::vector<Pass>& passes) {
         }
         s += p.visible ? "  yes    " : "  no     ";
         s += p.magnitude ? fixed(*p.magnitude, 5, 1) : std::string("    -");
-        s += visible_cell(p.visible_start, p.rise.jd_utc) + visible_cell(p.visible_end, p.rise.jd_utc);
+        s += visible_cell(p.visible_start, p.rise.jd_utc) +
+             visible_cell(p.visible_end, p.rise.jd_utc);
         if (p.visible_parts > 1) s += "  (two visible parts)";
         if (p.risen_at_start) s += "  (up at --from)";
         if (p.up_at_end) s += "  (up at --to)";
@@ -662,10 +666,12 @@ int run_satellite_passes(const SatelliteOptions& o, SatelliteContext& c) {
     deliver(r, c, passes_text(r, found.passes));
     if (found.passes.empty() && r.stale_days) {
       const std::string n = std::to_string(static_cast<long>(std::round(*r.stale_days)));
-      write_line(c, {"警告: 元期から " + n +
-                         " 日離れたこの要素では通過が見つかりませんでした。実際に通過がないということではありません",
-                     "warning: no pass was found with these elements, " + n +
-                         " days from their epoch; that does not mean the satellite does not pass"});
+      write_line(
+          c,
+          {"警告: 元期から " + n +
+               " 日離れたこの要素では通過が見つかりませんでした。実際に通過がないということではありません",
+           "warning: no pass was found with these elements, " + n +
+               " days from their epoch; that does not mean the satellite does not pass"});
     }
     if (found.error != Sgp4Error::none) warn_stop(c, found.error, found.error_jd_utc);
     return 0;

@@ -341,8 +341,9 @@ std::optional<ElementSetError> read_sets(std::string_view text, Strictness stric
       }
     }
     if (k + 1 >= lines.size() || !is_line(lines[k + 1], '2')) {
-      ElementSetError error{static_cast<long>(k + 2), "line 2",
-                            k + 1 >= lines.size() ? "missing after line 1" : "expected after line 1"};
+      ElementSetError error{
+          static_cast<long>(k + 2), "line 2",
+          k + 1 >= lines.size() ? "missing after line 1" : "expected after line 1"};
       if (!keep_going) return error;
       skip(std::move(error), k);
       k += 1;

@@ -57,11 +57,11 @@ struct Pass {
   PassPoint rise, culmination, set;
   bool risen_at_start = false;  // already up at the window's start: rise is that start
   bool up_at_end = false;       // still up at the window's end: set is that end
-  bool visible = false;  // a visible part exists
+  bool visible = false;         // a visible part exists
   // The visible part: where it appears and vanishes (the first appearance
   // and the last vanishing where there are two parts).
   std::optional<PassPoint> visible_start, visible_end;
-  int visible_parts = 0;                 // 0, 1, or 2 for two or more
+  int visible_parts = 0;  // 0, 1, or 2 for two or more
   std::optional<double> visible_max_el_deg;
   std::optional<double> magnitude;  // brightest while visible, with a standard magnitude
 };
