@@ -478,7 +478,7 @@ std::string passes_text(const Request& r, const std::vector<Pass>& passes) {
         s += p.magnitude ? fixed(*p.magnitude, 5, 1) : std::string("    -");
         s += visible_cell(p.visible_start, p.rise.jd_utc) +
              visible_cell(p.visible_end, p.rise.jd_utc);
-        if (p.visible_parts > 1) s += "  (two visible parts)";
+        if (p.visible_parts > 1) s += "  (" + std::to_string(p.visible_parts) + " visible parts)";
         if (p.risen_at_start) s += "  (up at --from)";
         if (p.up_at_end) s += "  (up at --to)";
         s += "\r\n";

@@ -61,7 +61,7 @@ struct Pass {
   // The visible part: where it appears and vanishes (the first appearance
   // and the last vanishing where there are two parts).
   std::optional<PassPoint> visible_start, visible_end;
-  int visible_parts = 0;  // 0, 1, or 2 for two or more
+  int visible_parts = 0;  // how many separate parts are seen (0: none)
   std::optional<double> visible_max_el_deg;
   std::optional<double> magnitude;  // brightest while visible, with a standard magnitude
 };
