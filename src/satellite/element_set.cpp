@@ -289,8 +289,13 @@ std::variant<ElementSet, ElementSetError> parse_element_lines(std::string_view l
   return set;
 }
 
-std::variant<std::vector<ElementSet>, ElementSetError> parse_element_sets(std::string_view text,
-                                                                          Strictness strictness) {
+namespace {
+
+// Reads the sets of a text into `out`. With `keep_going` a bad set is noted
+// in `out.skipped` and the reading goes on; without, the first error ends
+// it and is returned.
+std::optional<ElementSetError> read_sets(std::string_view text, Strictness strictness,
+                                         bool keep_going, ElementCatalogue& out) {
   std::vector<std::string_view> lines;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
@@ -304,37 +309,72 @@ std::variant<std::vector<ElementSet>, ElementSetError> parse_element_sets(std::s
   const auto is_line = [](std::string_view line, char tag) {
     return line.size() >= 2 && line[0] == tag && line[1] == ' ';
   };
-  std::vector<ElementSet> sets;
+  const auto number_of = [&](std::size_t k) -> std::optional<long> {
+    if (k >= lines.size() || !is_line(lines[k], '1')) return std::nullopt;
+    return read_catalogue_number(columns(lines[k], 3, 7));
+  };
   std::size_t k = 0;
   while (k < lines.size()) {
     if (all_blank(lines[k]) || (strictness == Strictness::lenient && lines[k][0] == '#')) {
       ++k;
       continue;
     }
+    const std::size_t set_start = k;
     std::string_view name;
+    const auto skip = [&](ElementSetError error, std::size_t line1) {
+      out.skipped.push_back(SkippedElementSet{std::move(error), std::string(trim(name)),
+                                              static_cast<long>(set_start + 1), number_of(line1)});
+    };
     // A line 1 starts a two-line set; anything else names the set after it.
     if (!(is_line(lines[k], '1') && k + 1 < lines.size() && is_line(lines[k + 1], '2'))) {
       name = lines[k];
       if (name.size() >= 2 && name[0] == '0' && name[1] == ' ') name.remove_prefix(2);
       ++k;
       if (k >= lines.size() || !is_line(lines[k], '1')) {
-        return ElementSetError{
+        ElementSetError error{
             static_cast<long>(k + 1), "line 1",
             k >= lines.size() ? "missing after the name line" : "expected after the name line"};
+        if (!keep_going) return error;
+        // The name line alone: the next line may begin a set.
+        skip(std::move(error), k);
+        continue;
       }
     }
     if (k + 1 >= lines.size() || !is_line(lines[k + 1], '2')) {
-      return ElementSetError{
+      ElementSetError error{
           static_cast<long>(k + 2), "line 2",
           k + 1 >= lines.size() ? "missing after line 1" : "expected after line 1"};
+      if (!keep_going) return error;
+      skip(std::move(error), k);
+      k += 1;
+      continue;
     }
     auto one =
         parse_element_lines(lines[k], lines[k + 1], name, static_cast<long>(k + 1), strictness);
-    if (auto* error = std::get_if<ElementSetError>(&one)) return *error;
-    sets.push_back(std::move(std::get<ElementSet>(one)));
+    if (auto* error = std::get_if<ElementSetError>(&one)) {
+      if (!keep_going) return *error;
+      skip(std::move(*error), k);
+    } else {
+      out.sets.push_back(std::move(std::get<ElementSet>(one)));
+    }
     k += 2;
   }
-  return sets;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<std::vector<ElementSet>, ElementSetError> parse_element_sets(std::string_view text,
+                                                                          Strictness strictness) {
+  ElementCatalogue read;
+  if (auto error = read_sets(text, strictness, false, read)) return *error;
+  return std::move(read.sets);
+}
+
+ElementCatalogue read_element_catalogue(std::string_view text) {
+  ElementCatalogue read;
+  read_sets(text, Strictness::strict, true, read);
+  return read;
 }
 
 namespace {

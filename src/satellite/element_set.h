@@ -87,6 +87,24 @@ std::variant<ElementSet, ElementSetError> parse_element_lines(
 std::variant<std::vector<ElementSet>, ElementSetError> parse_element_sets(
     std::string_view text, Strictness strictness = Strictness::strict);
 
+// A catalogue read set by set, for users' files of many satellites: a set
+// that does not read (strictly) is skipped and reported, the sets around it
+// kept. After a bad set the reader goes on where the next set can begin: a
+// name line not followed by a line 1 is skipped alone, a line 1 not
+// followed by a line 2 with its name line, a set whose two lines do not
+// read as a whole.
+struct SkippedElementSet {
+  ElementSetError error;
+  std::string name;                      // its name line, trimmed; empty for a two-line set
+  long first_line = 0;                   // its first line (the name line where there is one)
+  std::optional<long> catalogue_number;  // line 1's columns 3-7, where they read as one
+};
+struct ElementCatalogue {
+  std::vector<ElementSet> sets;
+  std::vector<SkippedElementSet> skipped;  // in the text's order
+};
+ElementCatalogue read_element_catalogue(std::string_view text);
+
 // The choice of one satellite's set from a catalogue by what the user
 // typed (`--sat`), blanks around it ignored:
 //   1. a catalogue number (digits, or the five columns in Alpha-5) picks the

@@ -87,21 +87,114 @@ std::optional<PassPoint> highest(ElevationProbe& probe, double a, double b) {
   return d1->el_deg >= d2->el_deg ? PassPoint{x1, *d1} : PassPoint{x2, *d2};
 }
 
-// Visibility and the brightest magnitude over the pass.
+// Whether the satellite can be seen at one instant and stands at or above
+// the pass's limit, through one integrator.
+class SightProbe {
+ public:
+  SightProbe(const Sgp4Model& model, const PassRequest& request)
+      : model_(model), request_(request) {}
+
+  // No value where the model gives no position.
+  std::optional<SatelliteView> at(double jd) {
+    auto v = view_satellite(model_, request_.site, jd, request_.standard_magnitude, &resonance_);
+    if (std::holds_alternative<Sgp4Error>(v)) return std::nullopt;
+    return std::get<SatelliteView>(v);
+  }
+  bool seen(const SatelliteView& v) const {
+    return can_be_seen(v) && v.direction.el_deg >= request_.min_el_deg;
+  }
+
+ private:
+  const Sgp4Model& model_;
+  const PassRequest& request_;
+  ResonanceState resonance_;
+};
+
+// Bisection for the boundary of the visible part between `inside` (seen)
+// and `outside` (not seen), either order in time; the point returned is
+// seen, within 1 ms of the boundary.
+std::optional<PassPoint> sight_boundary(SightProbe& probe, double inside, double outside) {
+  auto at_inside = probe.at(inside);
+  if (!at_inside) return std::nullopt;
+  while (std::fabs(inside - outside) > kPrecision) {
+    const double m = 0.5 * (inside + outside);
+    const auto v = probe.at(m);
+    if (!v) return std::nullopt;
+    if (probe.seen(*v)) {
+      inside = m;
+      at_inside = v;
+    } else {
+      outside = m;
+    }
+  }
+  return PassPoint{inside, at_inside->direction};
+}
+
+// The visible part of the pass, its highest elevation and its brightest
+// magnitude.
 void judge_visibility(const Sgp4Model& model, const PassRequest& request, Pass& pass) {
-  std::vector<double> moments = {pass.rise.jd_utc, pass.culmination.jd_utc, pass.set.jd_utc};
+  std::vector<double> moments = {pass.rise.jd_utc};
   for (double t = pass.rise.jd_utc + 10.0 * kSecond; t < pass.set.jd_utc; t += 10.0 * kSecond) {
     moments.push_back(t);
   }
-  ResonanceState resonance;
+  moments.push_back(pass.set.jd_utc);
+  moments.insert(std::upper_bound(moments.begin(), moments.end(), pass.culmination.jd_utc),
+                 pass.culmination.jd_utc);
+
+  SightProbe probe(model, request);
+  std::vector<bool> seen;
   for (double t : moments) {
-    const auto v = view_satellite(model, request.site, t, request.standard_magnitude, &resonance);
-    const auto* view = std::get_if<SatelliteView>(&v);
-    if (view == nullptr || !can_be_seen(*view)) continue;
-    pass.visible = true;
-    if (view->magnitude && (!pass.magnitude || *view->magnitude < *pass.magnitude)) {
-      pass.magnitude = view->magnitude;
-    }
+    const auto v = probe.at(t);
+    seen.push_back(v && probe.seen(*v));
+  }
+  const auto first = std::find(seen.begin(), seen.end(), true);
+  if (first == seen.end()) return;
+  const auto last = std::find(seen.rbegin(), seen.rend(), true);
+  const std::size_t i = static_cast<std::size_t>(first - seen.begin());
+  const std::size_t j = seen.size() - 1 - static_cast<std::size_t>(last - seen.rbegin());
+  int parts = 0;
+  for (std::size_t k = i; k <= j; ++k) {
+    if (seen[k] && (k == i || !seen[k - 1])) ++parts;
+  }
+
+  // Two separate parts (rare) are given as one, from the first appearance
+  // to the last vanishing; `visible_parts` tells the reader.
+  const auto start =
+      i == 0 ? std::optional<PassPoint>() : sight_boundary(probe, moments[i], moments[i - 1]);
+  const auto end = j + 1 == moments.size() ? std::optional<PassPoint>()
+                                           : sight_boundary(probe, moments[j], moments[j + 1]);
+  const auto at_sample = [&](double t) -> std::optional<PassPoint> {
+    const auto v = probe.at(t);
+    if (!v) return std::nullopt;
+    return PassPoint{t, v->direction};
+  };
+  pass.visible_start = i == 0 ? at_sample(moments[0]) : start;
+  pass.visible_end = j + 1 == moments.size() ? at_sample(moments[j]) : end;
+  if (!pass.visible_start || !pass.visible_end) {
+    // The model stopped inside the pass: no part can be told.
+    pass.visible_start.reset();
+    pass.visible_end.reset();
+    return;
+  }
+  pass.visible = true;
+  pass.visible_parts = parts;
+
+  // The elevation climbs to the highest point and falls after it.
+  const double a = pass.visible_start->jd_utc;
+  const double b = pass.visible_end->jd_utc;
+  pass.visible_max_el_deg =
+      pass.culmination.jd_utc >= a && pass.culmination.jd_utc <= b
+          ? pass.culmination.direction.el_deg
+          : std::max(pass.visible_start->direction.el_deg, pass.visible_end->direction.el_deg);
+
+  if (!request.standard_magnitude) return;
+  std::vector<double> bright = {a};
+  for (double t = a + kSecond; t < b; t += kSecond) bright.push_back(t);
+  bright.push_back(b);
+  for (double t : bright) {
+    const auto v = probe.at(t);
+    if (!v || !probe.seen(*v) || !v->magnitude) continue;
+    if (!pass.magnitude || *v->magnitude < *pass.magnitude) pass.magnitude = v->magnitude;
   }
 }
 

@@ -10,10 +10,22 @@
 // around the highest sample. Elevations are geometric (no refraction, which
 // raises a satellite on the horizon by about half a degree).
 //
-// A pass is visible when, at some moment of it (sampled every 10 s, and at
-// rise, highest point and set), the satellite can be seen (`can_be_seen`:
-// sunlit, not below the horizon, the Sun below -6 degrees at the site). Its
-// magnitude is the brightest estimated at those moments.
+// The visible part of a pass is where the satellite can be seen
+// (`can_be_seen`: sunlit, the penumbra counting as lit, not below the
+// horizon, the Sun below -6 degrees at the site) and stands at or above the
+// limit. The pass is sampled every 10 s (and at rise, highest point and
+// set); the first and the last sample seen are carried out to the
+// boundaries by bisection to 1 ms, so the part appears and vanishes where a
+// second-by-second track would show it (a lit spell shorter than the
+// sampling step between two unseen samples can be missed). A pass rarely
+// has two visible parts (a long pass of a high satellite across the
+// Earth's shadow, a geostationary one up for several nights); the part
+// given then runs from the first appearance to the last vanishing, and
+// `visible_parts` says so. The highest elevation of the part is exact (a
+// pass's elevation rises to its highest point and falls after it; over the
+// whole span where there are two parts); the brightest magnitude is the
+// brightest of the part's moments 1 s apart, both ends included, where the
+// satellite can be seen.
 //
 // The track's instants lie on a grid of whole milliseconds from `from`:
 // from + k * step, counted as integers, so the end is a sample exactly when
@@ -45,7 +57,12 @@ struct Pass {
   PassPoint rise, culmination, set;
   bool risen_at_start = false;  // already up at the window's start: rise is that start
   bool up_at_end = false;       // still up at the window's end: set is that end
-  bool visible = false;
+  bool visible = false;         // a visible part exists
+  // The visible part: where it appears and vanishes (the first appearance
+  // and the last vanishing where there are two parts).
+  std::optional<PassPoint> visible_start, visible_end;
+  int visible_parts = 0;  // how many separate parts are seen (0: none)
+  std::optional<double> visible_max_el_deg;
   std::optional<double> magnitude;  // brightest while visible, with a standard magnitude
 };
 

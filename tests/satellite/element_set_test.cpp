@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -146,6 +147,48 @@ TEST(ElementSetReader, RefusalsNameTheLineAndTheField) {
     EXPECT_EQ(error->line, c.line) << c.text;
     EXPECT_EQ(error->field, c.field) << c.text << "\n" << error->message;
     EXPECT_FALSE(error->message.empty());
+  }
+}
+
+// A catalogue keeps its good sets around a bad one and names the bad one:
+// its first line, its name and its number where line 1 gives it; the
+// reading resumes where the next set can begin.
+TEST(ElementSetReader, ACatalogueSkipsABadSetAndKeepsTheOthers) {
+  std::string bad_checksum = kIssLine2;
+  bad_checksum[68] = '5';
+  const std::string iss = "ISS (ZARYA)\n" + kIssLine1 + "\n" + kIssLine2 + "\n";
+  const std::string molniya = "MOLNIYA 1-53\n" + kMolniyaLine1 + "\n" + kMolniyaLine2 + "\n";
+  struct Case {
+    std::string text;
+    std::vector<long> good;  // catalogue numbers of the sets kept
+    long first_line;         // of the skipped set
+    std::string name, field;
+    std::optional<long> number;
+  };
+  const std::vector<Case> cases = {
+      {molniya + "BROKEN\n" + kIssLine1 + "\n" + bad_checksum + "\n" + molniya,
+       {13070, 13070},
+       4,
+       "BROKEN",
+       "checksum",
+       25544},
+      {molniya + "NO LINES\n" + iss, {13070, 25544}, 4, "NO LINES", "line 1", std::nullopt},
+      {molniya + "HALF\n" + kIssLine1 + "\n" + molniya, {13070, 13070}, 4, "HALF", "line 2", 25544},
+      {kIssLine1 + "\n" + bad_checksum + "\n" + molniya, {13070}, 1, "", "checksum", 25544},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const qtv::observing::ElementCatalogue read = qtv::observing::read_element_catalogue(c.text);
+    std::vector<long> good;
+    for (const ElementSet& s : read.sets) good.push_back(s.catalogue_number);
+    EXPECT_EQ(good, c.good);
+    ASSERT_EQ(read.skipped.size(), 1u);
+    EXPECT_EQ(read.skipped[0].first_line, c.first_line);
+    EXPECT_EQ(read.skipped[0].name, c.name);
+    EXPECT_EQ(read.skipped[0].error.field, c.field);
+    EXPECT_EQ(read.skipped[0].catalogue_number, c.number);
+    // The strict reader of a whole file still stops at the fault.
+    EXPECT_TRUE(std::holds_alternative<ElementSetError>(parse_element_sets(c.text)));
   }
 }
 

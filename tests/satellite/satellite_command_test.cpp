@@ -88,9 +88,12 @@ TEST(SatelliteCommand, PassesInThreeFormats) {
   EXPECT_EQ(count(json.out, "\"rise\": {\"time\": \"2018-01-21T"), 4);
   EXPECT_EQ(count(json.out, "\"culmination\": {"), 4);
   EXPECT_EQ(count(json.out, "\"set\": {"), 4);
+  // Rise, highest point and set of four passes, and both ends of the one
+  // visible part.
   for (const char* key : {"\"az_from_east_deg\": ", "\"az_from_north_deg\": ", "\"el_deg\": "}) {
-    EXPECT_EQ(count(json.out, key), 12) << key;
+    EXPECT_EQ(count(json.out, key), 12 + 2) << key;
   }
+  EXPECT_EQ(count(json.out, "\"visible_start\": null"), 3);
   EXPECT_EQ(count(json.out, "\"visible\": true, \"magnitude\": -"), 1);
   EXPECT_EQ(count(json.out, "\"visible\": false, \"magnitude\": null"), 3);
 
@@ -227,10 +230,14 @@ TEST(SatelliteCommand, PassesCutByTheWindowAreMarked) {
               "rise_time,rise_az_from_east_deg,rise_az_from_north_deg,rise_el_deg,culmination_time,"
               "culmination_az_from_east_deg,culmination_az_from_north_deg,culmination_el_deg,"
               "set_time,set_az_from_east_deg,set_az_from_north_deg,set_el_deg,visible,magnitude,"
-              "rise_truncated,set_truncated");
+              "rise_truncated,set_truncated,"
+              "visible_start_time,visible_start_az_from_east_deg,visible_start_az_from_north_deg,"
+              "visible_start_el_deg,visible_end_time,visible_end_az_from_east_deg,"
+              "visible_end_az_from_north_deg,visible_end_el_deg,visible_max_el_deg,"
+              "brightest_magnitude");
     std::vector<std::pair<bool, bool>> marks;
     for (const auto& row : csv_rows(csv.out)) {
-      ASSERT_EQ(row.size(), 16u);
+      ASSERT_EQ(row.size(), 26u);
       marks.emplace_back(row[14] == "true", row[15] == "true");
     }
     EXPECT_EQ(marks, c.truncated);
@@ -368,6 +375,189 @@ TEST(SatelliteCommand, TheSatelliteByWholeNamePartOrNumberAndTheSetNearestTheWin
                               "2018-01-21T06:33:15+09:00 の組を使います"),
             std::string::npos)
       << ja_epoch.err;
+}
+
+// Seconds of the day of a time column, "2018-01-21T18:43:26+09:00".
+int clock_seconds(const std::string& time) {
+  return std::stoi(time.substr(11, 2)) * 3600 + std::stoi(time.substr(14, 2)) * 60 +
+         std::stoi(time.substr(17, 2));
+}
+
+// The visible part of a pass against the track second by second: it
+// appears where the satellite is first seen and vanishes where the track's
+// `sunlit` turns false, within the second; its brightest magnitude is the
+// brightest the track shows over it, and `magnitude` keeps that value.
+TEST(SatelliteCommand, TheVisiblePartEndsWhereTheTrackEntersTheShadow) {
+  qtv_test::TempFolder folder;
+  struct Case {
+    std::vector<std::string> site;
+    std::string from, to;
+    std::string appears, vanishes;  // JST, to the second
+  };
+  const std::vector<Case> cases = {
+      // Low in the south from rise, into the shadow at 13 degrees below its highest point.
+      {{"139.69", "35.69"}, "2018-01-21T17:00", "2018-01-21T19:00", "18:41:41", "18:43:26"},
+      // The nearly overhead pass of the README, in the shadow while still low in the south-west.
+      {{"139.74", "35.68", "40"}, "2018-01-22T19:20", "2018-01-22T19:40", "19:24:47", "19:26:37"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    const std::vector<std::string> window = {
+        "--site", c.site[0], c.site[1], c.site.size() > 2 ? c.site[2] : "0",
+        "--from", c.from,    "--to",    c.to};
+    const auto args = with(iss_over_tokyo("passes"), window);
+    const CommandRun csv = run(with(args, {"--format", "csv"}), folder);
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const auto rows = csv_rows(csv.out);
+    ASSERT_EQ(rows.size(), 1u) << csv.out;
+    const auto& p = rows[0];
+    ASSERT_EQ(p.size(), 26u);
+    EXPECT_EQ(p[12], "true");
+    EXPECT_EQ(p[16].substr(11, 8), c.appears);
+    EXPECT_EQ(p[20].substr(11, 8), c.vanishes);
+    EXPECT_EQ(p[13], p[25]);  // magnitude is the brightest magnitude
+    // The highest elevation of the part is at its end, where it is cut off rising.
+    EXPECT_EQ(p[24], p[23]);
+
+    // The track second by second from rise to set.
+    const CommandRun track =
+        run(with(with(iss_over_tokyo("track"), window),
+                 {"--from", p[0], "--to", p[8], "--every", "1", "--format", "csv"}),
+            folder);
+    ASSERT_EQ(track.status, 0) << track.err;
+    int first_seen = -1, first_shadow = -1;
+    double brightest = 99.0;
+    for (const auto& row : csv_rows(track.out)) {
+      const int t = clock_seconds(row[0]);
+      if (!row[12].empty()) {
+        if (first_seen < 0) first_seen = t;
+        brightest = std::min(brightest, std::stod(row[12]));
+      }
+      if (first_seen >= 0 && first_shadow < 0 && row[7] == "false") first_shadow = t;
+    }
+    ASSERT_GE(first_shadow, 0);
+    // The part is seen at its rounded ends: they lie within the second of
+    // the track's last lit and first shadowed samples.
+    EXPECT_LE(std::abs(clock_seconds(p[16]) - first_seen), 1);
+    EXPECT_GE(clock_seconds(p[20]), first_shadow - 1);
+    EXPECT_LE(clock_seconds(p[20]), first_shadow);
+    // The part's ends fall between the track's whole seconds, where the
+    // ISS brightens by about 0.01 magnitude a second as it nears.
+    EXPECT_LE(std::stod(p[25]), brightest + 1e-9);
+    EXPECT_GT(std::stod(p[25]), brightest - 0.02);
+
+    // JSON: the ends as objects shaped like rise.
+    const CommandRun json = run(with(args, {"--format", "json"}), folder);
+    ASSERT_EQ(json.status, 0);
+    const std::regex end(
+        R"re("visible_end": \{"time": "([^"]+)", "az_from_east_deg": [-0-9.e]+, )re"
+        R"re("az_from_north_deg": [0-9.e]+, "el_deg": [0-9.e]+\})re");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(json.out, m, end)) << json.out;
+    EXPECT_EQ(m[1], p[20]);
+    EXPECT_NE(json.out.find("\"brightest_magnitude\": " + p[25]), std::string::npos);
+
+    // The table: both ends with direction and elevation after the magnitude.
+    const CommandRun table = run(args, folder);
+    EXPECT_NE(table.out.find("  " + c.appears), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("  " + c.vanishes), std::string::npos) << table.out;
+  }
+}
+
+// One bad set in a catalogue: the others are served with a warning that
+// names it, in either language; asking for it is refused for its fault.
+TEST(SatelliteCommand, ACatalogueWithABadSetServesTheGoodOnes) {
+  qtv_test::TempFolder folder;
+  const std::string real = qtv_test::read_file(kElementFile);
+  std::string checksum = real;
+  checksum[checksum.find("1 20580") + 68] = '0';  // HST's line 1, at line 5
+  folder.write("checksum.tle", checksum);
+  std::string half = real;
+  const std::size_t hst2 = half.find("2 20580");
+  half.erase(hst2, half.find('\n', hst2) + 1 - hst2);  // HST without its line 2
+  folder.write("half.tle", half);
+
+  struct Case {
+    std::string tle, sat;
+    int status;
+    std::string ja, en;  // a part of the one line on standard error
+  };
+  const std::vector<Case> cases = {
+      {"checksum.tle", "iss", 0,
+       "checksum.tle 4 行目からの組 «HST» は読めないので飛ばします (5 行目 checksum",
+       "checksum.tle: the set at line 4, \"HST\", does not read and is skipped (line 5 checksum"},
+      {"half.tle", "25544", 0,
+       "half.tle 4 行目からの組 «HST» は読めないので飛ばします (6 行目 line 2",
+       "half.tle: the set at line 4, \"HST\", does not read and is skipped (line 6 line 2"},
+      {"checksum.tle", "hst", 1, "checksum.tle 5 行目 (checksum)",
+       "checksum.tle line 5 (checksum)"},
+      {"half.tle", "20580", 1, "half.tle 6 行目 (line 2)", "half.tle line 6 (line 2)"},
+  };
+  for (const Case& c : cases) {
+    for (const bool english : {false, true}) {
+      SCOPED_TRACE(c.tle + " " + c.sat + (english ? " en" : " ja"));
+      auto args = with(iss_over_tokyo("passes"), {"--tle", c.tle, "--sat", c.sat});
+      if (english) args = with(args, {"--lang", "en"});
+      const CommandRun r = run(args, folder);
+      EXPECT_EQ(r.status, c.status);
+      EXPECT_EQ(count(r.err, "\n"), 1) << r.err;
+      EXPECT_NE(r.err.find(english ? c.en : c.ja), std::string::npos) << r.err;
+      if (c.status == 0) {
+        EXPECT_NE(r.out.find("# ISS (ZARYA)  25544"), std::string::npos) << r.out;
+        EXPECT_EQ(count(r.out, "\r\n2018-01-21 "), 4);
+      } else {
+        EXPECT_EQ(r.out, "");
+      }
+    }
+  }
+}
+
+// Elements far from their epoch: the first line on standard error says the
+// positions cannot be trusted and by about how much; an empty list says
+// that these elements found no pass.
+TEST(SatelliteCommand, StaleElementsAreDistrustedFirst) {
+  qtv_test::TempFolder folder;
+  struct Case {
+    std::string from, to;
+    std::string ja, en;  // parts of the first line
+    bool no_pass;
+  };
+  const std::vector<Case> cases = {
+      {"2018-01-21T17:00", "2018-02-10T23:00",
+       "21 日では低い軌道でおよそ 200 km、通過の時刻は約 30 秒",
+       "at 21 days perhaps 200 km for a low orbit, the pass times about 30 s off", false},
+      {"2018-02-20T17:00", "2018-02-20T23:00",
+       "31 日では低い軌道でおよそ 400 km、通過の時刻は約 1 分",
+       "at 31 days perhaps 400 km for a low orbit, the pass times about 1 min off", true},
+      {"2026-12-14T17:00", "2026-12-14T19:00",
+       "3250 日では 1000 km を超え、位置も通過の時刻も意味がありません",
+       "at 3250 days it is over 1000 km, and the positions and the pass times mean nothing", true},
+  };
+  for (const Case& c : cases) {
+    for (const bool english : {false, true}) {
+      SCOPED_TRACE(c.from + (english ? " en" : " ja"));
+      auto args = with(iss_over_tokyo("passes"), {"--from", c.from, "--to", c.to});
+      if (english) args = with(args, {"--lang", "en"});
+      const CommandRun r = run(args, folder);
+      ASSERT_EQ(r.status, 0) << r.err;
+      const std::string first = r.err.substr(0, r.err.find('\n'));
+      EXPECT_NE(first.find(english ? "the positions cannot be trusted" : "位置は信用できません"),
+                std::string::npos)
+          << first;
+      EXPECT_NE(first.find(english ? c.en : c.ja), std::string::npos) << first;
+      EXPECT_EQ(r.out.find("\r\n2018-") == std::string::npos &&
+                    r.out.find("\r\n2026-") == std::string::npos,
+                c.no_pass);
+      EXPECT_EQ(r.out.find("# no pass found with these elements") != std::string::npos, c.no_pass);
+      EXPECT_EQ(count(r.err, "\n"), c.no_pass ? 2 : 1) << r.err;
+      if (c.no_pass) {
+        EXPECT_NE(r.err.find(english ? "no pass was found with these elements"
+                                     : "この要素では通過が見つかりませんでした"),
+                  std::string::npos)
+            << r.err;
+      }
+    }
+  }
 }
 
 struct Refusal {

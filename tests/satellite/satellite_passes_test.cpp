@@ -108,15 +108,33 @@ TEST(Passes, VisibleOnlyWithTheSatelliteLitAboveTheHorizonInADarkSky) {
     for (const Pass& p : found.passes) {
       bool seen = false;
       double brightest = 99.0;
+      double first_seen = 0.0, last_seen = 0.0;
       for (double t = p.rise.jd_utc; t <= p.set.jd_utc; t += 2.0 * kSecond) {
         const auto v = std::get<SatelliteView>(view_satellite(model, kTokyo, t, -1.8));
         if (v.sunlit && v.sun_el_deg < -6.0 && v.direction.el_deg >= 0.0) {
+          if (!seen) first_seen = t;
+          last_seen = t;
           seen = true;
           brightest = std::min(brightest, *v.magnitude);
         }
       }
       EXPECT_EQ(p.visible, seen) << p.rise.jd_utc;
+      EXPECT_EQ(p.visible_start.has_value(), seen);
+      EXPECT_EQ(p.visible_end.has_value(), seen);
       if (p.visible) {
+        // The part's ends lie within the scan's step outside its first and
+        // last moments seen, and it is seen there.
+        EXPECT_LE(p.visible_start->jd_utc, first_seen + 1e-3 * kSecond);
+        EXPECT_GT(p.visible_start->jd_utc, first_seen - 2.0 * kSecond);
+        EXPECT_GE(p.visible_end->jd_utc, last_seen - 1e-3 * kSecond);
+        EXPECT_LT(p.visible_end->jd_utc, last_seen + 2.0 * kSecond);
+        for (const PassPoint* end : {&*p.visible_start, &*p.visible_end}) {
+          const auto v =
+              std::get<SatelliteView>(view_satellite(model, kTokyo, end->jd_utc, std::nullopt));
+          EXPECT_TRUE(can_be_seen(v)) << end->jd_utc;
+        }
+        EXPECT_EQ(p.visible_parts, 1);
+        EXPECT_LE(*p.visible_max_el_deg, p.culmination.direction.el_deg);
         ++visible;
         ASSERT_TRUE(p.magnitude.has_value());
         EXPECT_NEAR(*p.magnitude, brightest, 0.1);
@@ -148,6 +166,32 @@ TEST(Passes, AGeostationarySatelliteNeverSets) {
 Sgp4Model decaying() {
   return model_of("", "1 28872U 05037B   05333.02012661  .25992681  00000-0  24476-3 0  1534",
                   "2 28872  96.4736 157.9986 0303955 244.0492 110.6523 16.46015938 10708");
+}
+
+// A pass of days has a visible part each night: the part given runs from
+// the first night's appearance to the last night's vanishing, and says that
+// it is more than one. Himawari-8 is lit all night in January (the Earth's
+// shadow passes south of it away from the equinoxes), so each night's part
+// runs from the Sun's -6 degrees at dusk to dawn.
+TEST(Passes, APassOfSeveralNightsGivesTheFirstAppearanceAndTheLastVanishing) {
+  const Sgp4Model model = himawari();
+  PassRequest request;
+  request.site = kTokyo;
+  request.from_jd_utc = julian_date(2018, 1, 20, 0);  // 09:00 JST
+  request.to_jd_utc = julian_date(2018, 1, 22, 6);    // 15:00 JST two days on
+  const PassSearch found = find_passes(model, request);
+  ASSERT_EQ(found.passes.size(), 1u);
+  const Pass& p = found.passes[0];
+  ASSERT_TRUE(p.visible);
+  EXPECT_EQ(p.visible_parts, 2);
+  for (const auto& [end, night] : {std::pair{*p.visible_start, 20}, {*p.visible_end, 21}}) {
+    SCOPED_TRACE(night);
+    const auto v = std::get<SatelliteView>(view_satellite(model, kTokyo, end.jd_utc, std::nullopt));
+    EXPECT_TRUE(can_be_seen(v));
+    // At the Sun's -6 degrees, dusk of the first night and dawn of the last.
+    EXPECT_NEAR(v.sun_el_deg, -6.0, 0.01);
+    EXPECT_NEAR(end.jd_utc, julian_date(2018, 1, night, night == 20 ? 8.0 : 21.0), 1.0 / 24.0);
+  }
 }
 
 TEST(Passes, TheSearchAndTheTrackStopWhereTheOrbitDecays) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtv/cli/satellite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -138,6 +139,7 @@ struct Request {
   std::optional<double> std_mag;
   Format format = Format::records;
   std::optional<fs::path> output;
+  std::optional<double> stale_days;  // the window's farthest day from the epoch, when stale
 };
 
 Format read_format(const SatelliteOptions& o, bool trajectory_allowed) {
@@ -167,6 +169,53 @@ std::string read_whole_file(const fs::path& path, const std::string& shown) {
   bytes << in.rdbuf();
   if (in.bad()) throw FileError({shown + ": 読めません", shown + ": cannot be read"});
   return bytes.str();
+}
+
+// How far positions from elements `days` from their epoch may be off, for
+// a low orbit such as the ISS's: about 2 km a day from the epoch (the fit
+// and the model), and the drag, whose half-derivative of the mean motion a
+// set gives and which the Sun's activity changes by half or more, adds
+// along the track about 0.4 km times the square of the days (half the ISS's
+// drag term of 2e-5 rev/day^2 wrong, over its 42 600 km orbit). Manoeuvres
+// (the ISS is reboosted every few weeks) are not in the elements at all.
+// Higher orbits drift less. Rough figures, to say how little to trust.
+double rough_error_km(double days) { return 2.0 * days + 0.4 * days * days; }
+// Beyond this the figures mean nothing.
+constexpr double kMeaninglessKm = 1000.0;
+
+// One significant figure, for rough figures.
+std::string rough(double v) {
+  const double unit = std::pow(10.0, std::floor(std::log10(v)));
+  return std::to_string(static_cast<long>(std::round(v / unit) * unit));
+}
+
+Text stale_warning(double epoch, double days) {
+  const std::string n = std::to_string(static_cast<long>(std::round(days)));
+  const Text head = {"警告: 要素の元期 " + time_text(epoch, true) + " から " + n +
+                         " 日離れているので、位置は信用できません。",
+                     "warning: the elements' epoch " + time_text(epoch, true) + " is " + n +
+                         " days away: the positions cannot be trusted. "};
+  const double km = rough_error_km(days);
+  if (km >= kMeaninglessKm) {
+    return {
+        head.ja + "ずれは元期から 1 日に数 km ずつ増え、しだいに速く増えます。" + n +
+            " 日では 1000 km を超え、位置も通過の時刻も意味がありません。近い元期の要素を使ってください",
+        head.en + "Their error grows by a few km a day from the epoch, and faster later; at " + n +
+            " days it is over 1000 km, and the positions and the pass times mean nothing. "
+            "Use elements of a nearer epoch"};
+  }
+  // The time a low satellite takes over the error, at about 7.5 km/s.
+  const double seconds = km / 7.5;
+  const bool in_seconds = std::stol(rough(seconds)) < 60;
+  const std::string ja_time =
+      in_seconds ? "約 " + rough(seconds) + " 秒" : "約 " + rough(seconds / 60.0) + " 分";
+  const std::string en_time =
+      in_seconds ? "about " + rough(seconds) + " s" : "about " + rough(seconds / 60.0) + " min";
+  return {head.ja + "ずれは元期から 1 日に数 km ずつ増え、しだいに速く増えます。" + n +
+              " 日では低い軌道でおよそ " + rough(km) + " km、通過の時刻は" + ja_time + "ずれます",
+          head.en + "Their error grows by a few km a day from the epoch, and faster later; at " +
+              n + " days perhaps " + rough(km) + " km for a low orbit, the pass times " + en_time +
+              " off"};
 }
 
 Request read_request(const SatelliteOptions& o, const SatelliteContext& c,
@@ -205,14 +254,31 @@ Request read_request(const SatelliteOptions& o, const SatelliteContext& c,
 
   const fs::path tle = command_line::path_in_folder(c.folder, fs::path(o.tle));
   const std::string text = read_whole_file(tle, o.tle);
-  const auto parsed = parse_element_sets(text);
-  if (const auto* e = std::get_if<ElementSetError>(&parsed)) {
-    throw FileError(
-        {o.tle + " " + std::to_string(e->line) + " 行目 (" + e->field + "): " + e->message,
-         o.tle + " line " + std::to_string(e->line) + " (" + e->field + "): " + e->message});
+  const ElementCatalogue catalogue = read_element_catalogue(text);
+  const auto file_error = [&](const ElementSetError& e) {
+    return FileError(
+        {o.tle + " " + std::to_string(e.line) + " 行目 (" + e.field + "): " + e.message,
+         o.tle + " line " + std::to_string(e.line) + " (" + e.field + "): " + e.message});
+  };
+  // A file with no good set at all is refused for its first fault.
+  if (catalogue.sets.empty() && !catalogue.skipped.empty()) {
+    throw file_error(catalogue.skipped.front().error);
   }
-  const auto& sets = std::get<std::vector<ElementSet>>(parsed);
-  const ElementSetChoice choice = choose_element_set(sets, o.sat, r.from + 0.5 * (r.to - r.from));
+  // The bad sets take part in the choice under their names and numbers, so
+  // that asking for one of them is refused for its fault rather than
+  // answered with another satellite; their epochs count as far from any
+  // window, so that a good set of the same satellite is preferred.
+  std::vector<ElementSet> candidates = catalogue.sets;
+  for (const SkippedElementSet& bad : catalogue.skipped) {
+    ElementSet stand_in;
+    stand_in.name = bad.name;
+    stand_in.catalogue_number = bad.catalogue_number.value_or(-1);
+    stand_in.first_line = bad.first_line;
+    stand_in.epoch_jd_whole = -1e9;
+    candidates.push_back(stand_in);
+  }
+  const ElementSetChoice choice =
+      choose_element_set(candidates, o.sat, r.from + 0.5 * (r.to - r.from));
   if (std::holds_alternative<ElementSetNotFound>(choice)) {
     throw FileError({o.tle + " に \"" + o.sat + "\" の要素がありません",
                      o.tle + " holds no element set for \"" + o.sat + "\""});
@@ -226,6 +292,9 @@ Request read_request(const SatelliteOptions& o, const SatelliteContext& c,
                           "; give the whole name or the catalogue number"});
   }
   const ElementSetChosen& chosen = std::get<ElementSetChosen>(choice);
+  for (const SkippedElementSet& bad : catalogue.skipped) {
+    if (bad.first_line == chosen.set.first_line) throw file_error(bad.error);
+  }
   r.set = chosen.set;
   const auto model = make_sgp4_model(r.set);
   if (const auto* e = std::get_if<Sgp4Error>(&model)) {
@@ -236,22 +305,41 @@ Request read_request(const SatelliteOptions& o, const SatelliteContext& c,
   }
   r.model = std::get<Sgp4Model>(model);
 
+  // Warnings once the request stands, the trust in the positions first.
   const double epoch = r.model.epoch_jd_whole + r.model.epoch_jd_fraction;
-  if (chosen.sets_of_number > 1) {
-    const std::string n = std::to_string(chosen.sets_of_number);
+  const double away = std::fmax(std::fabs(r.from - epoch), std::fabs(r.to - epoch));
+  if (away > kStaleDays) {
+    r.stale_days = away;
+    write_line(c, stale_warning(epoch, away));
+  }
+  for (const SkippedElementSet& bad : catalogue.skipped) {
+    const std::string line = std::to_string(bad.first_line);
+    const std::string name =
+        bad.name.empty()
+            ? (bad.catalogue_number ? std::to_string(*bad.catalogue_number) : std::string("?"))
+            : bad.name;
+    const ElementSetError& e = bad.error;
+    write_line(c, {"警告: " + o.tle + " " + line + " 行目からの組 «" + name +
+                       "» は読めないので飛ばします (" + std::to_string(e.line) + " 行目 " +
+                       e.field + ": " + e.message + ")",
+                   "warning: " + o.tle + ": the set at line " + line + ", \"" + name +
+                       "\", does not read and is skipped (line " + std::to_string(e.line) + " " +
+                       e.field + ": " + e.message + ")"});
+  }
+  // The sets of the number found, less the bad ones among them.
+  const std::size_t sets_of_number =
+      chosen.sets_of_number -
+      static_cast<std::size_t>(std::count_if(
+          catalogue.skipped.begin(), catalogue.skipped.end(), [&](const SkippedElementSet& bad) {
+            return bad.catalogue_number == r.set.catalogue_number;
+          }));
+  if (sets_of_number > 1) {
+    const std::string n = std::to_string(sets_of_number);
     const std::string number = std::to_string(r.set.catalogue_number);
     write_line(c, {"警告: " + number + " の要素は " + n + " 組あり、元期が期間の中央に最も近い " +
                        time_text(epoch, true) + " の組を使います",
                    "warning: " + n + " element sets of " + number + ": using the one of epoch " +
                        time_text(epoch, true) + ", nearest the middle of --from to --to"});
-  }
-  const double away = std::fmax(std::fabs(r.from - epoch), std::fabs(r.to - epoch));
-  if (away > kStaleDays) {
-    const std::string days = std::to_string(static_cast<long>(std::round(away)));
-    write_line(c, {"警告: 要素の元期 " + time_text(epoch, true) + " から " + days +
-                       " 日離れています。位置は数十〜数千 km ずれることがあります",
-                   "warning: the elements' epoch " + time_text(epoch, true) + " is " + days +
-                       " days away; positions may be off by tens to thousands of km"});
   }
   return r;
 }
@@ -306,6 +394,21 @@ std::string point_json(const PassPoint& p) {
          ", \"el_deg\": " + number(p.direction.el_deg) + "}";
 }
 
+std::string optional_number(const std::optional<double>& v, const char* none) {
+  return v ? number(*v) : std::string(none);
+}
+
+// A clock time to the second, the direction from north and the elevation,
+// for the table; dashes where there is none. The date comes in front where
+// it is not the rise's (a pass across midnight, or of days).
+std::string visible_cell(const std::optional<PassPoint>& p, double rise_jd_utc) {
+  if (!p) return "         -     -     -";
+  const std::string when = time_text(p->jd_utc, false);
+  const bool same_day = when.substr(0, 10) == time_text(rise_jd_utc, false).substr(0, 10);
+  return "  " + (same_day ? when.substr(11) : when) + fixed(p->direction.az_from_north_deg, 6, 1) +
+         fixed(p->direction.el_deg, 6, 1);
+}
+
 std::string passes_text(const Request& r, const std::vector<Pass>& passes) {
   std::string s;
   switch (r.format) {
@@ -313,12 +416,19 @@ std::string passes_text(const Request& r, const std::vector<Pass>& passes) {
       s = "[";
       for (std::size_t k = 0; k < passes.size(); ++k) {
         const Pass& p = passes[k];
+        const auto point = [](const std::optional<PassPoint>& q) {
+          return q ? point_json(*q) : std::string("null");
+        };
         s += k == 0 ? "\r\n" : ",\r\n";
         s += "  {\"rise\": " + point_json(p.rise) +
              ",\r\n   \"culmination\": " + point_json(p.culmination) +
              ",\r\n   \"set\": " + point_json(p.set) +
              ",\r\n   \"visible\": " + (p.visible ? "true" : "false") +
-             ", \"magnitude\": " + (p.magnitude ? number(*p.magnitude) : "null") +
+             ", \"magnitude\": " + optional_number(p.magnitude, "null") +
+             ",\r\n   \"visible_start\": " + point(p.visible_start) +
+             ",\r\n   \"visible_end\": " + point(p.visible_end) +
+             ",\r\n   \"visible_max_el_deg\": " + optional_number(p.visible_max_el_deg, "null") +
+             ", \"brightest_magnitude\": " + optional_number(p.magnitude, "null") +
              ",\r\n   \"rise_truncated\": " + (p.risen_at_start ? "true" : "false") +
              ", \"set_truncated\": " + (p.up_at_end ? "true" : "false") + "}";
       }
@@ -330,8 +440,19 @@ std::string passes_text(const Request& r, const std::vector<Pass>& passes) {
         s += std::string(s.empty() ? "" : ",") + part + "_time," + part + "_az_from_east_deg," +
              part + "_az_from_north_deg," + part + "_el_deg";
       }
-      // The truncation marks come last, after the columns of old.
-      s += ",visible,magnitude,rise_truncated,set_truncated\r\n";
+      // Columns come only at the end, after those of old: readers read by
+      // position.
+      s += ",visible,magnitude,rise_truncated,set_truncated";
+      for (const char* part : {"visible_start", "visible_end"}) {
+        s += std::string(",") + part + "_time," + part + "_az_from_east_deg," + part +
+             "_az_from_north_deg," + part + "_el_deg";
+      }
+      s += ",visible_max_el_deg,brightest_magnitude\r\n";
+      const auto point = [](const std::optional<PassPoint>& q) {
+        if (!q) return std::string(",,,,");
+        return "," + time_text(q->jd_utc, true) + "," + number(q->direction.az_from_east_deg) +
+               "," + number(q->direction.az_from_north_deg) + "," + number(q->direction.el_deg);
+      };
       for (const Pass& p : passes) {
         for (const PassPoint* q : {&p.rise, &p.culmination, &p.set}) {
           s += (q == &p.rise ? "" : ",") + time_text(q->jd_utc, true) + "," +
@@ -339,17 +460,19 @@ std::string passes_text(const Request& r, const std::vector<Pass>& passes) {
                number(q->direction.az_from_north_deg) + "," + number(q->direction.el_deg);
         }
         s += std::string(",") + (p.visible ? "true" : "false") + "," +
-             (p.magnitude ? number(*p.magnitude) : "") + "," +
-             (p.risen_at_start ? "true" : "false") + "," + (p.up_at_end ? "true" : "false") +
-             "\r\n";
+             optional_number(p.magnitude, "") + "," + (p.risen_at_start ? "true" : "false") + "," +
+             (p.up_at_end ? "true" : "false") + point(p.visible_start) + point(p.visible_end) +
+             "," + optional_number(p.visible_max_el_deg, "") + "," +
+             optional_number(p.magnitude, "") + "\r\n";
       }
       return s;
     }
     default: {
       s = heading(r);
-      s += "# JST; azimuth from north (0-360), elevation in degrees\r\n";
+      s += "# JST; azimuth from north (0-360), elevation in degrees; visible: sunlit, the Sun "
+           "below -6 degrees, at or above --min-el\r\n";
       s += "#        rise            az    el      highest point     az    el        set       "
-           "      az    el  visible   mag\r\n";
+           "      az    el  visible   mag    appears    az    el  vanishes    az    el\r\n";
       for (const Pass& p : passes) {
         for (const PassPoint* q : {&p.rise, &p.culmination, &p.set}) {
           s += (q == &p.rise ? "" : "  ") + time_text(q->jd_utc, false) +
@@ -357,9 +480,17 @@ std::string passes_text(const Request& r, const std::vector<Pass>& passes) {
         }
         s += p.visible ? "  yes    " : "  no     ";
         s += p.magnitude ? fixed(*p.magnitude, 5, 1) : std::string("    -");
+        s += visible_cell(p.visible_start, p.rise.jd_utc) +
+             visible_cell(p.visible_end, p.rise.jd_utc);
+        if (p.visible_parts > 1) s += "  (" + std::to_string(p.visible_parts) + " visible parts)";
         if (p.risen_at_start) s += "  (up at --from)";
         if (p.up_at_end) s += "  (up at --to)";
         s += "\r\n";
+      }
+      if (passes.empty() && r.stale_days) {
+        s += "# no pass found with these elements, " +
+             std::to_string(static_cast<long>(std::round(*r.stale_days))) +
+             " days from their epoch: this says nothing of the satellite's true passes\r\n";
       }
       return s;
     }
@@ -537,6 +668,15 @@ int run_satellite_passes(const SatelliteOptions& o, SatelliteContext& c) {
     request.standard_magnitude = r.std_mag;
     const PassSearch found = find_passes(r.model, request);
     deliver(r, c, passes_text(r, found.passes));
+    if (found.passes.empty() && r.stale_days) {
+      const std::string n = std::to_string(static_cast<long>(std::round(*r.stale_days)));
+      write_line(
+          c,
+          {"警告: 元期から " + n +
+               " 日離れたこの要素では通過が見つかりませんでした。実際に通過がないということではありません",
+           "warning: no pass was found with these elements, " + n +
+               " days from their epoch; that does not mean the satellite does not pass"});
+    }
     if (found.error != Sgp4Error::none) warn_stop(c, found.error, found.error_jd_utc);
     return 0;
   });

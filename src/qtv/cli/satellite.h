@@ -10,12 +10,16 @@
 //
 // TIME is 2026-12-14T02:00[:SS] in JST, or with +09:00, another offset or
 // Z. `track -o NAME.dat` writes the trajectory file of mode 33 (at most
-// kMaxTrackPoints records). Exit status 0, 1 for a file that does not read
-// (naming the file, the line and the field) or a satellite that is not in
-// it, 2 for a usage error or a --sat that fits several satellites (one line
-// on err, Japanese unless --lang en). Of several sets of the satellite, the
-// one whose epoch is nearest the middle of --from to --to is used, and a
-// line on err names its epoch.
+// kMaxTrackPoints records). `passes` gives each pass's visible part (when
+// it appears and vanishes, to the second). Exit status 0, 1 for a file
+// with no good set, a bad set asked for (naming the file, the line and the
+// field) or a satellite that is not in the file, 2 for a usage error or a
+// --sat that fits several satellites (one line on err, Japanese unless
+// --lang en). Warnings on err, in this order: elements more than 14 days
+// from their epoch (the positions cannot be trusted, and roughly by how
+// much), each set of the file skipped for not reading (its line, its name
+// and the fault), and, of several sets of the satellite, the epoch of the
+// one used (the one nearest the middle of --from to --to).
 #pragma once
 
 #include <CLI/CLI.hpp>
