@@ -164,8 +164,7 @@ std::string from_words(Language language, const std::string& file) {
 // A satellite's pass from its element set.
 struct SatelliteArgs {
   std::string output, tle, sat, from, to;
-  Raw site;
-  std::vector<double> centre;
+  Raw site, centre;
   std::optional<double> every, field, magnitude_limit;
   bool no_horizon = false;
 };
@@ -214,10 +213,7 @@ int draw_chart(const ChartArgs& o, const LookArgs& look, std::ostream& err) {
   std::optional<SkyPoint> centre;
   if (!o.centre.empty()) {
     centre = SkyPoint{command_line::right_ascension_deg(o.centre.at(0), "--centre"),
-                      command_line::finite_number(o.centre.at(1), "--centre")};
-    if (centre->dec_deg < -90.0 || centre->dec_deg > 90.0) {
-      throw UsageError("--centre's declination must be -90 to 90 degrees");
-    }
+                      command_line::declination_deg(o.centre.at(1), "--centre")};
   }
 
   const qtv::OverlayContents contents = qtv::read_overlay_file(o.input, o.input);
@@ -402,7 +398,10 @@ int draw_satellite(const SatelliteArgs& o, const LookArgs& look) {
       set->name.empty() ? std::to_string(set->catalogue_number) : set->name;
   options.title = look.language == Language::ja ? satellite_name + " " + o.from + "〜"
                                                 : satellite_name + " from " + o.from;
-  if (!o.centre.empty()) options.centre = SkyPoint{o.centre[0], o.centre[1]};
+  if (!o.centre.empty()) {
+    options.centre = SkyPoint{command_line::right_ascension_deg(o.centre.at(0), "--centre"),
+                              command_line::declination_deg(o.centre.at(1), "--centre")};
+  }
   options.field_deg = o.field;
   options.magnitude_limit = o.magnitude_limit;
   options.site_time_source = look.language == Language::ja ? "指定の観測地、最も高いとき"
@@ -489,7 +488,8 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
   app.add_option("-o,--output", o.output,
                  "Picture to write: .svg, .png or .pdf (default: FILE's name with .svg)");
   app.add_option("--centre", o.centre,
-                 "Centre of the chart: right ascension (degrees, 7h28m or 7:28:00), declination")
+                 "Centre of the chart: right ascension (degrees, 7h28m or 7:28:00), declination "
+                 "(degrees, +38:47 or +38°47')")
       ->type_name("RA DEC")
       ->expected(2);
   app.add_option("--field", o.field, "Sky across the chart's shorter side, degrees")
@@ -575,7 +575,10 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
   satellite->add_option("--to", sa.to, "End, as --from (a day at most)")->required();
   satellite->add_option("--every", sa.every, "Step of the track in seconds (default 10)");
   satellite
-      ->add_option("--centre", sa.centre, "Centre of the chart: right ascension and declination")
+      ->add_option("--centre", sa.centre,
+                   "Centre of the chart: right ascension (degrees, 7h28m or 7:28:00), declination "
+                   "(degrees, +38:47 or +38°47')")
+      ->type_name("RA DEC")
       ->expected(2);
   satellite->add_option("--field", sa.field, "Sky across the chart's shorter side, degrees")
       ->check(CLI::Range(1.0, 300.0));

@@ -28,8 +28,9 @@ const OptionForm kOptionForms[] = {
      2,
      2,
      false,
-     {"平均位置: 赤経 (度、7h28m、7:28:00) 赤緯 (度)",
-      "Mean place: right ascension (degrees, 7h28m or 7:28:00), declination (degrees)"}},
+     {"平均位置: 赤経 (度、7h28m、7:28:00) 赤緯 (度、+38:47:30、+38°47'30\")",
+      "Mean place: right ascension (degrees, 7h28m or 7:28:00), declination (degrees, "
+      "+38:47:30 or +38°47'30\")"}},
     {OptionName::azel,
      "--azel",
      "AZ EL",
@@ -149,7 +150,6 @@ const Message kLongitude{"経度", "the longitude"};
 const Message kLatitude{"緯度", "the latitude"};
 const Message kHeightM{"標高 m", "the height in metres"};
 const Message kHeightKm{"高度 km", "the height in km"};
-const Message kDeclination{"赤緯", "the declination"};
 const Message kAzimuth{"方位角", "the azimuth"};
 const Message kElevation{"仰角", "the elevation"};
 const Message kKm{"距離 km", "a distance in km"};
@@ -209,8 +209,7 @@ double read_equinox(const std::vector<std::string>& raw) {
 
 PlaceValue read_radec(const std::vector<std::string>& raw) {
   const std::string flag = flag_of(OptionName::radec);
-  return {right_ascension_deg(raw.at(0), flag),
-          number_within(raw.at(1), flag, -90.0, 90.0, kDeclination)};
+  return {right_ascension_deg(raw.at(0), flag), declination_deg(raw.at(1), flag)};
 }
 
 DirectionValue read_direction(OptionName name, const std::vector<std::string>& raw) {

@@ -126,6 +126,98 @@ double right_ascension_deg(std::string_view text, std::string_view option) {
   return total_hours * 15.0;
 }
 
+namespace {
+
+// The text with full-width ASCII forms (U+FF01 to U+FF5E) as their ASCII
+// characters, the minus sign U+2212 as '-', and the angle marks as the
+// letters d, m and s: degree sign and 度; prime, apostrophe and 分; double
+// prime, quotation mark and 秒. Anything else is kept, to be refused.
+std::string angle_text_ascii(std::string_view text) {
+  std::string out;
+  std::size_t i = 0;
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  while (i < text.size()) {
+    const unsigned char b = byte(i);
+    std::size_t length = 1;
+    char32_t code = b;
+    if (b >= 0xC0 && b < 0xE0 && i + 1 < text.size()) {
+      length = 2;
+      code = ((b & 0x1Fu) << 6) | (byte(i + 1) & 0x3Fu);
+    } else if (b >= 0xE0 && b < 0xF0 && i + 2 < text.size()) {
+      length = 3;
+      code = ((b & 0x0Fu) << 12) | ((byte(i + 1) & 0x3Fu) << 6) | (byte(i + 2) & 0x3Fu);
+    }
+    if (code >= 0xFF01 && code <= 0xFF5E) code -= 0xFEE0;
+    switch (code) {
+      case 0x2212:
+        out += '-';
+        break;
+      case 0x00B0:
+      case 0x5EA6:
+        out += 'd';
+        break;
+      case 0x2032:
+      case '\'':
+      case 0x5206:
+        out += 'm';
+        break;
+      case 0x2033:
+      case '"':
+      case 0x79D2:
+        out += 's';
+        break;
+      default:
+        if (code < 0x80) {
+          out += static_cast<char>(code);
+        } else {
+          out.append(text.substr(i, length));
+        }
+    }
+    i += length;
+  }
+  return out;
+}
+
+}  // namespace
+
+double declination_deg(std::string_view text, std::string_view option) {
+  const Message wanted{"赤緯 (-90 から 90 度、または +38:47:30 や +38°47'30\")",
+                       "a declination (-90 to 90 degrees, or +38:47:30 or +38°47'30\")"};
+  const std::string s = angle_text_ascii(text);
+  // Degrees alone, with or without the degree mark.
+  const std::string_view bare =
+      s.ends_with('d') ? std::string_view(s).substr(0, s.size() - 1) : std::string_view(s);
+  if (const auto degrees = parsed_number(bare)) {
+    if (*degrees < -90.0 || *degrees > 90.0) refuse(option, text, wanted);
+    return *degrees;
+  }
+  // Whole degrees, then minutes, then seconds; only the last part may have
+  // a fraction, and a mark may close it.
+  static const std::regex colons(
+      R"(^([+-]?)(\d{1,2}):(\d{1,2}(?:\.\d+)?)(?::(\d{1,2}(?:\.\d+)?))?$)");
+  static const std::regex marks(
+      R"(^([+-]?)(\d{1,2})d(?:(\d{1,2}(?:\.\d+)?)m?|(\d{1,2})m(\d{1,2}(?:\.\d+)?)s?)?$)");
+  std::smatch m;
+  double minutes = 0.0;
+  double seconds = 0.0;
+  const auto number = [](const std::ssub_match& part) {
+    return part.matched ? std::strtod(part.str().c_str(), nullptr) : 0.0;
+  };
+  if (std::regex_match(s, m, colons)) {
+    minutes = number(m[3]);
+    seconds = number(m[4]);
+  } else if (std::regex_match(s, m, marks)) {
+    minutes = m[3].matched ? number(m[3]) : number(m[4]);
+    seconds = number(m[5]);
+  } else {
+    refuse(option, text, wanted);
+  }
+  if (minutes >= 60.0 || seconds >= 60.0) refuse(option, text, wanted);
+  const double magnitude = number(m[2]) + minutes / 60.0 + seconds / 3600.0;
+  if (magnitude > 90.0) refuse(option, text, wanted);
+  return m[1] == "-" ? -magnitude : magnitude;
+}
+
 bool is_calendar_day(int year, int month, int day) {
   return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
          day <= month_length(year, month);

@@ -57,6 +57,14 @@ int whole_number_within(std::string_view text, std::string_view option, int low,
 // colons ("7:28", "7:28:30"), hours 0 to 24.
 double right_ascension_deg(std::string_view text, std::string_view option);
 
+// Declination in degrees, -90 to 90: typed as degrees ("38.78", "-5.5"),
+// as degrees and minutes with colons ("+38:47", "+38:47:30", "-5:30") or
+// with marks ("+38°47'", "+38°47'30\"", also ′ ″, 度 分 秒 or the letters
+// d m s). Full-width digits, signs and marks ("＋３８°４７′") read as their
+// half-width forms. Minutes and seconds are below 60; the sign belongs to
+// the whole value ("-0:30" is -0.5).
+double declination_deg(std::string_view text, std::string_view option);
+
 struct CalendarDate {
   int year;   // 1 to 9999
   int month;  // 1 to 12
