@@ -76,6 +76,28 @@ const Message kIsoWanted{"日時 YYYY-MM-DDThh:mm[:ss][+09:00|Z]",
 const Message kDateWanted{"日付 YYYY-MM-DD (または 年 月 日)",
                           "a date YYYY-MM-DD (or year month day)"};
 
+// A date of the right form that is no day of the calendar, said as such
+// with the month's last day; other faults (a month 13, a day 0, a year
+// beyond 9999) as the form wanted.
+[[noreturn]] void refuse_date(std::string_view option, std::string_view text, CalendarDate date,
+                              const Message& wanted) {
+  if (date.year < 1 || date.year > 9999 || date.month < 1 || date.month > 12 || date.day < 1) {
+    refuse(option, text, wanted);
+  }
+  static const char* const kMonths[] = {"January",   "February", "March",    "April",
+                                        "May",       "June",     "July",     "August",
+                                        "September", "October",  "November", "December"};
+  const std::string name(option);
+  const std::string year = std::to_string(date.year);
+  const std::string month = std::to_string(date.month);
+  const std::string last = std::to_string(month_length(date.year, date.month));
+  const std::string month_en = std::string(kMonths[date.month - 1]) + " " + year;
+  throw UsageError({name + ": " + year + "年" + month + "月" + std::to_string(date.day) +
+                        "日はありません (" + year + "年" + month + "月は" + last + "日まで)",
+                    name + ": there is no " + std::to_string(date.day) + " " + month_en + " (" +
+                        month_en + " has " + last + " days)"});
+}
+
 }  // namespace
 
 double finite_number(std::string_view text, std::string_view option) {
@@ -264,10 +286,9 @@ JstInstant iso_instant(std::string_view text, std::string_view option) {
   const int hour = two_digits(m[4]);
   const int minute = two_digits(m[5]);
   const int second = m[6].matched ? two_digits(m[6]) : 0;
-  if (!is_calendar_day(date.year, date.month, date.day) || hour > 23 || minute > 59 ||
-      second > 59) {
-    refuse(option, text, kIsoWanted);
-  }
+  if (!is_calendar_day(date.year, date.month, date.day))
+    refuse_date(option, text, date, kIsoWanted);
+  if (hour > 23 || minute > 59 || second > 59) refuse(option, text, kIsoWanted);
   // Minutes east of UTC; JST when no offset is given.
   int offset_minutes = 9 * 60;
   if (m[7].matched) {
@@ -295,7 +316,9 @@ CalendarDate calendar_date(const std::vector<std::string>& values, std::string_v
     std::smatch m;
     if (!std::regex_match(values[0], m, form)) refuse(option, values[0], kDateWanted);
     const CalendarDate date{std::atoi(m[1].str().c_str()), two_digits(m[2]), two_digits(m[3])};
-    if (!is_calendar_day(date.year, date.month, date.day)) refuse(option, values[0], kDateWanted);
+    if (!is_calendar_day(date.year, date.month, date.day)) {
+      refuse_date(option, values[0], date, kDateWanted);
+    }
     return date;
   }
   std::string typed;
@@ -309,7 +332,8 @@ CalendarDate calendar_date(const std::vector<std::string>& values, std::string_v
     return static_cast<int>(*value);
   };
   const CalendarDate date{whole(values[0]), whole(values[1]), whole(values[2])};
-  if (!is_calendar_day(date.year, date.month, date.day)) refuse(option, typed, kDateWanted);
+  if (!is_calendar_day(date.year, date.month, date.day))
+    refuse_date(option, typed, date, kDateWanted);
   return date;
 }
 

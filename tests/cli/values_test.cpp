@@ -239,6 +239,48 @@ TEST(Values, RefusedValues) {
   }
 }
 
+// A date that is not on the calendar is named as such, with the month's
+// last day, whichever form it was typed in; a date of the wrong form still
+// gets the form wanted.
+TEST(Values, ImpossibleDatesAreNamed) {
+  const struct {
+    std::function<void()> read;
+    const char* ja;
+    const char* en;
+  } cases[] = {
+      {[] {
+         calendar_date({"2026", "2", "30"}, "--date");
+       },
+       "--date: 2026年2月30日はありません (2026年2月は28日まで)",
+       "--date: there is no 30 February 2026 (February 2026 has 28 days)"},
+      {[] { calendar_date({"2026-02-29"}, "--date"); },
+       "--date: 2026年2月29日はありません (2026年2月は28日まで)",
+       "--date: there is no 29 February 2026 (February 2026 has 28 days)"},
+      {[] { calendar_date({"1900-02-29"}, "--date"); },
+       "--date: 1900年2月29日はありません (1900年2月は28日まで)",
+       "--date: there is no 29 February 1900 (February 1900 has 28 days)"},
+      {[] { iso_instant("2026-04-31T02:00", "--at"); },
+       "--at: 2026年4月31日はありません (2026年4月は30日まで)",
+       "--at: there is no 31 April 2026 (April 2026 has 30 days)"},
+      {[] { iso_instant("2024-02-30T02:00+09:00", "--at"); },
+       "--at: 2024年2月30日はありません (2024年2月は29日まで)",
+       "--at: there is no 30 February 2024 (February 2024 has 29 days)"},
+      {[] { calendar_date({"2026-13-01"}, "--date"); },
+       "--date には日付 YYYY-MM-DD (または 年 月 日)が必要です (「2026-13-01」)",
+       "--date wants a date YYYY-MM-DD (or year month day), not \"2026-13-01\""},
+      {[] { iso_instant("2026-12-00T02:00", "--at"); }, "--at には日時", "--at wants a time"},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.read();
+      ADD_FAILURE() << "accepted, for " << c.en;
+    } catch (const UsageError& e) {
+      EXPECT_TRUE(e.message().ja.starts_with(c.ja)) << e.message().ja;
+      EXPECT_TRUE(e.message().en.starts_with(c.en)) << e.message().en;
+    }
+  }
+}
+
 TEST(Values, AcceptedEdges) {
   EXPECT_EQ(calendar_date({"2024", "2", "29"}, "--date").day, 29);
   EXPECT_EQ(calendar_date({"2026-12-14"}, "--date").month, 12);

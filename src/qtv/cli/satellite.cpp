@@ -165,6 +165,31 @@ std::string read_whole_file(const fs::path& path, const std::string& shown) {
   return bytes.str();
 }
 
+// An element file that does not read, in words that say what the line
+// should be: a missing line 1 or line 2 as such, any other fault with the
+// field it is in.
+Text element_file_fault(const std::string& file, const ElementSetError& e) {
+  const std::string ja = file + " " + std::to_string(e.line) + " 行目: ";
+  const std::string en = file + " line " + std::to_string(e.line) + ": ";
+  const bool missing = e.message.starts_with("missing");
+  if (e.field == "line 1" && e.message.ends_with("after the name line")) {
+    return {ja + (missing ? "衛星名の次に「1 」で始まる TLE の 1 行目がありません"
+                          : "衛星名の次の行は「1 」で始まる TLE の 1 行目です"),
+            en + (missing ? "the satellite's name must be followed by the TLE's line 1, "
+                            "starting \"1 \", and the file ends"
+                          : "after the satellite's name comes the TLE's line 1, starting \"1 \"")};
+  }
+  if (e.field == "line 2" && e.message.ends_with("after line 1")) {
+    return {ja + (missing ? "TLE の 1 行目の次に「2 」で始まる 2 行目がありません"
+                          : "TLE の 1 行目の次の行は「2 」で始まる 2 行目です"),
+            en + (missing ? "the TLE's line 1 must be followed by its line 2, starting \"2 \", "
+                            "and the file ends"
+                          : "after the TLE's line 1 comes its line 2, starting \"2 \"")};
+  }
+  return {file + " " + std::to_string(e.line) + " 行目 (" + e.field + "): " + e.message,
+          file + " line " + std::to_string(e.line) + " (" + e.field + "): " + e.message};
+}
+
 Request read_request(const SatelliteOptions& o, const SatelliteContext& c,
                      bool trajectory_allowed) {
   Request r;
@@ -184,7 +209,8 @@ Request read_request(const SatelliteOptions& o, const SatelliteContext& c,
   r.from = read_time(o.from, "--from");
   r.to = read_time(o.to, "--to");
   if (!(r.to > r.from)) {
-    throw UsageError({"--to は --from より後に", "--to must come after --from"});
+    throw UsageError({"終了日時 (--to) は開始日時 (--from) より後にしてください",
+                      "the end (--to) must come after the start (--from)"});
   }
   if (r.to - r.from > kMaxSpanDays) {
     throw UsageError(
@@ -203,9 +229,7 @@ Request read_request(const SatelliteOptions& o, const SatelliteContext& c,
   const std::string text = read_whole_file(tle, o.tle);
   const auto parsed = parse_element_sets(text);
   if (const auto* e = std::get_if<ElementSetError>(&parsed)) {
-    throw FileError(
-        {o.tle + " " + std::to_string(e->line) + " 行目 (" + e->field + "): " + e->message,
-         o.tle + " line " + std::to_string(e->line) + " (" + e->field + "): " + e->message});
+    throw FileError(element_file_fault(o.tle, *e));
   }
   const auto& sets = std::get<std::vector<ElementSet>>(parsed);
   const ElementSetChoice choice = choose_element_set(sets, o.sat, r.from + 0.5 * (r.to - r.from));
