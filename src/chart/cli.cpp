@@ -50,9 +50,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A usage error: exit status 2.
+// A usage error: exit status 2, its message in both languages.
 struct UsageError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  explicit UsageError(command_line::Message words)
+      : std::runtime_error(words.en), message(std::move(words)) {}
+  command_line::Message message;
 };
 
 enum class Format { svg, png, pdf };
@@ -66,11 +68,14 @@ Format format_of(const fs::path& output) {
 #ifdef QTV_HAVE_CAIRO
     return ext == ".png" ? Format::png : Format::pdf;
 #else
-    throw UsageError("this qtv-chart was built without cairo and writes SVG only: " +
-                     output.string());
+    throw UsageError(
+        {"この qtv-chart は cairo なしで作られ、SVG だけを書きます: " + output.string(),
+         "this qtv-chart was built without cairo and writes SVG only: " + output.string()});
 #endif
   }
-  throw UsageError("the output file's name must end in .svg, .png or .pdf: " + output.string());
+  throw UsageError(
+      {"出力ファイルの名前は .svg、.png、.pdf のどれかで終えてください: " + output.string(),
+       "the output file's name must end in .svg, .png or .pdf: " + output.string()});
 }
 
 std::string render(const Drawing& drawing, Format format) {
@@ -121,7 +126,6 @@ SiteTime site_time_of_trajectory(const fs::path& path) {
 
 using command_line::OptionName;
 using Raw = std::vector<std::string>;
-constexpr command_line::Language kEnglish = command_line::Language::en;
 
 // The star chart's options (the program's own, before any subcommand).
 struct ChartArgs {
@@ -165,8 +169,7 @@ std::string from_words(Language language, const std::string& file) {
 // A satellite's pass from its element set.
 struct SatelliteArgs {
   std::string output, tle, sat, from, to;
-  Raw site;
-  std::vector<double> centre;
+  Raw site, centre;
   std::optional<double> every, field, magnitude_limit;
   bool no_horizon = false;
 };
@@ -178,7 +181,8 @@ std::optional<std::array<double, 3>> read_time(const Raw& raw) {
                                 command_line::finite_number(raw.at(1), "--time"),
                                 command_line::finite_number(raw.at(2), "--time")};
   if (t[0] < 0 || t[1] < 0 || t[1] >= 60 || t[2] < 0 || t[2] >= 60) {
-    throw UsageError("--time needs an hour of 0 or more, minutes and seconds 0-59");
+    throw UsageError({"--time には 0 以上の時と 0〜59 の分・秒を指定してください",
+                      "--time needs an hour of 0 or more, minutes and seconds 0-59"});
   }
   return t;
 }
@@ -192,7 +196,8 @@ struct DateTime {
 DateTime read_date_time(const Raw& at, const Raw& date, const Raw& time) {
   if (!at.empty()) {
     if (!date.empty() || !time.empty()) {
-      throw UsageError("--at gives the date and time: not with --date or --time");
+      throw UsageError({"--at が日付と時刻を与えます: --date や --time と一緒には使えません",
+                        "--at gives the date and time: not with --date or --time"});
     }
     const command_line::JstInstant i = command_line::iso_instant(at.at(0), "--at");
     return {i.date, std::array<double, 3>{static_cast<double>(i.clock.hour),
@@ -215,10 +220,7 @@ int draw_chart(const ChartArgs& o, const LookArgs& look, std::ostream& err) {
   std::optional<SkyPoint> centre;
   if (!o.centre.empty()) {
     centre = SkyPoint{command_line::right_ascension_deg(o.centre.at(0), "--centre"),
-                      command_line::finite_number(o.centre.at(1), "--centre")};
-    if (centre->dec_deg < -90.0 || centre->dec_deg > 90.0) {
-      throw UsageError("--centre's declination must be -90 to 90 degrees");
-    }
+                      command_line::declination_deg(o.centre.at(1), "--centre")};
   }
 
   const qtv::OverlayContents contents = qtv::read_overlay_file(o.input, o.input);
@@ -255,7 +257,10 @@ int draw_chart(const ChartArgs& o, const LookArgs& look, std::ostream& err) {
   if (site || when.date || when.clock) {
     if (!at && (!site || !when.date || !when.clock)) {
       throw UsageError(
-          "--site and --at (or --date and --time) go together (the file gives none of them)");
+          {"--site と --at (または --date と --time) は組で指定してください "
+           "(ファイルにはどれもありません)",
+           "--site and --at (or --date and --time) go together (the file gives "
+           "none of them)"});
     }
     SiteTime t = at.value_or(SiteTime{});
     if (site) {
@@ -301,7 +306,9 @@ int draw_map(const MapArgs& o, const LookArgs& look, std::ostream& err) {
   const fs::path output = o.output.empty() ? fs::path("map.svg") : fs::path(o.output);
   const Format format = format_of(output);
   const DateTime when = read_date_time(o.at, o.date, o.time);
-  if (!when.date || !when.clock) throw UsageError("--at (or --date and --time) is required");
+  if (!when.date || !when.clock)
+    throw UsageError({"--at (または --date と --time) を指定してください",
+                      "--at (or --date and --time) is required"});
   const command_line::SiteValue site = command_line::read_site(o.site);
   const double equinox = command_line::read_equinox(o.equinox);
   // --shower: the radiant on the night of the map's instant (the clock of
@@ -316,7 +323,8 @@ int draw_map(const MapArgs& o, const LookArgs& look, std::ostream& err) {
   const command_line::OffsetValue offset = command_line::read_offset(o.offset);
   // Two stations at one place have no baseline: every crossing angle is 0.
   if (offset.east_km == 0.0 && offset.north_km == 0.0) {
-    throw UsageError("--station2 must differ from station 1 (0 0 puts both at one place)");
+    throw UsageError({"--station2 は第1観測地と違う場所にしてください (0 0 では同じ場所です)",
+                      "--station2 must differ from station 1 (0 0 puts both at one place)"});
   }
   MapInputs in;
   in.longitude = site.longitude_deg;
@@ -357,10 +365,12 @@ int draw_satellite(const SatelliteArgs& o, const LookArgs& look) {
   const double from = utc_jd(command_line::iso_instant(o.from, "--from"));
   const double to = utc_jd(command_line::iso_instant(o.to, "--to"));
   if (!(to > from) || to - from > 1.0) {
-    throw UsageError("--to must come after --from, within a day");
+    throw UsageError({"終了日時 (--to) は開始日時 (--from) より後、1 日以内にしてください",
+                      "the end (--to) must come after the start (--from), within a day"});
   }
   const double every = o.every.value_or(10.0);
-  if (!(every >= 1.0 && every <= 600.0)) throw UsageError("--every must be 1 to 600 seconds");
+  if (!(every >= 1.0 && every <= 600.0))
+    throw UsageError({"--every は 1〜600 秒にしてください", "--every must be 1 to 600 seconds"});
 
   std::ifstream in(o.tle, std::ios::binary);
   if (!in) throw records::RunError(o.tle + ": cannot open the element file");
@@ -375,8 +385,11 @@ int draw_satellite(const SatelliteArgs& o, const LookArgs& look) {
                                               from + 0.5 * (to - from));
   if (const auto* several = std::get_if<obs::ElementSetAmbiguous>(&choice)) {
     const std::string list = obs::candidate_list(several->candidates);
-    throw UsageError("--sat \"" + o.sat + "\" fits " + std::to_string(several->candidates.size()) +
-                     " satellites: " + list + "; give the whole name or the catalogue number");
+    const std::string n = std::to_string(several->candidates.size());
+    throw UsageError({"--sat \"" + o.sat + "\" は " + n + " 個の衛星に当てはまります: " + list +
+                          "。名前全体かカタログ番号を指定してください",
+                      "--sat \"" + o.sat + "\" fits " + n + " satellites: " + list +
+                          "; give the whole name or the catalogue number"});
   }
   const auto* chosen = std::get_if<obs::ElementSetChosen>(&choice);
   if (chosen == nullptr) {
@@ -403,7 +416,10 @@ int draw_satellite(const SatelliteArgs& o, const LookArgs& look) {
       set->name.empty() ? std::to_string(set->catalogue_number) : set->name;
   options.title = look.language == Language::ja ? satellite_name + " " + o.from + "〜"
                                                 : satellite_name + " from " + o.from;
-  if (!o.centre.empty()) options.centre = SkyPoint{o.centre[0], o.centre[1]};
+  if (!o.centre.empty()) {
+    options.centre = SkyPoint{command_line::right_ascension_deg(o.centre.at(0), "--centre"),
+                              command_line::declination_deg(o.centre.at(1), "--centre")};
+  }
   options.field_deg = o.field;
   options.magnitude_limit = o.magnitude_limit;
   options.site_time_source = look.language == Language::ja ? "指定の観測地、最も高いとき"
@@ -427,7 +443,9 @@ int draw_cameras(const std::string& output_name, const qtv::cli::CameraOptions& 
   qtv::cli::CameraInput input = qtv::cli::read_camera_input(options);
   input.request.cell_outlines = true;
   const qtv::observing::PlanOutcome outcome = qtv::observing::plan_cameras(input.request);
-  if (!outcome.plan) throw UsageError(qtv::cli::fault_words(outcome.fault).en);
+  if (!outcome.plan) {
+    throw UsageError(qtv::cli::fault_words(outcome.fault));
+  }
   const qtv::formats::CameraPlanReport report{input.request.first, input.request.second,
                                               *outcome.plan, input.radiant};
   command_line::write_file_atomically(
@@ -480,144 +498,203 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
   MapArgs m;
   LookArgs look;
   NightArgs nt;
+  // The language of the help and the messages, as in qtv: Japanese unless
+  // --lang en is given; the same option sets the pictures' words.
+  const command_line::Language language = command_line::language_of(
+      std::vector<std::string>(argv + std::min(argc, 1), argv + std::max(argc, 0)));
+  const auto say = [language](const char* ja, const char* en) {
+    return std::string(language == command_line::Language::ja ? ja : en);
+  };
   CLI::App app{
-      "Draws qtv's overlay files (modes 32 and 33, KIDO.ADF) and ephemeris files (mode 19) on "
-      "a star chart, and mode 22's map as a picture. SVG always; PNG and PDF where built with "
-      "cairo. Positions are J2000; angles in degrees; times JST unless an offset is given.",
+      say("qtv の重ね描きファイル (モード 32 と 33、KIDO.ADF) と推算ファイル (モード 19) を星図に、"
+          "モード 22 の地図を絵に描きます。SVG はいつでも、PNG と PDF は cairo 付きで作ったとき。"
+          "位置は J2000、角度は度、時刻はオフセットの指定がなければ JST。",
+          "Draws qtv's overlay files (modes 32 and 33, KIDO.ADF) and ephemeris files (mode 19) "
+          "on a star chart, and mode 22's map as a picture. SVG always; PNG and PDF where built "
+          "with cairo. Positions are J2000; angles in degrees; times JST unless an offset is "
+          "given."),
       "qtv-chart"};
-  app.set_version_flag("--version", std::string("qtv-chart ") + QTV_VERSION);
-  app.add_option("file", o.input, "Overlay or ephemeris file to draw");
-  app.add_option("-o,--output", o.output,
-                 "Picture to write: .svg, .png or .pdf (default: FILE's name with .svg)");
-  app.add_option("--centre", o.centre,
-                 "Centre of the chart: right ascension (degrees, 7h28m or 7:28:00), declination")
-      ->type_name("RA DEC")
-      ->expected(2);
-  app.add_option("--field", o.field, "Sky across the chart's shorter side, degrees")
-      ->check(CLI::Range(1.0, 300.0));
-  app.add_option("--mag-limit", o.magnitude_limit, "Faintest stars drawn (magnitude)")
-      ->check(CLI::Range(-2.0, 8.0));
-  command_line::add_option(app, OptionName::site, o.site, kEnglish)
-      ->description("Site for the horizon: east longitude, north latitude (degrees)");
-  command_line::add_option(app, OptionName::at, o.at, kEnglish)
+  command_line::set_help_labels(app, language);
+  app.set_version_flag("--version", std::string("qtv-chart ") + QTV_VERSION,
+                       say("版を表示して終了", "Show the version and exit"));
+  app.set_help_flag("-h,--help", say("説明を表示して終了", "Show this help and exit"));
+  app.add_option("file", o.input,
+                 say("描く重ね描きファイルか推算ファイル", "Overlay or ephemeris file to draw"));
+  const std::string output_help =
+      say("書く絵: .svg、.png、.pdf", "Picture to write: .svg, .png or .pdf");
+  app.add_option(
+      "-o,--output", o.output,
+      output_help + say(" (既定: FILE の名前で .svg)", " (default: FILE's name with .svg)"));
+  const std::string centre_help =
+      say("星図の中心: 赤経 (度、7h28m、7:28:00) 赤緯 (度、+38:47、+38°47')",
+          "Centre of the chart: right ascension (degrees, 7h28m or 7:28:00), declination "
+          "(degrees, +38:47 or +38°47')");
+  app.add_option("--centre", o.centre, centre_help)->type_name("RA DEC")->expected(2);
+  const std::string field_help =
+      say("星図の短い辺に入る空の広さ (度)", "Sky across the chart's shorter side, degrees");
+  const std::string mag_help = say("描く最も暗い星 (等級)", "Faintest stars drawn (magnitude)");
+  app.add_option("--field", o.field, field_help)->check(CLI::Range(1.0, 300.0));
+  app.add_option("--mag-limit", o.magnitude_limit, mag_help)->check(CLI::Range(-2.0, 8.0));
+  command_line::add_option(app, OptionName::site, o.site, language)
+      ->description(say("地平線を描く観測地: 東経 北緯 (度)",
+                        "Site for the horizon: east longitude, north latitude (degrees)"));
+  command_line::add_option(app, OptionName::at, o.at, language)
       ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
-      ->description(
-          "Time for the horizon: 2026-12-14T02:00[:SS][+09:00|Z], JST unless an "
-          "offset is given");
-  command_line::add_option(app, OptionName::date, o.date, kEnglish)
+      ->description(say("地平線の時刻: 2026-12-14T02:00[:SS][+09:00|Z] (オフセットがなければ JST)",
+                        "Time for the horizon: 2026-12-14T02:00[:SS][+09:00|Z], JST unless an "
+                        "offset is given"));
+  command_line::add_option(app, OptionName::date, o.date, language)
       ->type_name("YYYY-MM-DD|Y M D")
-      ->description("JST date for the horizon (with --time; or --at)");
-  app.add_option("--time", o.time, "JST time for the horizon: hour minute second (with --date)")
+      ->description(say("地平線の JST の日付 (--time と、または --at)",
+                        "JST date for the horizon (with --time; or --at)"));
+  app.add_option("--time", o.time,
+                 say("地平線の JST の時刻: 時 分 秒 (--date と)",
+                     "JST time for the horizon: hour minute second (with --date)"))
       ->type_name("H M S")
       ->expected(3);
   app.add_option("--trajectory", o.trajectory,
-                 "Trajectory file giving the site, the date and the time (default: the .dat "
-                 "beside a .ADF)");
-  app.add_flag("--no-horizon", o.no_horizon, "Draw no horizon even where site and time are known");
+                 say("観測地・日付・時刻を与える軌跡ファイル (既定: .ADF の隣の .dat)",
+                     "Trajectory file giving the site, the date and the time (default: the .dat "
+                     "beside a .ADF)"));
+  app.add_flag("--no-horizon", o.no_horizon,
+               say("観測地と時刻が分かっていても地平線を描かない",
+                   "Draw no horizon even where site and time are known"));
   const std::map<std::string, Theme> themes{{"screen", Theme::screen}, {"print", Theme::print}};
   const std::map<std::string, Language> languages{{"ja", Language::ja}, {"en", Language::en}};
   // Both options on the program and on each subcommand, before or after it.
   auto style_options = [&](CLI::App* on) {
     on->add_option("--theme", look.theme,
-                   "screen (light on dark, the default) or print (dark on white)")
-        ->transform(CLI::CheckedTransformer(themes));
-    on->add_option("--lang", look.language, "Language of the picture's words: ja (default) or en")
-        ->transform(CLI::CheckedTransformer(languages));
+                   say("screen (暗い地に明るい線、既定) か print (白地に暗い線)",
+                       "screen (light on dark, the default) or print (dark on white)"))
+        ->transform(CLI::CheckedTransformer(themes))
+        ->type_name("screen|print");
+    on->add_option("--lang", look.language,
+                   say("絵の文字とメッセージの言語: ja (既定) か en",
+                       "Language of the picture's words and of the messages: ja (default) or en"))
+        ->transform(CLI::CheckedTransformer(languages))
+        ->type_name("ja|en");
   };
   style_options(&app);
   app.add_flag("--altaz-grid", o.altaz_grid,
-               "Lines of equal elevation (every 15 degrees) and azimuth (every 30) where site and "
-               "time are known");
+               say("観測地と時刻が分かるとき、仰角 (15 度ごと) と方位角 (30 度ごと) の線",
+                   "Lines of equal elevation (every 15 degrees) and azimuth (every 30) where "
+                   "site and time are known"));
   app.add_flag("--no-bodies", o.no_bodies,
-               "Leave out the Moon, the planets and the active showers' radiants");
+               say("月・惑星・活動中の流星群の放射点を描かない",
+                   "Leave out the Moon, the planets and the active showers' radiants"));
+  const std::string help_flag_words = say("説明を表示して終了", "Show this help and exit");
 
   CLI::App* map = app.add_subcommand(
-      "map",
-      "Mode 22's crossing-angle map over the 180 km square around station 1 (the "
-      "options of qtv qmap)");
+      "map", say("モード 22 の交差角の地図: 第1観測地のまわり 180 km 四方 (qtv qmap のオプション)",
+                 "Mode 22's crossing-angle map over the 180 km square around station 1 (the "
+                 "options of qtv qmap)"));
   map->add_option("-o,--output", m.output,
-                  "Picture to write: .svg, .png or .pdf (default: map.svg)");
-  command_line::add_option(*map, OptionName::site, m.site, kEnglish)->required();
-  command_line::add_option(*map, OptionName::equinox, m.equinox, kEnglish);
-  command_line::add_option(*map, OptionName::radec, m.radec, kEnglish, "--radiant");
-  command_line::add_option(*map, OptionName::shower, m.shower, kEnglish);
-  command_line::add_option(*map, OptionName::offset, m.offset, kEnglish, "--station2")->required();
-  command_line::add_option(*map, OptionName::height, m.height, kEnglish)->required();
-  command_line::add_option(*map, OptionName::at, m.at, kEnglish)
+                  output_help + say(" (既定: map.svg)", " (default: map.svg)"));
+  command_line::add_option(*map, OptionName::site, m.site, language)->required();
+  command_line::add_option(*map, OptionName::equinox, m.equinox, language);
+  command_line::add_option(*map, OptionName::radec, m.radec, language, "--radiant");
+  command_line::add_option(*map, OptionName::shower, m.shower, language);
+  command_line::add_option(*map, OptionName::offset, m.offset, language, "--station2")->required();
+  command_line::add_option(*map, OptionName::height, m.height, language)->required();
+  command_line::add_option(*map, OptionName::at, m.at, language)
       ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
-      ->description("Instant 2026-12-14T02:00[:SS][+09:00|Z], JST unless an offset is given");
-  command_line::add_option(*map, OptionName::date, m.date, kEnglish)
+      ->description(say("時刻 2026-12-14T02:00[:SS][+09:00|Z] (オフセットがなければ JST)",
+                        "Instant 2026-12-14T02:00[:SS][+09:00|Z], JST unless an offset is given"));
+  command_line::add_option(*map, OptionName::date, m.date, language)
       ->type_name("YYYY-MM-DD|Y M D")
-      ->description("JST date (with --time; or --at)");
-  map->add_option("--time", m.time, "JST time: hour minute second (with --date)")
+      ->description(say("JST の日付 (--time と、または --at)", "JST date (with --time; or --at)"));
+  map->add_option(
+         "--time", m.time,
+         say("JST の時刻: 時 分 秒 (--date と)", "JST time: hour minute second (with --date)"))
       ->type_name("H M S")
       ->expected(3);
-  map->add_flag("--no-codes", m.no_codes, "Leave out mode 22's three-character codes");
+  map->add_flag(
+      "--no-codes", m.no_codes,
+      say("モード 22 の 3 文字の記号を描かない", "Leave out mode 22's three-character codes"));
   style_options(map);
 
   SatelliteArgs sa;
   CLI::App* satellite = app.add_subcommand(
       "satellite",
-      "A satellite's pass from its element set (TLE): the track with time labels, "
-      "the horizon, the part in the Earth's shadow dashed");
+      say("軌道要素 (TLE) からの人工衛星の通過: 時刻付きの経路、地平線、地球の影の中は破線",
+          "A satellite's pass from its element set (TLE): the track with time labels, "
+          "the horizon, the part in the Earth's shadow dashed"));
   satellite->add_option("-o,--output", sa.output,
-                        "Picture to write: .svg, .png or .pdf (default: satellite.svg)");
-  satellite->add_option("--tle", sa.tle, "Element-set file (two- or three-line sets)")->required();
+                        output_help + say(" (既定: satellite.svg)", " (default: satellite.svg)"));
   satellite
-      ->add_option("--sat", sa.sat, "Satellite: its catalogue number, its name or a part of it")
+      ->add_option("--tle", sa.tle,
+                   say("軌道要素のファイル (2 行または 3 行の組)",
+                       "Element-set file (two- or three-line sets)"))
       ->required();
-  command_line::add_option(*satellite, OptionName::site, sa.site, kEnglish)
+  satellite
+      ->add_option("--sat", sa.sat,
+                   say("衛星: カタログ番号、名前またはその一部",
+                       "Satellite: its catalogue number, its name or a part of it"))
+      ->required();
+  command_line::add_option(*satellite, OptionName::site, sa.site, language)
       ->expected(2, 3)
       ->type_name("LON LAT [HEIGHT_M]")
-      ->description("Site: east longitude, north latitude (degrees) [height m]")
+      ->description(say("観測地: 東経 北緯 (度) [高さ m]",
+                        "Site: east longitude, north latitude (degrees) [height m]"))
       ->required();
-  satellite->add_option("--from", sa.from, "Start, 2026-12-14T02:00[:SS][+09:00|Z] (JST)")
-      ->required();
-  satellite->add_option("--to", sa.to, "End, as --from (a day at most)")->required();
-  satellite->add_option("--every", sa.every, "Step of the track in seconds (default 10)");
   satellite
-      ->add_option("--centre", sa.centre, "Centre of the chart: right ascension and declination")
-      ->expected(2);
-  satellite->add_option("--field", sa.field, "Sky across the chart's shorter side, degrees")
-      ->check(CLI::Range(1.0, 300.0));
-  satellite->add_option("--mag-limit", sa.magnitude_limit, "Faintest stars drawn (magnitude)")
-      ->check(CLI::Range(-2.0, 8.0));
-  satellite->add_flag("--no-horizon", sa.no_horizon, "Draw no horizon");
+      ->add_option("--from", sa.from,
+                   say("開始 2026-12-14T02:00[:SS][+09:00|Z] (JST)",
+                       "Start, 2026-12-14T02:00[:SS][+09:00|Z] (JST)"))
+      ->required();
+  satellite
+      ->add_option("--to", sa.to,
+                   say("終了 (--from と同じ形、1 日まで)", "End, as --from (a day at most)"))
+      ->required();
+  satellite->add_option(
+      "--every", sa.every,
+      say("経路の間隔 (秒、既定 10)", "Step of the track in seconds (default 10)"));
+  satellite->add_option("--centre", sa.centre, centre_help)->type_name("RA DEC")->expected(2);
+  satellite->add_option("--field", sa.field, field_help)->check(CLI::Range(1.0, 300.0));
+  satellite->add_option("--mag-limit", sa.magnitude_limit, mag_help)->check(CLI::Range(-2.0, 8.0));
+  satellite->add_flag("--no-horizon", sa.no_horizon, say("地平線を描かない", "Draw no horizon"));
   style_options(satellite);
 
 #ifdef QTV_CHART_CAMERAS
   CLI::App* cameras = app.add_subcommand(
-      "cameras", "Two cameras: footprints at meteor height, their overlap and crossing angles");
+      "cameras",
+      say("2 台のカメラ: 流星の高さでの写野、その重なりと交差角",
+          "Two cameras: footprints at meteor height, their overlap and crossing angles"));
   std::string camera_output;
   cameras->add_option("-o,--output", camera_output,
-                      "Picture to write: .svg, .png or .pdf (default: cameras.svg)");
+                      output_help + say(" (既定: cameras.svg)", " (default: cameras.svg)"));
   qtv::cli::CameraOptions camera_options;
-  qtv::cli::add_camera_options(*cameras, camera_options, false);
+  qtv::cli::add_camera_options(*cameras, camera_options, language == command_line::Language::ja);
   style_options(cameras);
 #endif
 
   CLI::App* night = app.add_subcommand(
       "night",
-      "The night at a site as a picture: elevation against time of the radiant, the Moon and "
-      "the Sun over the twilights, the best hours marked (the options of qtv night)");
+      say("観測地の夜を絵に: 放射点・月・太陽の仰角の時間変化と薄明、最適な時間帯 (qtv night "
+          "のオプション)",
+          "The night at a site as a picture: elevation against time of the radiant, the Moon "
+          "and the Sun over the twilights, the best hours marked (the options of qtv night)"));
   night->add_option("-o,--output", nt.output,
-                    "Picture to write: .svg, .png or .pdf (default: night.svg)");
-  command_line::add_option(*night, OptionName::site, nt.site, kEnglish)->required();
-  command_line::add_option(*night, OptionName::date, nt.date, kEnglish)
+                    output_help + say(" (既定: night.svg)", " (default: night.svg)"));
+  command_line::add_option(*night, OptionName::site, nt.site, language)->required();
+  command_line::add_option(*night, OptionName::date, nt.date, language)
       ->type_name("YYYY-MM-DD|Y M D")
       ->required();
-  command_line::add_option(*night, OptionName::shower, nt.shower, kEnglish);
-  command_line::add_option(*night, OptionName::radec, nt.radec, kEnglish, "--radiant");
-  command_line::add_option(*night, OptionName::lm, nt.lm, kEnglish);
-  command_line::add_option(*night, OptionName::lang, nt.lang, kEnglish)
-      ->description("Language of the picture's text: ja or en (default ja)");
+  command_line::add_option(*night, OptionName::shower, nt.shower, language);
+  command_line::add_option(*night, OptionName::radec, nt.radec, language, "--radiant");
+  command_line::add_option(*night, OptionName::lm, nt.lm, language);
+  command_line::add_option(*night, OptionName::lang, nt.lang, language)
+      ->description(
+          say("絵の文字とメッセージの言語: ja か en (既定 ja)",
+              "Language of the picture's text and of the messages: ja or en (default ja)"));
+  for (CLI::App* sub : app.get_subcommands({})) sub->set_help_flag("-h,--help", help_flag_words);
 
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {
     return app.exit(e, out, err);
   } catch (const CLI::ParseError& e) {
-    err << "qtv-chart: " << one_line(command_line::parse_error_message(e).en)
+    err << "qtv-chart: " << one_line(command_line::parse_error_message(e).in(language))
         << " (qtv-chart --help)\n";
     return 2;
   }
@@ -629,13 +706,17 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
     if (cameras->parsed()) return draw_cameras(camera_output, camera_options, look, err);
 #endif
     if (night->parsed()) return draw_night(nt, err);
-    if (o.input.empty()) throw UsageError("a file to draw is needed (or the map subcommand)");
+    if (o.input.empty()) {
+      throw UsageError(
+          {"描くファイルを指定してください (またはサブコマンド、qtv-chart --help で一覧)",
+           "a file to draw is needed (or a subcommand: see qtv-chart --help)"});
+    }
     return draw_chart(o, look, err);
   } catch (const UsageError& e) {
-    err << "qtv-chart: " << one_line(e.what()) << "\n";
+    err << "qtv-chart: " << one_line(e.message.in(language)) << "\n";
     return 2;
   } catch (const command_line::UsageError& e) {
-    err << "qtv-chart: " << one_line(e.message().en) << "\n";
+    err << "qtv-chart: " << one_line(e.message().in(language)) << "\n";
     return 2;
   } catch (const records::RunError& e) {
     err << "qtv-chart: " << one_line(e.what()) << "\n";

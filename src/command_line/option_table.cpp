@@ -30,8 +30,9 @@ const OptionForm kOptionForms[] = {
      2,
      2,
      false,
-     {"平均位置: 赤経 (度、7h28m、7:28:00) 赤緯 (度)",
-      "Mean place: right ascension (degrees, 7h28m or 7:28:00), declination (degrees)"}},
+     {"平均位置: 赤経 (度、7h28m、7:28:00) 赤緯 (度、+38:47:30、+38°47'30\")",
+      "Mean place: right ascension (degrees, 7h28m or 7:28:00), declination (degrees, "
+      "+38:47:30 or +38°47'30\")"}},
     {OptionName::azel,
      "--azel",
      "AZ EL",
@@ -151,7 +152,6 @@ const Message kLongitude{"経度", "the longitude"};
 const Message kLatitude{"緯度", "the latitude"};
 const Message kHeightM{"標高 m", "the height in metres"};
 const Message kHeightKm{"高度 km", "the height in km"};
-const Message kDeclination{"赤緯", "the declination"};
 const Message kAzimuth{"方位角", "the azimuth"};
 const Message kElevation{"仰角", "the elevation"};
 const Message kKm{"距離 km", "a distance in km"};
@@ -215,8 +215,7 @@ double read_equinox(const std::vector<std::string>& raw) {
 
 PlaceValue read_radec(const std::vector<std::string>& raw) {
   const std::string flag = flag_of(OptionName::radec);
-  return {right_ascension_deg(raw.at(0), flag),
-          number_within(raw.at(1), flag, -90.0, 90.0, kDeclination)};
+  return {right_ascension_deg(raw.at(0), flag), declination_deg(raw.at(1), flag)};
 }
 
 DirectionValue read_direction(OptionName name, const std::vector<std::string>& raw) {
@@ -333,9 +332,102 @@ Message parse_error_message(const CLI::ParseError& error) {
   return {"コマンド行が読めません: " + what, what};
 }
 
+std::size_t display_width(std::string_view text) {
+  std::size_t width = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    std::size_t length = 1;
+    char32_t code = b;
+    if (b >= 0xF0) {
+      length = 4;
+      code = b & 0x07u;
+    } else if (b >= 0xE0) {
+      length = 3;
+      code = b & 0x0Fu;
+    } else if (b >= 0xC0) {
+      length = 2;
+      code = b & 0x1Fu;
+    }
+    for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
+      code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+    }
+    // East Asian Wide and Fullwidth: Hangul Jamo, CJK symbols, kana and
+    // ideographs, Hangul syllables, compatibility ideographs, vertical and
+    // small forms, full-width forms, the supplementary ideographs.
+    const bool wide = (code >= 0x1100 && code <= 0x115F) || (code >= 0x2E80 && code <= 0x303E) ||
+                      (code >= 0x3041 && code <= 0xA4CF) || (code >= 0xAC00 && code <= 0xD7A3) ||
+                      (code >= 0xF900 && code <= 0xFAFF) || (code >= 0xFE30 && code <= 0xFE4F) ||
+                      (code >= 0xFF00 && code <= 0xFF60) || (code >= 0xFFE0 && code <= 0xFFE6) ||
+                      (code >= 0x20000 && code <= 0x3FFFD);
+    width += wide ? 2 : 1;
+    i += length;
+  }
+  return width;
+}
+
+namespace {
+
+// CLI11's help page laid out by display width, so that names with 必須 or
+// other full-width words keep the description column, and with every
+// heading (option groups, subcommands) through the labels.
+class HelpFormatter : public CLI::Formatter {
+ public:
+  std::string make_group(std::string group, bool is_positional,
+                         std::vector<const CLI::Option*> opts) const override {
+    return CLI::Formatter::make_group(get_label(group), is_positional, std::move(opts));
+  }
+
+  std::string make_option(const CLI::Option* opt, bool is_positional) const override {
+    return entry(make_option_name(opt, is_positional) + make_option_opts(opt),
+                 make_option_desc(opt));
+  }
+
+  std::string make_subcommand(const CLI::App* sub) const override {
+    return entry(sub->get_display_name(true), sub->get_description());
+  }
+
+  // CLI11 heads each group of subcommands with the group's own name.
+  std::string make_subcommands(const CLI::App* app, CLI::AppFormatMode mode) const override {
+    std::string text = CLI::Formatter::make_subcommands(app, mode);
+    const std::string english = "\nSubcommands:\n";
+    const std::string labelled = "\n" + get_label("Subcommands") + ":\n";
+    for (std::size_t at = text.find(english); at != std::string::npos;
+         at = text.find(english, at + labelled.size())) {
+      text.replace(at, english.size(), labelled);
+    }
+    return text;
+  }
+
+ private:
+  // "  NAME   description": the description from the column, or on the
+  // next line there when the name leaves fewer than two blanks; its own
+  // later lines start at the column too.
+  std::string entry(const std::string& name, const std::string& description) const {
+    const std::size_t column = get_column_width();
+    std::string line = "  " + name;
+    const std::size_t width = 2 + display_width(name);
+    if (description.empty()) return line + "\n";
+    const std::string indent(column, ' ');
+    if (width + 2 > column) {
+      line += "\n" + indent;
+    } else {
+      line += std::string(column - width, ' ');
+    }
+    for (const char c : description) {
+      line += c;
+      if (c == '\n') line += indent;
+    }
+    return line + "\n";
+  }
+};
+
+}  // namespace
+
 void set_help_labels(CLI::App& app, Language language) {
+  auto formatter = std::make_shared<HelpFormatter>();
+  app.formatter(formatter);
   if (language == Language::en) return;
-  auto formatter = app.get_formatter();
   formatter->label("Usage", "使い方");
   formatter->label("OPTIONS", "オプション");
   formatter->label("Options", "オプション");
@@ -346,6 +438,7 @@ void set_help_labels(CLI::App& app, Language language) {
   formatter->label("REQUIRED", "必須");
   formatter->label("Excludes", "併用不可");
   formatter->label("Needs", "必要");
+  formatter->label("Env", "環境変数");
 }
 
 }  // namespace command_line

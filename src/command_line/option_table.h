@@ -134,8 +134,13 @@ Language language_of(const std::vector<std::string>& args);
 // The one-line message of a CLI11 parse error, in both languages.
 Message parse_error_message(const CLI::ParseError& error);
 
-// Help texts of both languages' --help pages: CLI11's own labels in the
-// chosen language.
+// Help texts of both languages' --help pages: CLI11's own labels and
+// headings in the chosen language, the description column kept by display
+// width. Call it before adding subcommands: they take the app's formatter.
 void set_help_labels(CLI::App& app, Language language);
+
+// Columns a UTF-8 text takes on a terminal: East Asian wide and full-width
+// characters two, every other character one.
+std::size_t display_width(std::string_view text);
 
 }  // namespace command_line

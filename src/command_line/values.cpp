@@ -72,11 +72,51 @@ const Message kIsoWanted{"日時 YYYY-MM-DDThh:mm[:ss][+09:00|Z]",
 const Message kDateWanted{"日付 YYYY-MM-DD (または 年 月 日)",
                           "a date YYYY-MM-DD (or year month day)"};
 
+// A date of the right form that is no day of the calendar, said as such
+// with the month's last day; other faults (a month 13, a day 0, a year
+// beyond 9999) as the form wanted.
+[[noreturn]] void refuse_date(std::string_view option, std::string_view text, CalendarDate date,
+                              const Message& wanted) {
+  if (date.year < 1 || date.year > 9999 || date.month < 1 || date.month > 12 || date.day < 1) {
+    refuse(option, text, wanted);
+  }
+  static const char* const kMonths[] = {"January",   "February", "March",    "April",
+                                        "May",       "June",     "July",     "August",
+                                        "September", "October",  "November", "December"};
+  const std::string name(option);
+  const std::string year = std::to_string(date.year);
+  const std::string month = std::to_string(date.month);
+  const std::string last = std::to_string(qtv::base::month_length(date.year, date.month));
+  const std::string month_en = std::string(kMonths[date.month - 1]) + " " + year;
+  throw UsageError({name + ": " + year + "年" + month + "月" + std::to_string(date.day) +
+                        "日はありません (" + year + "年" + month + "月は" + last + "日まで)",
+                    name + ": there is no " + std::to_string(date.day) + " " + month_en + " (" +
+                        month_en + " has " + last + " days)"});
+}
+
+// A text the base refused: a date of the right form that is no day of the
+// calendar is said as such; every other fault as the form wanted.
+[[noreturn]] void refuse_read_fault(qtv::base::TimeTextFault fault, std::string_view text,
+                                    std::string_view option, const Message& wanted) {
+  if (fault == qtv::base::TimeTextFault::date) {
+    static const std::regex date_form(R"(^(\d{4})-(\d{2})-(\d{2}))");
+    const std::string half = qtv::base::half_width_time_text(text);
+    std::smatch m;
+    if (std::regex_search(half, m, date_form)) {
+      refuse_date(option, text,
+                  {std::atoi(m[1].str().c_str()), std::atoi(m[2].str().c_str()),
+                   std::atoi(m[3].str().c_str())},
+                  wanted);
+    }
+  }
+  refuse(option, text, wanted);
+}
+
 // The typed instant as the base reads it, refused with the option's name.
 qtv::base::CivilInstant read_instant_or_refuse(std::string_view text, std::string_view option) {
   const auto read = qtv::base::read_instant_text(text);
   if (const auto* instant = std::get_if<qtv::base::CivilInstant>(&read)) return *instant;
-  refuse(option, text, kIsoWanted);
+  refuse_read_fault(std::get<qtv::base::TimeTextFault>(read), text, option, kIsoWanted);
 }
 
 }  // namespace
@@ -142,11 +182,103 @@ double iso_instant_utc_jd(std::string_view text, std::string_view option) {
   return qtv::base::utc_julian_date(read_instant_or_refuse(text, option));
 }
 
+namespace {
+
+// The text with full-width ASCII forms (U+FF01 to U+FF5E) as their ASCII
+// characters, the minus sign U+2212 as '-', and the angle marks as the
+// letters d, m and s: degree sign and 度; prime, apostrophe and 分; double
+// prime, quotation mark and 秒. Anything else is kept, to be refused.
+std::string angle_text_ascii(std::string_view text) {
+  std::string out;
+  std::size_t i = 0;
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  while (i < text.size()) {
+    const unsigned char b = byte(i);
+    std::size_t length = 1;
+    char32_t code = b;
+    if (b >= 0xC0 && b < 0xE0 && i + 1 < text.size()) {
+      length = 2;
+      code = ((b & 0x1Fu) << 6) | (byte(i + 1) & 0x3Fu);
+    } else if (b >= 0xE0 && b < 0xF0 && i + 2 < text.size()) {
+      length = 3;
+      code = ((b & 0x0Fu) << 12) | ((byte(i + 1) & 0x3Fu) << 6) | (byte(i + 2) & 0x3Fu);
+    }
+    if (code >= 0xFF01 && code <= 0xFF5E) code -= 0xFEE0;
+    switch (code) {
+      case 0x2212:
+        out += '-';
+        break;
+      case 0x00B0:
+      case 0x5EA6:
+        out += 'd';
+        break;
+      case 0x2032:
+      case '\'':
+      case 0x5206:
+        out += 'm';
+        break;
+      case 0x2033:
+      case '"':
+      case 0x79D2:
+        out += 's';
+        break;
+      default:
+        if (code < 0x80) {
+          out += static_cast<char>(code);
+        } else {
+          out.append(text.substr(i, length));
+        }
+    }
+    i += length;
+  }
+  return out;
+}
+
+}  // namespace
+
+double declination_deg(std::string_view text, std::string_view option) {
+  const Message wanted{"赤緯 (-90 から 90 度、または +38:47:30 や +38°47'30\")",
+                       "a declination (-90 to 90 degrees, or +38:47:30 or +38°47'30\")"};
+  const std::string s = angle_text_ascii(text);
+  // Degrees alone, with or without the degree mark.
+  const std::string_view bare =
+      s.ends_with('d') ? std::string_view(s).substr(0, s.size() - 1) : std::string_view(s);
+  if (const auto degrees = parsed_number(bare)) {
+    if (*degrees < -90.0 || *degrees > 90.0) refuse(option, text, wanted);
+    return *degrees;
+  }
+  // Whole degrees, then minutes, then seconds; only the last part may have
+  // a fraction, and a mark may close it.
+  static const std::regex colons(
+      R"(^([+-]?)(\d{1,2}):(\d{1,2}(?:\.\d+)?)(?::(\d{1,2}(?:\.\d+)?))?$)");
+  static const std::regex marks(
+      R"(^([+-]?)(\d{1,2})d(?:(\d{1,2}(?:\.\d+)?)m?|(\d{1,2})m(\d{1,2}(?:\.\d+)?)s?)?$)");
+  std::smatch m;
+  double minutes = 0.0;
+  double seconds = 0.0;
+  const auto number = [](const std::ssub_match& part) {
+    return part.matched ? std::strtod(part.str().c_str(), nullptr) : 0.0;
+  };
+  if (std::regex_match(s, m, colons)) {
+    minutes = number(m[3]);
+    seconds = number(m[4]);
+  } else if (std::regex_match(s, m, marks)) {
+    minutes = m[3].matched ? number(m[3]) : number(m[4]);
+    seconds = number(m[5]);
+  } else {
+    refuse(option, text, wanted);
+  }
+  if (minutes >= 60.0 || seconds >= 60.0) refuse(option, text, wanted);
+  const double magnitude = number(m[2]) + minutes / 60.0 + seconds / 3600.0;
+  if (magnitude > 90.0) refuse(option, text, wanted);
+  return m[1] == "-" ? -magnitude : magnitude;
+}
+
 CalendarDate calendar_date(const std::vector<std::string>& values, std::string_view option) {
   if (values.size() == 1) {
     const auto read = qtv::base::read_date_text(values[0]);
     if (const auto* date = std::get_if<CalendarDate>(&read)) return *date;
-    refuse(option, values[0], kDateWanted);
+    refuse_read_fault(std::get<qtv::base::TimeTextFault>(read), values[0], option, kDateWanted);
   }
   std::string typed;
   for (const std::string& v : values) typed += (typed.empty() ? "" : " ") + v;
@@ -159,7 +291,8 @@ CalendarDate calendar_date(const std::vector<std::string>& values, std::string_v
     return static_cast<int>(*value);
   };
   const CalendarDate date{whole(values[0]), whole(values[1]), whole(values[2])};
-  if (!is_calendar_day(date.year, date.month, date.day)) refuse(option, typed, kDateWanted);
+  if (!is_calendar_day(date.year, date.month, date.day))
+    refuse_date(option, typed, date, kDateWanted);
   return date;
 }
 

@@ -59,6 +59,14 @@ int whole_number_within(std::string_view text, std::string_view option, int low,
 // colons ("7:28", "7:28:30"), hours 0 to 24.
 double right_ascension_deg(std::string_view text, std::string_view option);
 
+// Declination in degrees, -90 to 90: typed as degrees ("38.78", "-5.5"),
+// as degrees and minutes with colons ("+38:47", "+38:47:30", "-5:30") or
+// with marks ("+38°47'", "+38°47'30\"", also ′ ″, 度 分 秒 or the letters
+// d m s). Full-width digits, signs and marks ("＋３８°４７′") read as their
+// half-width forms. Minutes and seconds are below 60; the sign belongs to
+// the whole value ("-0:30" is -0.5).
+double declination_deg(std::string_view text, std::string_view option);
+
 // The base's date (year 1 to 9999, a day of the Gregorian calendar) and
 // whole-second clock (00:00:00 to 23:59:59).
 using qtv::base::CalendarDate;

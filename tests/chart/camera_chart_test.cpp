@@ -162,8 +162,7 @@ TEST(CameraChart, CommandLineDrawsOrRefusesInOneLine) {
 
   std::vector<std::string> wide = good;
   wide[7] = "190";
-  wide.push_back("-o");
-  wide.push_back("wide.svg");
+  wide.insert(wide.end(), {"-o", "wide.svg", "--lang", "en"});
   const Outcome refused = run(folder, wide);
   EXPECT_EQ(refused.status, 2);
   EXPECT_NE(refused.err.find("camera 1: a rectilinear field must be narrower than 180"),

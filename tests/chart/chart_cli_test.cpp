@@ -79,7 +79,7 @@ TEST(ChartCommandLine, DrawsTheExampleInEveryFormat) {
   EXPECT_EQ(run(folder, {"KIDO.ADF", "-o", "k.PDF", "--no-horizon"}).status, 0);
   EXPECT_EQ(qtv_test::read_file(folder.path() / "k.PDF").substr(0, 5), "%PDF-");
 #else
-  const Outcome png = run(folder, {"KIDO.ADF", "-o", "k.png"});
+  const Outcome png = run(folder, {"KIDO.ADF", "-o", "k.png", "--lang", "en"});
   EXPECT_EQ(png.status, 2);
   EXPECT_NE(png.err.find("without cairo"), std::string::npos) << png.err;
   EXPECT_FALSE(fs::exists(folder.path() / "k.png"));
@@ -115,6 +115,52 @@ TEST(ChartCommandLine, HelpAndVersion) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "qtv-chart " QTV_VERSION "\n");
   EXPECT_TRUE(files_in(folder).empty());
+}
+
+// Help and messages in Japanese unless --lang en is given, before or after
+// a subcommand, as in qtv.
+TEST(ChartCommandLine, SpeaksJapaneseUnlessEnglishIsAsked) {
+  qtv_test::TempFolder folder;
+  folder.write("KIDO.ADF", kAdf);
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string out_part, err;
+  } cases[] = {
+      {{"--help"}, 0, "\nオプション:\n", ""},
+      {{"--help", "--lang", "en"}, 0, "\nOptions:\n", ""},
+      {{"satellite", "--help"}, 0, "使い方: qtv-chart satellite [オプション]\n", ""},
+      {{"--lang", "en", "satellite", "--help"}, 0, "Usage: qtv-chart satellite [OPTIONS]\n", ""},
+      {{"KIDO.ADF", "-o", "k.gif"},
+       2,
+       "",
+       "qtv-chart: 出力ファイルの名前は .svg、.png、.pdf のどれかで終えてください: k.gif\n"},
+      {{"KIDO.ADF", "-o", "k.gif", "--lang", "en"},
+       2,
+       "",
+       "qtv-chart: the output file's name must end in .svg, .png or .pdf: k.gif\n"},
+      {{"KIDO.ADF", "--centre", "10", "+95:00"},
+       2,
+       "",
+       "qtv-chart: --centre には赤緯 (-90 から 90 度、または +38:47:30 や +38°47'30\")が必要です "
+       "(「+95:00」)\n"},
+      {{"--lang", "en", "KIDO.ADF", "--centre", "10", "+95:00"},
+       2,
+       "",
+       "qtv-chart: --centre wants a declination (-90 to 90 degrees, or +38:47:30 or "
+       "+38°47'30\"), not \"+95:00\"\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.front() + " " + c.args.back());
+    const Outcome r = run(folder, c.args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_NE(r.out.find(c.out_part), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, c.err);
+  }
+  const Outcome ja = run(folder, {"--help"});
+  for (const char* english : {"Usage", "Options", "Subcommands", "Positionals", "Overlay"}) {
+    EXPECT_EQ(ja.out.find(english), std::string::npos) << english << "\n" << ja.out;
+  }
 }
 
 struct UsageCase {
@@ -200,7 +246,9 @@ TEST(ChartCommandLine, UsageErrorsExitTwoWithOneLineAndWriteNothing) {
     qtv_test::TempFolder folder;
     folder.write("KIDO.ADF", kAdf);
     folder.write("p.adf", "line 8 5555\r\neqt 10.500 ,  34.57 mark 1\r\nend line\r\n\r\n");
-    const Outcome r = run(folder, c.args);
+    std::vector<std::string> english{"--lang", "en"};
+    english.insert(english.end(), c.args.begin(), c.args.end());
+    const Outcome r = run(folder, english);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err.find("qtv-chart: "), 0u) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -301,13 +349,13 @@ TEST(ChartCommandLine, ShowerDrawsTheMapOfItsRadiant) {
   EXPECT_EQ(qtv_test::read_file(shower.path() / "map.svg"),
             qtv_test::read_file(radec.path() / "map.svg"));
 
-  const Outcome both = run(shower, with({"--shower", "GEM", "--radec", "1", "2"}));
+  const Outcome both = run(shower, with({"--shower", "GEM", "--radec", "1", "2", "--lang", "en"}));
   EXPECT_EQ(both.status, 2);
   EXPECT_EQ(both.err, "qtv-chart: give --radec or --shower, not both\n");
-  const Outcome unknown = run(shower, with({"--shower", "Leonids of Mars"}));
+  const Outcome unknown = run(shower, with({"--shower", "Leonids of Mars", "--lang", "en"}));
   EXPECT_EQ(unknown.status, 2);
   EXPECT_NE(unknown.err.find("no shower \"Leonids of Mars\""), std::string::npos) << unknown.err;
-  const Outcome b1950 = run(shower, with({"--shower", "GEM", "--equinox", "1950"}));
+  const Outcome b1950 = run(shower, with({"--shower", "GEM", "--equinox", "1950", "--lang", "en"}));
   EXPECT_EQ(b1950.status, 2);
   EXPECT_NE(b1950.err.find("J2000.0"), std::string::npos) << b1950.err;
 }

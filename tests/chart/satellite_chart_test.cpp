@@ -81,7 +81,7 @@ TEST(SatelliteChart, RefusalsAndAPassBelowTheHorizon) {
            Case{{"--from", "2018-01-22T12:00", "--to", "2018-01-22T12:05"}, 1, "below the horizon"},
        }) {
     std::vector<std::string> more = c.more;
-    more.insert(more.end(), {"-o", out});
+    more.insert(more.end(), {"-o", out, "--lang", "en"});
     const Outcome o = draw(more);
     EXPECT_EQ(o.status, c.status) << o.err;
     EXPECT_NE(o.err.find(c.words), std::string::npos) << o.err;

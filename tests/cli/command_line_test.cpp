@@ -420,6 +420,84 @@ TEST(Warnings, GoToStandardErrorAndLeaveTheResults) {
   EXPECT_EQ(night.err, "");
 }
 
+// Terminal columns of a UTF-8 line: East Asian wide and full-width
+// characters (kana, kanji, full-width forms) take two, others one.
+std::size_t columns_of(const std::string& text) {
+  std::size_t columns = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    const std::size_t length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    char32_t code = length == 1 ? b : b & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+    }
+    const bool wide = (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFF60);
+    columns += wide ? 2 : 1;
+    i += length;
+  }
+  return columns;
+}
+
+// The column where each option's or subcommand's description starts: after
+// the name and two blanks or more, or alone on the line after a long name.
+// Every entry of every help page starts it at the same column.
+TEST(Help, DescriptionsStartAtOneColumnByDisplayWidth) {
+  const std::vector<std::vector<std::string>> pages = {
+      {"--help"},
+      {"horizontal", "--help"},
+      {"crossing", "--help"},
+      {"satellite", "--help"},
+      {"satellite", "passes", "--help"},
+      {"night", "--help"},
+      {"cameras", "--help"},
+  };
+  std::size_t wide_entries = 0;
+  for (const char* lang : {"ja", "en"}) {
+    std::optional<std::size_t> column;
+    for (std::vector<std::string> args : pages) {
+      args.insert(args.end(), {"--lang", lang});
+      const CliOutcome help = run_cli(args);
+      ASSERT_EQ(help.status, 0) << args[0];
+      bool in_list = false;
+      for (const std::string& line : lines_of(help.out)) {
+        if (line.empty() || line[0] != ' ') {
+          in_list = !line.empty() && line.back() == ':';
+          continue;
+        }
+        if (!in_list || line.size() < 3) continue;
+        std::size_t start = std::string::npos;
+        if (line.find_first_not_of(' ') >= 4) {
+          start = line.find_first_not_of(' ');  // after a long name
+        } else {
+          const std::size_t gap = line.find("  ", 2);
+          if (gap == std::string::npos) continue;  // a long name, described below
+          start = line.find_first_not_of(' ', gap);
+        }
+        if (line.find("必須") != std::string::npos && start != std::string::npos) ++wide_entries;
+        const std::size_t at = columns_of(line.substr(0, start));
+        if (!column) column = at;
+        EXPECT_EQ(at, *column) << lang << ": " << line;
+      }
+    }
+  }
+  EXPECT_GT(wide_entries, 0u) << "no entry with a full-width word was measured";
+}
+
+TEST(Help, HeadingsFollowTheLanguage) {
+  const CliOutcome ja = run_cli({"satellite", "--help"});
+  for (const char* heading :
+       {"使い方: qtv satellite", "\r\nオプション:\r\n", "\r\nサブコマンド:\r\n"}) {
+    EXPECT_NE(ja.out.find(heading), std::string::npos) << heading << "\n" << ja.out;
+  }
+  for (const char* english : {"Usage", "Options", "Subcommands", "OPTIONS", "REQUIRED"}) {
+    EXPECT_EQ(ja.out.find(english), std::string::npos) << english << "\n" << ja.out;
+  }
+  const CliOutcome en = run_cli({"satellite", "--help", "--lang", "en"});
+  for (const char* heading : {"Usage: qtv satellite", "\r\nOptions:\r\n", "\r\nSubcommands:\r\n"}) {
+    EXPECT_NE(en.out.find(heading), std::string::npos) << heading << "\n" << en.out;
+  }
+}
+
 TEST(Help, EverySubcommandHasItsHelpAndTheVersionIsTheProjects) {
   for (const char* sub :
        {"horizontal", "equatorial", "crossing", "qmap", "ephemeris", "target", "reentry"}) {

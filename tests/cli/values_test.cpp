@@ -35,6 +35,66 @@ TEST(Values, RightAscensionForms) {
   }
 }
 
+// Declinations as degrees, colons or marks; the sign covers minutes and
+// seconds too, so "-0:30" is half a degree south, not -0 + 30'.
+TEST(Values, DeclinationForms) {
+  const struct {
+    const char* text;
+    double degrees;
+  } accepted[] = {
+      {"38.78", 38.78},
+      {"-5.5", -5.5},
+      {"90", 90.0},
+      {"-90", -90.0},
+      {"+38:47", 38.0 + 47.0 / 60.0},
+      {"+38:47:30", 38.0 + 47.0 / 60.0 + 30.0 / 3600.0},
+      {"38:47:30", 38.0 + 47.0 / 60.0 + 30.0 / 3600.0},
+      {"-5:30", -5.5},
+      {"-0:30", -0.5},
+      {"-0:00:36", -0.01},
+      {"+38:47.5", 38.0 + 47.5 / 60.0},
+      {"-16:42:58.017", -(16.0 + 42.0 / 60.0 + 58.017 / 3600.0)},
+      {"+38°47'", 38.0 + 47.0 / 60.0},
+      {"+38°47'30\"", 38.0 + 47.0 / 60.0 + 30.0 / 3600.0},
+      {"-5°30′", -5.5},
+      {"-16°42′58.5″", -(16.0 + 42.0 / 60.0 + 58.5 / 3600.0)},
+      {"+38°47", 38.0 + 47.0 / 60.0},
+      {"38°", 38.0},
+      {"-12.5°", -12.5},
+      {"38度47分30秒", 38.0 + 47.0 / 60.0 + 30.0 / 3600.0},
+      {"38d47m30s", 38.0 + 47.0 / 60.0 + 30.0 / 3600.0},
+      {"＋３８°４７′", 38.0 + 47.0 / 60.0},
+      {"－５：３０", -5.5},
+      {"−5:30", -5.5},
+      {"＋３８°４７′３０″", 38.0 + 47.0 / 60.0 + 30.0 / 3600.0},
+      {"90:00:00", 90.0},
+      {"-89:59:59.999", -(89.0 + 59.0 / 60.0 + 59.999 / 3600.0)},
+  };
+  for (const auto& c : accepted) {
+    EXPECT_NEAR(declination_deg(c.text, "--radec"), c.degrees, 1e-12) << c.text;
+  }
+  const char* refused[] = {
+      "91",         "-90.5", "+90:00:01", "-90:30",  "38:60",       "38:47:60",     "38°60'",
+      "38°47'60\"", "38:",   "38::30",    "+-38:47", "38:47:30:10", "38°47.5'30\"", "138:00",
+      "38h47m",     "38 47", "",          "°47'",    "38°47'30\"x", "３８：６０",
+  };
+  for (const char* text : refused) {
+    try {
+      declination_deg(text, "--radec");
+      ADD_FAILURE() << "accepted " << text;
+    } catch (const UsageError& e) {
+      EXPECT_TRUE(e.message().ja.starts_with("--radec には赤緯")) << e.message().ja;
+      EXPECT_NE(e.message().ja.find(std::string("「") + text + "」"), std::string::npos)
+          << e.message().ja;
+      EXPECT_TRUE(e.message().en.starts_with("--radec wants a declination")) << e.message().en;
+    }
+  }
+  // The option reader hands both values on.
+  const PlaceValue vega = read_radec({"18h36m56.3s", "+38°47'01\""});
+  EXPECT_NEAR(vega.ra_deg, 279.234583333333333, 1e-12);
+  EXPECT_NEAR(vega.dec_deg, 38.783611111111111, 1e-12);
+}
+
 TEST(Values, IsoInstantsBecomeJst) {
   const struct {
     const char* text;
@@ -175,6 +235,48 @@ TEST(Values, RefusedValues) {
       EXPECT_TRUE(e.message().ja.starts_with(c.option)) << e.message().ja;
       EXPECT_TRUE(e.message().en.starts_with(c.option)) << e.message().en;
       EXPECT_EQ(e.message().en.find('\n'), std::string::npos);
+    }
+  }
+}
+
+// A date that is not on the calendar is named as such, with the month's
+// last day, whichever form it was typed in; a date of the wrong form still
+// gets the form wanted.
+TEST(Values, ImpossibleDatesAreNamed) {
+  const struct {
+    std::function<void()> read;
+    const char* ja;
+    const char* en;
+  } cases[] = {
+      {[] {
+         calendar_date({"2026", "2", "30"}, "--date");
+       },
+       "--date: 2026年2月30日はありません (2026年2月は28日まで)",
+       "--date: there is no 30 February 2026 (February 2026 has 28 days)"},
+      {[] { calendar_date({"2026-02-29"}, "--date"); },
+       "--date: 2026年2月29日はありません (2026年2月は28日まで)",
+       "--date: there is no 29 February 2026 (February 2026 has 28 days)"},
+      {[] { calendar_date({"1900-02-29"}, "--date"); },
+       "--date: 1900年2月29日はありません (1900年2月は28日まで)",
+       "--date: there is no 29 February 1900 (February 1900 has 28 days)"},
+      {[] { iso_instant("2026-04-31T02:00", "--at"); },
+       "--at: 2026年4月31日はありません (2026年4月は30日まで)",
+       "--at: there is no 31 April 2026 (April 2026 has 30 days)"},
+      {[] { iso_instant("2024-02-30T02:00+09:00", "--at"); },
+       "--at: 2024年2月30日はありません (2024年2月は29日まで)",
+       "--at: there is no 30 February 2024 (February 2024 has 29 days)"},
+      {[] { calendar_date({"2026-13-01"}, "--date"); },
+       "--date には日付 YYYY-MM-DD (または 年 月 日)が必要です (「2026-13-01」)",
+       "--date wants a date YYYY-MM-DD (or year month day), not \"2026-13-01\""},
+      {[] { iso_instant("2026-12-00T02:00", "--at"); }, "--at には日時", "--at wants a time"},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.read();
+      ADD_FAILURE() << "accepted, for " << c.en;
+    } catch (const UsageError& e) {
+      EXPECT_TRUE(e.message().ja.starts_with(c.ja)) << e.message().ja;
+      EXPECT_TRUE(e.message().en.starts_with(c.en)) << e.message().en;
     }
   }
 }

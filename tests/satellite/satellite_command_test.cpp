@@ -576,7 +576,10 @@ TEST(SatelliteCommand, RefusalsWithTheirStatusInBothLanguages) {
       // Days the calendar does not have: refused, not carried into March.
       {{"--to", "2018-02-31T00:00"}, 2, "--to の時刻は", "--to takes a time"},
       {{"--from", "2018-02-30T00:00"}, 2, "--from の時刻は", "--from takes a time"},
-      {{"--to", "2018-01-21T16:00"}, 2, "--to は --from より後に", "--to must come after"},
+      {{"--to", "2018-01-21T16:00"},
+       2,
+       "終了日時 (--to) は開始日時 (--from) より後にしてください",
+       "the end (--to) must come after the start (--from)"},
       {{"--format", "xml"}, 2, "--format は", "--format is records, csv or json"},
       {{"--site", "139", "95"}, 2, "緯度は -90〜90", "latitude -90 to 90"},
       {{"--every", "0.5"}, 2, "--every は", "--every is a whole number"},
@@ -590,7 +593,27 @@ TEST(SatelliteCommand, RefusalsWithTheirStatusInBothLanguages) {
        "missing.tle: 要素ファイルを開けません",
        "missing.tle: cannot open"},
       {{"--tle", "bad.tle"}, 1, "bad.tle 3 行目 (checksum)", "bad.tle line 3 (checksum)"},
+      {{"--tle", "notes.tle"},
+       1,
+       "notes.tle 2 行目: 衛星名の次の行は「1 」で始まる TLE の 1 行目です",
+       "notes.tle line 2: after the satellite's name comes the TLE's line 1, starting \"1 \""},
+      {{"--tle", "half.tle"},
+       1,
+       "half.tle 3 行目: TLE の 1 行目の次の行は「2 」で始まる 2 行目です",
+       "half.tle line 3: after the TLE's line 1 comes its line 2, starting \"2 \""},
+      {{"--tle", "name.tle"},
+       1,
+       "name.tle 2 行目: 衛星名の次に「1 」で始まる TLE の 1 行目がありません",
+       "name.tle line 2: the satellite's name must be followed by the TLE's line 1"},
   };
+  // Files that are not element sets: two lines of notes; a line 1 with a
+  // note after it; a name alone.
+  folder.write("notes.tle", "ISS passes over Tokyo\nsee the club's page\n");
+  const std::string good = qtv_test::read_file(kElementFile);
+  const std::size_t line1 = good.find("1 25544");
+  folder.write("half.tle",
+               "ISS (ZARYA)\n" + good.substr(line1, good.find('\n', line1) + 1 - line1) + "note\n");
+  folder.write("name.tle", "ISS (ZARYA)\n");
   for (const Refusal& c : cases) {
     for (const bool english : {false, true}) {
       auto args = with(iss_over_tokyo("track"), c.more);

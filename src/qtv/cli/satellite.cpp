@@ -218,6 +218,31 @@ Text stale_warning(double epoch, double days) {
               " off"};
 }
 
+// An element file that does not read, in words that say what the line
+// should be: a missing line 1 or line 2 as such, any other fault with the
+// field it is in.
+Text element_file_fault(const std::string& file, const ElementSetError& e) {
+  const std::string ja = file + " " + std::to_string(e.line) + " 行目: ";
+  const std::string en = file + " line " + std::to_string(e.line) + ": ";
+  const bool missing = e.message.starts_with("missing");
+  if (e.field == "line 1" && e.message.ends_with("after the name line")) {
+    return {ja + (missing ? "衛星名の次に「1 」で始まる TLE の 1 行目がありません"
+                          : "衛星名の次の行は「1 」で始まる TLE の 1 行目です"),
+            en + (missing ? "the satellite's name must be followed by the TLE's line 1, "
+                            "starting \"1 \", and the file ends"
+                          : "after the satellite's name comes the TLE's line 1, starting \"1 \"")};
+  }
+  if (e.field == "line 2" && e.message.ends_with("after line 1")) {
+    return {ja + (missing ? "TLE の 1 行目の次に「2 」で始まる 2 行目がありません"
+                          : "TLE の 1 行目の次の行は「2 」で始まる 2 行目です"),
+            en + (missing ? "the TLE's line 1 must be followed by its line 2, starting \"2 \", "
+                            "and the file ends"
+                          : "after the TLE's line 1 comes its line 2, starting \"2 \"")};
+  }
+  return {file + " " + std::to_string(e.line) + " 行目 (" + e.field + "): " + e.message,
+          file + " line " + std::to_string(e.line) + " (" + e.field + "): " + e.message};
+}
+
 Request read_request(const SatelliteOptions& o, const SatelliteContext& c,
                      bool trajectory_allowed) {
   Request r;
@@ -237,7 +262,8 @@ Request read_request(const SatelliteOptions& o, const SatelliteContext& c,
   r.from = read_time(o.from, "--from");
   r.to = read_time(o.to, "--to");
   if (!(r.to > r.from)) {
-    throw UsageError({"--to は --from より後に", "--to must come after --from"});
+    throw UsageError({"終了日時 (--to) は開始日時 (--from) より後にしてください",
+                      "the end (--to) must come after the start (--from)"});
   }
   if (r.to - r.from > kMaxSpanDays) {
     throw UsageError(
@@ -256,9 +282,7 @@ Request read_request(const SatelliteOptions& o, const SatelliteContext& c,
   const std::string text = read_whole_file(tle, o.tle);
   const ElementCatalogue catalogue = read_element_catalogue(text);
   const auto file_error = [&](const ElementSetError& e) {
-    return FileError(
-        {o.tle + " " + std::to_string(e.line) + " 行目 (" + e.field + "): " + e.message,
-         o.tle + " line " + std::to_string(e.line) + " (" + e.field + "): " + e.message});
+    return FileError(element_file_fault(o.tle, e));
   };
   // A file with no good set at all is refused for its first fault.
   if (catalogue.sets.empty() && !catalogue.skipped.empty()) {
