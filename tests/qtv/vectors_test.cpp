@@ -37,14 +37,27 @@ TEST(DirectionVector, AxesAndZenith) {
 }
 
 TEST(DirectionVector, AzimuthCountsFromEastTowardNorth) {
-  // 30 degrees north of east, 20 degrees up.
-  const double a = 30.0 * bunlib::RAD;
-  const double b = 20.0 * bunlib::RAD;
-  const Vec3 v = qtv::direction_vector(a, b);
-  EXPECT_NEAR(v.x, std::cos(b) * std::cos(a), 1e-15);
-  EXPECT_NEAR(v.y, std::cos(b) * std::sin(a), 1e-15);
-  EXPECT_NEAR(v.z, std::sin(b), 1e-15);
-  EXPECT_GT(v.y, 0.0);
+  // Known directions, worked by hand from the spherical triangle: azimuth
+  // a from east toward north, elevation b; x east, y north, z up.
+  struct Case {
+    double a_deg, b_deg;
+    Vec3 expected;
+  };
+  const Case cases[] = {
+      // 30 degrees north of east, 20 up: cos 20 cos 30, cos 20 sin 30, sin 20.
+      {30.0, 20.0, {0.81379768134937369, 0.46984631039295421, 0.34202014332566871}},
+      // North-west (135 from east), 45 up: (-1/2, 1/2, 1/sqrt 2).
+      {135.0, 45.0, {-0.5, 0.5, 0.70710678118654752}},
+      // 60 south of east on the horizon: (1/2, -sqrt 3/2, 0).
+      {-60.0, 0.0, {0.5, -0.86602540378443865, 0.0}},
+      // Due west, 30 below the horizon: (-sqrt 3/2, 0, -1/2).
+      {180.0, -30.0, {-0.86602540378443865, 0.0, -0.5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "a=" << c.a_deg << " b=" << c.b_deg);
+    expect_vec_near(qtv::direction_vector(c.a_deg * bunlib::RAD, c.b_deg * bunlib::RAD),
+                    c.expected, 2e-16 * 4);
+  }
 }
 
 TEST(UnitNormal, OrientationAndScale) {
