@@ -11,13 +11,14 @@
 // longitude and 4" in latitude against the full ELP-2000/82; it is meant for
 // the centuries around 2000. Against ERFA's eraMoon98 (the same series)
 // this code agrees within 0.8" in direction and 1 km in distance on 400
-// dates from 1900 to 2100 (tests/observing/moon_test.cpp).
+// dates from 1900 to 2100 (tests/sky/moon_test.cpp).
 //
 // Frames: longitude and latitude refer to the mean ecliptic and equinox of
 // date; moon_true_of_date adds the nutation in longitude and turns the
 // place to the true equator and equinox of date (the "apparent" place in
 // Meeus's sense; the Moon's own aberration and light time, below 1", are
-// left out).
+// left out). The turn to the equator of date and to a site is the modern sky
+// model's (sky_of_date.h).
 #pragma once
 
 #include "bunlib/common.h"

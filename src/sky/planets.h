@@ -3,9 +3,11 @@
 //
 // Source: the planetary theory VSOP87B, truncated (vsop87.h), for the
 // planet and for the Earth; light time iterated three times; no annual
-// aberration (up to 20") and no light deflection. Valid 1900-2100.
+// aberration (up to 20") and no light deflection. Valid 1900-2100. Carried
+// to the true equator of date and to a site by the modern sky model
+// (sky_of_date.h).
 //
-// Accuracy, measured over 1900-2100 (tests/observing/planets_test.cpp),
+// Accuracy, measured over 1900-2100 (tests/sky/planets_test.cpp),
 // largest geocentric direction errors against the Swiss Ephemeris (JPL
 // DE431 compressed): Mercury 1.1", Venus 2.6", Mars 3.4", Jupiter 1.3",
 // Saturn 1.3". Against ERFA's eraPlan94 (Simon et al. 1994, with

@@ -13,6 +13,9 @@
 //   topocentric semidiameter (about 15'); the parallax (up to a degree) is
 //   in the topocentric place, so nothing else is added for it.
 // - Transit: the centre crosses the local meridian (hour angle 0) upward.
+// - Model: the Earth's orientation of the modern sky model, through the
+//   frame of each instant (sky_of_date.h: IAU 2006/2000B, IAU 2006 sidereal
+//   time); the Sun from sun_place.h, the Moon from moon.h.
 // A sea horizon at the site's height is not modelled (height 0 assumed
 // for the horizon). Times are found by sampling every 10 minutes and
 // bisecting to 0.1 s; events closer than 10 minutes to each other of the

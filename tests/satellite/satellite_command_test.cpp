@@ -491,7 +491,8 @@ TEST(SatelliteCommand, ACatalogueWithABadSetServesTheGoodOnes) {
        "half.tle: the set at line 4, \"HST\", does not read and is skipped (line 6 line 2"},
       {"checksum.tle", "hst", 1, "checksum.tle 5 行目 (checksum)",
        "checksum.tle line 5 (checksum)"},
-      {"half.tle", "20580", 1, "half.tle 6 行目 (line 2)", "half.tle line 6 (line 2)"},
+      {"half.tle", "20580", 1, "half.tle 6 行目: TLE の 1 行目の次の行は「2 」で始まる 2 行目です",
+       "half.tle line 6: after the TLE's line 1 comes its line 2, starting \"2 \""},
   };
   for (const Case& c : cases) {
     for (const bool english : {false, true}) {
