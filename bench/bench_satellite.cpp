@@ -28,7 +28,7 @@ const char* const kMolniya2 =
     "2 13070  62.4528 108.1401 7349782 265.0722  44.8738  2.00563378262951";
 
 Sgp4Model model(const char* l1, const char* l2) {
-  return std::get<Sgp4Model>(make_sgp4_model(std::get<ElementSet>(parse_element_lines(l1, l2))));
+  return make_sgp4_model(std::get<ElementSet>(parse_element_lines(l1, l2))).value();
 }
 
 void BM_Sgp4NearEarth(benchmark::State& state) {

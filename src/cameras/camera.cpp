@@ -18,26 +18,28 @@ FieldOfView field_of_lens(double focal_mm, double sensor_w_mm, double sensor_h_m
           2.0 * std::atan(sensor_h_mm / (2.0 * focal_mm)) / RAD};
 }
 
-const char* camera_fault_text(CameraFault fault) {
+const char* camera_fault_text(Fault fault) {
   switch (fault) {
-    case CameraFault::not_finite:
+    case Fault::not_finite:
       return "a camera number is not a finite number";
-    case CameraFault::site_out_of_range:
+    case Fault::site_out_of_range:
       return "the site's latitude must lie within -90..90 degrees and its height within "
              "-1000..100000 m";
-    case CameraFault::pointing_out_of_range:
+    case Fault::pointing_out_of_range:
       return "the field centre's elevation must lie within -90..90 degrees";
-    case CameraFault::field_not_positive:
+    case Fault::field_not_positive:
       return "the field must be wider and taller than 0 degrees";
-    case CameraFault::field_too_wide:
+    case Fault::field_too_wide:
       return "a rectilinear field must be narrower than 180 degrees each way";
-    case CameraFault::sees_only_ground:
+    case Fault::sees_only_ground:
       return "the camera points below the horizon: no part of its field sees the sky";
-    case CameraFault::same_site:
+    case Fault::same_site:
       return "the two cameras stand at one site (less than 100 m apart): they cannot "
              "triangulate";
-    case CameraFault::height_out_of_range:
+    case Fault::height_out_of_range:
       return "each height must lie above both sites and at most 1000 km";
+    default:
+      break;
   }
   return "unknown camera fault";
 }
@@ -66,31 +68,25 @@ Vec3 direction_at(const Geodetic& place, double az_deg, double el_deg) {
                               direction_vector(az_deg * RAD, el_deg * RAD));
 }
 
-CameraCheck check_camera(const Camera& c) {
-  CameraCheck result;
+Result<CheckedCamera> check_camera(const Camera& c) {
   const double numbers[] = {c.site.lon_deg, c.site.lat_deg, c.site.height_km, c.az_deg,
                             c.el_deg,       c.roll_deg,     c.fov_w_deg,      c.fov_h_deg};
   for (double x : numbers) {
     if (!std::isfinite(x)) {
-      result.fault = CameraFault::not_finite;
-      return result;
+      return ComputationError{Fault::not_finite};
     }
   }
   if (std::fabs(c.site.lat_deg) > 90.0 || c.site.height_km < -1.0 || c.site.height_km > 100.0) {
-    result.fault = CameraFault::site_out_of_range;
-    return result;
+    return ComputationError{Fault::site_out_of_range};
   }
   if (std::fabs(c.el_deg) > 90.0) {
-    result.fault = CameraFault::pointing_out_of_range;
-    return result;
+    return ComputationError{Fault::pointing_out_of_range};
   }
   if (!(c.fov_w_deg > 0.0) || !(c.fov_h_deg > 0.0)) {
-    result.fault = CameraFault::field_not_positive;
-    return result;
+    return ComputationError{Fault::field_not_positive};
   }
   if (c.fov_w_deg >= 180.0 || c.fov_h_deg >= 180.0) {
-    result.fault = CameraFault::field_too_wide;
-    return result;
+    return ComputationError{Fault::field_too_wide};
   }
 
   CheckedCamera cam;
@@ -127,11 +123,9 @@ CameraCheck check_camera(const Camera& c) {
     }
   }
   if (!(highest > 1e-6)) {
-    result.fault = CameraFault::sees_only_ground;
-    return result;
+    return ComputationError{Fault::sees_only_ground};
   }
-  result.camera = cam;
-  return result;
+  return cam;
 }
 
 }  // namespace qtv::observing

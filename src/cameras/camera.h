@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "base/result.h"
 #include "base/wgs84.h"
 #include "bunlib/common.h"
 
@@ -54,20 +55,17 @@ struct FieldOfView {
 };
 FieldOfView field_of_lens(double focal_mm, double sensor_w_mm, double sensor_h_mm);
 
-// Why a camera, or a pair of cameras, cannot be used.
-enum class CameraFault {
-  not_finite,             // a number is NaN or infinite
-  site_out_of_range,      // latitude beyond +-90 or height beyond -1 .. 100 km
-  pointing_out_of_range,  // elevation beyond +-90
-  field_not_positive,     // a field side of 0 degrees or less
-  field_too_wide,         // a field side of 180 degrees or more
-  sees_only_ground,       // no part of the field lies above the horizon
-  same_site,              // two cameras less than 100 m apart
-  height_out_of_range,    // a layer height not above both sites or over 1000 km
-};
+// Why a camera, or a pair of cameras, cannot be used: the base's one
+// error type of the computations (base/result.h), whose camera faults are
+// not_finite .. height_out_of_range and whose subject is the camera, 1 or
+// 2, or 0 for the pair or a layer height.
+using qtv::base::ComputationError;
+using qtv::base::Fault;
+using qtv::base::Result;
 
-// One English sentence for a fault (front ends may use their own words).
-const char* camera_fault_text(CameraFault fault);
+// One English sentence for a camera fault (front ends may use their own
+// words).
+const char* camera_fault_text(Fault fault);
 
 // The camera's axes in the geocentric frame: forward (the field's centre),
 // right and top (the image plane's s and t axes). Unit, orthogonal.
@@ -100,7 +98,7 @@ class CheckedCamera {
   bool in_field(FieldPoint p, double margin = 0.0) const;
 
  private:
-  friend struct CameraCheck check_camera(const Camera& camera);
+  friend Result<CheckedCamera> check_camera(const Camera& camera);
   Camera camera_{};
   LocalFrame frame_{};
   CameraAxes axes_{};
@@ -109,12 +107,9 @@ class CheckedCamera {
   double half_h_ = 0.0;
 };
 
-// A checked camera, or the first fault found (camera empty, fault set).
-struct CameraCheck {
-  std::optional<CheckedCamera> camera;
-  CameraFault fault = CameraFault::not_finite;
-};
-CameraCheck check_camera(const Camera& camera);
+// A checked camera, or the first fault found (subject 0: the caller
+// knows which camera it asked about).
+Result<CheckedCamera> check_camera(const Camera& camera);
 
 // Geocentric unit vector of a direction given by azimuth (from east toward
 // north) and elevation in degrees at a place.

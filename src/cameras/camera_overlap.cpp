@@ -138,39 +138,32 @@ double crossing_at(Vec3 point, Vec3 station1, Vec3 station2, Vec3 radiant) {
   return crossing_angles(radiant, v1, v2).crossing / bunlib::RAD;
 }
 
-PlanOutcome plan_cameras(const PlanRequest& request) {
-  PlanOutcome outcome;
-  const CameraCheck c1 = check_camera(request.first);
-  if (!c1.camera) {
-    outcome.fault = {c1.fault, 1};
-    return outcome;
+Result<Plan> plan_cameras(const PlanRequest& request) {
+  const Result<CheckedCamera> c1 = check_camera(request.first);
+  if (!c1.ok()) {
+    return ComputationError{c1.error().fault, 1};
   }
-  const CameraCheck c2 = check_camera(request.second);
-  if (!c2.camera) {
-    outcome.fault = {c2.fault, 2};
-    return outcome;
+  const Result<CheckedCamera> c2 = check_camera(request.second);
+  if (!c2.ok()) {
+    return ComputationError{c2.error().fault, 2};
   }
-  const Vec3 s1 = c1.camera->position();
-  const Vec3 s2 = c2.camera->position();
+  const Vec3 s1 = c1.value().position();
+  const Vec3 s2 = c2.value().position();
   if (!(length({s1.x - s2.x, s1.y - s2.y, s1.z - s2.z}) >= 0.1)) {
-    outcome.fault = {CameraFault::same_site, 0};
-    return outcome;
+    return ComputationError{Fault::same_site, 0};
   }
   if (request.radiant) {
     const Vec3 r = *request.radiant;
     if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.z) || is_zero(unit(r))) {
-      outcome.fault = {CameraFault::not_finite, 0};
-      return outcome;
+      return ComputationError{Fault::not_finite, 0};
     }
   }
   if (request.heights_km.empty()) {
-    outcome.fault = {CameraFault::height_out_of_range, 0};
-    return outcome;
+    return ComputationError{Fault::height_out_of_range, 0};
   }
   for (double h : request.heights_km) {
-    if (!height_usable(*c1.camera, h) || !height_usable(*c2.camera, h)) {
-      outcome.fault = {CameraFault::height_out_of_range, 0};
-      return outcome;
+    if (!height_usable(c1.value(), h) || !height_usable(c2.value(), h)) {
+      return ComputationError{Fault::height_out_of_range, 0};
     }
   }
 
@@ -179,21 +172,19 @@ PlanOutcome plan_cameras(const PlanRequest& request) {
   const std::optional<Vec3> radiant =
       request.radiant ? std::optional<Vec3>(unit(*request.radiant)) : std::nullopt;
   for (double h : request.heights_km) {
-    const FootprintOutcome f1 = footprint_at_height(*c1.camera, h, request.points_per_side);
-    const FootprintOutcome f2 = footprint_at_height(*c2.camera, h, request.points_per_side);
-    if (!f1.footprint) {
-      outcome.fault = {f1.fault, 1};
-      return outcome;
+    const Result<Footprint> f1 = footprint_at_height(c1.value(), h, request.points_per_side);
+    const Result<Footprint> f2 = footprint_at_height(c2.value(), h, request.points_per_side);
+    if (!f1.ok()) {
+      return ComputationError{f1.error().fault, 1};
     }
-    if (!f2.footprint) {
-      outcome.fault = {f2.fault, 2};
-      return outcome;
+    if (!f2.ok()) {
+      return ComputationError{f2.error().fault, 2};
     }
     const LayerPlane plane(plan.midpoint.lon_deg, plan.midpoint.lat_deg, h);
     LayerPlan layer;
     layer.height_km = h;
-    layer.first = *f1.footprint;
-    layer.second = *f2.footprint;
+    layer.first = f1.value();
+    layer.second = f2.value();
     layer.first_area_km2 = plane_area_km2(to_plane(plane, layer.first.points));
     layer.second_area_km2 = plane_area_km2(to_plane(plane, layer.second.points));
     layer.overlap = overlap_of_footprints(plane, layer.first, layer.second);
@@ -261,8 +252,7 @@ PlanOutcome plan_cameras(const PlanRequest& request) {
     }
     plan.layers.push_back(std::move(layer));
   }
-  outcome.plan = std::move(plan);
-  return outcome;
+  return plan;
 }
 
 }  // namespace qtv::observing

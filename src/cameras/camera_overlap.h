@@ -95,19 +95,9 @@ struct Plan {
   Geodetic midpoint{};            // of the two sites, the maps' centre
 };
 
-// What went wrong, and with which camera (1, 2, or 0 for the pair or a
-// height).
-struct PlanFault {
-  CameraFault fault;
-  int camera;
-};
-
-struct PlanOutcome {
-  std::optional<Plan> plan;
-  PlanFault fault{CameraFault::not_finite, 0};
-};
-
-PlanOutcome plan_cameras(const PlanRequest& request);
+// The plan, or what went wrong and with which camera (the error's subject:
+// 1, 2, or 0 for the pair or a height).
+Result<Plan> plan_cameras(const PlanRequest& request);
 
 // Crossing angle, degrees, at a layer point for two stations and a radiant
 // (all geocentric; radiant a unit vector).

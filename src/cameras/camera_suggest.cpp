@@ -34,11 +34,11 @@ class Scorer {
     PlanRequest r = request_;
     r.second.az_deg = wrap_azimuth(az);
     r.second.el_deg = el;
-    const PlanOutcome out = plan_cameras(r);
-    if (!out.plan) {
+    const Result<Plan> out = plan_cameras(r);
+    if (!out.ok()) {
       return std::nullopt;
     }
-    const LayerPlan& layer = out.plan->layers.front();
+    const LayerPlan& layer = out.value().layers.front();
     Suggestion s{r.second.az_deg,        el,           layer.height_km,
                  layer.overlap.area_km2, std::nullopt, layer.overlap.area_km2};
     if (r.radiant) {
@@ -54,14 +54,12 @@ class Scorer {
 
 }  // namespace
 
-SuggestOutcome suggest_second_pointing(const SuggestRequest& request) {
-  SuggestOutcome outcome;
+Result<std::vector<Suggestion>> suggest_second_pointing(const SuggestRequest& request) {
   // The whole request must stand as it is given, so that a fault is the
   // user's and not one of the search's own pointings.
-  const PlanOutcome check = plan_cameras(request.plan);
-  if (!check.plan) {
-    outcome.fault = check.fault;
-    return outcome;
+  const Result<Plan> check = plan_cameras(request.plan);
+  if (!check.ok()) {
+    return check.error();
   }
   const auto [lo, hi] =
       std::minmax_element(request.plan.heights_km.begin(), request.plan.heights_km.end());
@@ -112,12 +110,13 @@ SuggestOutcome suggest_second_pointing(const SuggestRequest& request) {
   std::sort(refined.begin(), refined.end(),
             [](const Suggestion& a, const Suggestion& b) { return a.score > b.score; });
   refined.insert(refined.end(), grid.begin(), grid.end());
+  std::vector<Suggestion> best;
   for (const Suggestion& s : refined) {
-    if (static_cast<int>(outcome.best.size()) >= request.keep) {
+    if (static_cast<int>(best.size()) >= request.keep) {
       break;
     }
     const bool near =
-        std::any_of(outcome.best.begin(), outcome.best.end(), [&](const Suggestion& b) {
+        std::any_of(best.begin(), best.end(), [&](const Suggestion& b) {
           return azimuth_gap(s.az_deg, b.az_deg) * std::cos(s.el_deg * bunlib::RAD) < 5.0 &&
                  std::fabs(s.el_deg - b.el_deg) < 5.0;
         });
@@ -126,12 +125,12 @@ SuggestOutcome suggest_second_pointing(const SuggestRequest& request) {
     }
     const auto f = fine(s.az_deg, s.el_deg);
     if (f && f->score > 0.0) {
-      outcome.best.push_back(*f);
+      best.push_back(*f);
     }
   }
-  std::stable_sort(outcome.best.begin(), outcome.best.end(),
+  std::stable_sort(best.begin(), best.end(),
                    [](const Suggestion& a, const Suggestion& b) { return a.score > b.score; });
-  return outcome;
+  return best;
 }
 
 }  // namespace qtv::observing

@@ -33,11 +33,8 @@ struct Suggestion {
   double score;                           // the area, times the usable fraction with a radiant
 };
 
-struct SuggestOutcome {
-  std::vector<Suggestion> best;  // best first, pointings at least 5 degrees apart
-  std::optional<PlanFault> fault;
-};
-
-SuggestOutcome suggest_second_pointing(const SuggestRequest& request);
+// The best pointings, best first, at least 5 degrees apart; or the fault of
+// the request as given (as plan_cameras words it).
+Result<std::vector<Suggestion>> suggest_second_pointing(const SuggestRequest& request);
 
 }  // namespace qtv::observing

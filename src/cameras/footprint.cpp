@@ -89,17 +89,14 @@ bool height_usable(const CheckedCamera& camera, double height_km) {
          height_km <= 1000.0;
 }
 
-FootprintOutcome footprint_at_height(const CheckedCamera& camera, double height_km,
-                                     int points_per_side) {
-  FootprintOutcome outcome;
+Result<Footprint> footprint_at_height(const CheckedCamera& camera, double height_km,
+                                      int points_per_side) {
   if (!height_usable(camera, height_km)) {
-    outcome.fault = CameraFault::height_out_of_range;
-    return outcome;
+    return ComputationError{Fault::height_out_of_range};
   }
   const auto polygon = field_above_horizon(camera);
   if (polygon.empty()) {
-    outcome.fault = CameraFault::sees_only_ground;
-    return outcome;
+    return ComputationError{Fault::sees_only_ground};
   }
   const double side = 2.0 * std::max(camera.half_width_tan(), camera.half_height_tan());
   const int per_side = std::max(points_per_side, 2);
@@ -125,11 +122,9 @@ FootprintOutcome footprint_at_height(const CheckedCamera& camera, double height_
     }
   }
   if (fp.points.size() < 3) {
-    outcome.fault = CameraFault::sees_only_ground;
-    return outcome;
+    return ComputationError{Fault::sees_only_ground};
   }
-  outcome.footprint = std::move(fp);
-  return outcome;
+  return fp;
 }
 
 }  // namespace qtv::observing

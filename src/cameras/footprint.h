@@ -37,15 +37,10 @@ struct Footprint {
   std::vector<Geodetic> outline;                 // the same as lon, lat, height
 };
 
-struct FootprintOutcome {
-  std::optional<Footprint> footprint;
-  CameraFault fault = CameraFault::height_out_of_range;
-};
-
 // The footprint at height_km with about points_per_side points on each side
 // of the field (at least 2 per edge): 0.1 km above the site up to 1000 km.
-FootprintOutcome footprint_at_height(const CheckedCamera& camera, double height_km,
-                                     int points_per_side = 48);
+Result<Footprint> footprint_at_height(const CheckedCamera& camera, double height_km,
+                                      int points_per_side = 48);
 
 // Whether height_km is a layer the camera can look up to.
 bool height_usable(const CheckedCamera& camera, double height_km);

@@ -333,9 +333,9 @@ class CameraChartBuilder {
       const Point p = px(c.site);
       // Where the field's centre meets the middle layer, seen from above.
       const auto check = qtv::observing::check_camera(c);
-      if (check.camera && !r_.plan.layers.empty()) {
+      if (check.ok() && !r_.plan.layers.empty()) {
         const auto at =
-            qtv::observing::ray_at_height(check.camera->position(), check.camera->axes().forward,
+            qtv::observing::ray_at_height(check.value().position(), check.value().axes().forward,
                                           r_.plan.layers[middle_].height_km);
         if (at) {
           const Geodetic g = qtv::observing::earth_fixed_to_geodetic(*at);

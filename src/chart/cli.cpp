@@ -397,8 +397,9 @@ int draw_satellite(const SatelliteArgs& o, const LookArgs& look) {
   }
   const obs::ElementSet* set = &chosen->set;
   const auto model = obs::make_sgp4_model(*set);
-  if (const auto* e = std::get_if<obs::Sgp4Error>(&model)) {
-    throw records::RunError(o.tle + ": the elements give no position: " + obs::describe(*e));
+  if (!model.ok()) {
+    throw records::RunError(o.tle + ": the elements give no position: " +
+                            obs::describe(model.error().fault));
   }
 
   obs::TrackRequest request;
@@ -406,7 +407,7 @@ int draw_satellite(const SatelliteArgs& o, const LookArgs& look) {
   request.from_jd_utc = from;
   request.to_jd_utc = to;
   request.step_seconds = every;
-  const obs::Track track = obs::sample_track(std::get<obs::Sgp4Model>(model), request);
+  const obs::Track track = obs::sample_track(model.value(), request);
   // A time label about every minute.
   const int label_every = std::max(1, static_cast<int>(std::lround(60.0 / every)));
   SatelliteChartTracks sky = satellite_chart_tracks(track, request.site, label_every);
@@ -442,12 +443,13 @@ int draw_cameras(const std::string& output_name, const qtv::cli::CameraOptions& 
   const Format format = format_of(output);
   qtv::cli::CameraInput input = qtv::cli::read_camera_input(options);
   input.request.cell_outlines = true;
-  const qtv::observing::PlanOutcome outcome = qtv::observing::plan_cameras(input.request);
-  if (!outcome.plan) {
-    throw UsageError(qtv::cli::fault_words(outcome.fault));
+  const qtv::observing::Result<qtv::observing::Plan> outcome =
+      qtv::observing::plan_cameras(input.request);
+  if (!outcome.ok()) {
+    throw UsageError(qtv::cli::fault_words(outcome.error()));
   }
   const qtv::formats::CameraPlanReport report{input.request.first, input.request.second,
-                                              *outcome.plan, input.radiant};
+                                              outcome.value(), input.radiant};
   command_line::write_file_atomically(
       output, render(camera_chart(report, {look.theme, look.language}), format));
   if (input.warning) {

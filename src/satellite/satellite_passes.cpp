@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <variant>
 
 namespace qtv::observing {
 
@@ -21,19 +20,19 @@ class ElevationProbe {
   // No value where the model gives no position; error() says why.
   std::optional<Direction> at(double jd) {
     const auto d = direction_of_satellite(model_, request_.site, jd, &resonance_);
-    if (const auto* e = std::get_if<Sgp4Error>(&d)) {
-      error_ = *e;
+    if (!d.ok()) {
+      error_ = d.error().fault;
       return std::nullopt;
     }
-    return std::get<Direction>(d);
+    return d.value();
   }
-  Sgp4Error error() const { return error_; }
+  std::optional<Fault> error() const { return error_; }
 
  private:
   const Sgp4Model& model_;
   const PassRequest& request_;
   ResonanceState resonance_;
-  Sgp4Error error_ = Sgp4Error::none;
+  std::optional<Fault> error_;
 };
 
 // Bisection for the crossing of the limit between a and b, one below it and
@@ -97,8 +96,8 @@ class SightProbe {
   // No value where the model gives no position.
   std::optional<SatelliteView> at(double jd) {
     auto v = view_satellite(model_, request_.site, jd, request_.standard_magnitude, &resonance_);
-    if (std::holds_alternative<Sgp4Error>(v)) return std::nullopt;
-    return std::get<SatelliteView>(v);
+    if (!v.ok()) return std::nullopt;
+    return v.value();
   }
   bool seen(const SatelliteView& v) const {
     return can_be_seen(v) && v.direction.el_deg >= request_.min_el_deg;
@@ -331,12 +330,12 @@ Track sample_track(const Sgp4Model& model, const TrackRequest& request) {
                           ? request.to_jd_utc
                           : request.from_jd_utc + static_cast<double>(ms) / kMillisecondsPerDay;
     const auto v = view_satellite(model, request.site, jd, request.standard_magnitude, &resonance);
-    if (const auto* e = std::get_if<Sgp4Error>(&v)) {
-      track.error = *e;
+    if (!v.ok()) {
+      track.error = v.error().fault;
       track.error_jd_utc = jd;
       break;
     }
-    track.samples.push_back(std::get<SatelliteView>(v));
+    track.samples.push_back(v.value());
   }
   return track;
 }

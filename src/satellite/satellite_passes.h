@@ -69,7 +69,7 @@ struct Pass {
 struct PassSearch {
   std::vector<Pass> passes;
   // Where the model stopped giving positions (decay), the passes before it.
-  Sgp4Error error = Sgp4Error::none;
+  std::optional<Fault> error;
   double error_jd_utc = 0.0;
 };
 
@@ -85,7 +85,7 @@ struct TrackRequest {
 
 struct Track {
   std::vector<SatelliteView> samples;  // from, from + step, ... up to `to` included
-  Sgp4Error error = Sgp4Error::none;   // the model stopped here (decay)
+  std::optional<Fault> error;          // the model stopped here (decay)
   double error_jd_utc = 0.0;
 };
 

@@ -116,24 +116,22 @@ bool can_be_seen(const SatelliteView& view) {
   return view.sunlit && view.direction.el_deg >= 0.0 && view.sun_el_deg < kDarkSkySunElevationDeg;
 }
 
-std::variant<Direction, Sgp4Error> direction_of_satellite(const Sgp4Model& model,
-                                                          const GeodeticPoint& site, double jd_utc,
-                                                          ResonanceState* resonance) {
+Result<Direction> direction_of_satellite(const Sgp4Model& model, const GeodeticPoint& site,
+                                         double jd_utc, ResonanceState* resonance) {
   ResonanceState fresh;
   const Sgp4Result r =
       propagate_sgp4(model, minutes_since_epoch(model, jd_utc), resonance ? *resonance : fresh);
-  if (r.error != Sgp4Error::none) return r.error;
+  if (r.error != Sgp4Error::none) return ComputationError{fault_of(r.error)};
   return direction_from_site(site, teme_to_earth_fixed(r.state, jd_utc).r_km);
 }
 
-std::variant<SatelliteView, Sgp4Error> view_satellite(const Sgp4Model& model,
-                                                      const GeodeticPoint& site, double jd_utc,
-                                                      std::optional<double> standard_magnitude,
-                                                      ResonanceState* resonance) {
+Result<SatelliteView> view_satellite(const Sgp4Model& model, const GeodeticPoint& site,
+                                     double jd_utc, std::optional<double> standard_magnitude,
+                                     ResonanceState* resonance) {
   ResonanceState fresh;
   const Sgp4Result r =
       propagate_sgp4(model, minutes_since_epoch(model, jd_utc), resonance ? *resonance : fresh);
-  if (r.error != Sgp4Error::none) return r.error;
+  if (r.error != Sgp4Error::none) return ComputationError{fault_of(r.error)};
 
   SatelliteView view;
   view.jd_utc = jd_utc;

@@ -31,7 +31,6 @@
 #pragma once
 
 #include <optional>
-#include <variant>
 
 #include "base/wgs84.h"
 #include "bunlib/common.h"
@@ -98,15 +97,13 @@ bool can_be_seen(const SatelliteView& view);
 
 // The view at `jd_utc`, or the model's error there. `resonance` may carry
 // the deep-space integrator between calls.
-std::variant<SatelliteView, Sgp4Error> view_satellite(const Sgp4Model& model,
-                                                      const GeodeticPoint& site, double jd_utc,
-                                                      std::optional<double> standard_magnitude,
-                                                      ResonanceState* resonance = nullptr);
+Result<SatelliteView> view_satellite(const Sgp4Model& model, const GeodeticPoint& site,
+                                     double jd_utc, std::optional<double> standard_magnitude,
+                                     ResonanceState* resonance = nullptr);
 
 // Only the direction (for searches), or the model's error.
-std::variant<Direction, Sgp4Error> direction_of_satellite(const Sgp4Model& model,
-                                                          const GeodeticPoint& site, double jd_utc,
-                                                          ResonanceState* resonance = nullptr);
+Result<Direction> direction_of_satellite(const Sgp4Model& model, const GeodeticPoint& site,
+                                         double jd_utc, ResonanceState* resonance = nullptr);
 
 // Magnitude from the standard magnitude, the range and the phase angle
 // (degrees); no value where the lit part is not seen.

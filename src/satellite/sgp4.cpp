@@ -57,20 +57,37 @@ InitialTerms initial_terms(Sgp4Model& m) {
 
 }  // namespace
 
-const char* describe(Sgp4Error error) {
+Fault fault_of(Sgp4Error error) {
   switch (error) {
-    case Sgp4Error::none:
-      return "no error";
     case Sgp4Error::mean_elements:
-      return "mean eccentricity out of range";
+      return Fault::orbit_mean_elements;
     case Sgp4Error::mean_motion:
-      return "mean motion below zero";
+      return Fault::orbit_mean_motion;
     case Sgp4Error::perturbed_eccentricity:
-      return "perturbed eccentricity out of range";
+      return Fault::orbit_perturbed_eccentricity;
     case Sgp4Error::semi_latus_rectum:
-      return "semi-latus rectum below zero";
+      return Fault::orbit_semi_latus_rectum;
+    case Sgp4Error::none:
     case Sgp4Error::decayed:
+      break;
+  }
+  return Fault::orbit_decayed;
+}
+
+const char* describe(Fault fault) {
+  switch (fault) {
+    case Fault::orbit_mean_elements:
+      return "mean eccentricity out of range";
+    case Fault::orbit_mean_motion:
+      return "mean motion below zero";
+    case Fault::orbit_perturbed_eccentricity:
+      return "perturbed eccentricity out of range";
+    case Fault::orbit_semi_latus_rectum:
+      return "semi-latus rectum below zero";
+    case Fault::orbit_decayed:
       return "orbit decayed";
+    default:
+      break;
   }
   return "unknown error";
 }
@@ -79,7 +96,7 @@ double minutes_since_epoch(const Sgp4Model& model, double jd_utc) {
   return ((jd_utc - model.epoch_jd_whole) - model.epoch_jd_fraction) * 1440.0;
 }
 
-std::variant<Sgp4Model, Sgp4Error> make_sgp4_model(const ElementSet& set) {
+Result<Sgp4Model> make_sgp4_model(const ElementSet& set) {
   using sgp4_constants::j3oj2;
   using sgp4_constants::tumin;
   using sgp4_constants::xke;
@@ -204,7 +221,7 @@ std::variant<Sgp4Model, Sgp4Error> make_sgp4_model(const ElementSet& set) {
   }
 
   const Sgp4Result at_epoch = propagate_sgp4(m, 0.0);
-  if (at_epoch.error != Sgp4Error::none) return at_epoch.error;
+  if (at_epoch.error != Sgp4Error::none) return ComputationError{fault_of(at_epoch.error)};
   return m;
 }
 

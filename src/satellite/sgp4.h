@@ -22,14 +22,21 @@
 // much faster for objects low in the atmosphere.
 #pragma once
 
-#include <variant>
-
+#include "base/result.h"
 #include "bunlib/common.h"
 #include "satellite/element_set.h"
 
 namespace qtv::observing {
 
-// Why the model gives no position.
+// The computations' one error type (base/result.h); an element set that
+// gives no position has one of its orbit_* faults.
+using qtv::base::ComputationError;
+using qtv::base::Fault;
+using qtv::base::Result;
+
+// Why the propagator gives no position at one step (the algorithm's own
+// error conditions, `none` where it gives one); the floor's computations
+// return it as a Fault (fault_of).
 enum class Sgp4Error {
   none = 0,
   mean_elements,           // mean eccentricity >= 1 or < -0.001
@@ -39,8 +46,11 @@ enum class Sgp4Error {
   decayed,                 // the orbit is inside the Earth
 };
 
-// Short English words for an error.
-const char* describe(Sgp4Error error);
+// The Fault of a propagator's error (not `none`).
+Fault fault_of(Sgp4Error error);
+
+// Short English words for an orbit fault.
+const char* describe(Fault fault);
 
 // The lunar-solar and resonance terms of a deep-space orbit, set once.
 struct DeepSpaceTerms {
@@ -84,8 +94,8 @@ struct Sgp4Result {
   Sgp4Error error = Sgp4Error::none;  // when not none, state holds no position
 };
 
-// The model of a set, or the error it gives at its own epoch.
-std::variant<Sgp4Model, Sgp4Error> make_sgp4_model(const ElementSet& set);
+// The model of a set, or the fault it gives at its own epoch.
+Result<Sgp4Model> make_sgp4_model(const ElementSet& set);
 
 // Position and velocity `minutes` after the epoch (before it when
 // negative). The first form keeps `resonance` between calls, the second

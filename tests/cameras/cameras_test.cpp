@@ -35,9 +35,9 @@ using qtv::base::minus;
 double distance_km(Vec3 a, Vec3 b) { return length(minus(a, b)); }
 
 CheckedCamera checked(const Camera& c) {
-  const CameraCheck check = check_camera(c);
-  EXPECT_TRUE(check.camera.has_value()) << camera_fault_text(check.fault);
-  return *check.camera;
+  const Result<CheckedCamera> check = check_camera(c);
+  EXPECT_TRUE(check.ok()) << camera_fault_text(check.error().fault);
+  return check.value();
 }
 
 // Two sites in Japan about 60 km apart (Chichibu and Hachioji areas).
@@ -129,9 +129,9 @@ TEST(Footprint, VerticesMapBackOntoTheFieldEdge) {
   for (const Camera& c : cameras) {
     const CheckedCamera cam = checked(c);
     for (double h : {80.0, 120.0}) {
-      const FootprintOutcome out = footprint_at_height(cam, h);
-      ASSERT_TRUE(out.footprint) << camera_fault_text(out.fault);
-      const Footprint& fp = *out.footprint;
+      const Result<Footprint> out = footprint_at_height(cam, h);
+      ASSERT_TRUE(out.ok()) << camera_fault_text(out.error().fault);
+      const Footprint& fp = out.value();
       ASSERT_GE(fp.points.size(), 120u);
       for (std::size_t i = 0; i < fp.points.size(); ++i) {
         EXPECT_NEAR(earth_fixed_to_geodetic(fp.points[i]).height_km, h, 1e-6);
@@ -154,10 +154,10 @@ TEST(Footprint, HorizonEdgeReachesTheFarLayer) {
   // Level camera: its lower half is below the horizon; the cut edge meets a
   // 100 km layer about sqrt(2 R h) = 1130 km away.
   const CheckedCamera cam = checked({{139.0, 35.0, 0.0}, 90.0, 0.0, 0.0, 40.0, 30.0});
-  const FootprintOutcome out = footprint_at_height(cam, 100.0);
-  ASSERT_TRUE(out.footprint);
+  const Result<Footprint> out = footprint_at_height(cam, 100.0);
+  ASSERT_TRUE(out.ok());
   double farthest = 0.0;
-  for (const Vec3& p : out.footprint->points) {
+  for (const Vec3& p : out.value().points) {
     farthest = std::max(farthest, distance_km(p, cam.position()));
   }
   EXPECT_GT(farthest, 1120.0);
@@ -196,11 +196,11 @@ TEST(LayerPlane, RoundTripAndTrueArea) {
 TEST(Footprint, NarrowZenithFieldMatchesFlatEarthArea) {
   const CheckedCamera cam = checked({{139.0, 35.0, 0.0}, 90.0, 90.0, 0.0, 10.0, 8.0});
   for (double h : {80.0, 100.0, 120.0}) {
-    const FootprintOutcome out = footprint_at_height(cam, h, 200);
-    ASSERT_TRUE(out.footprint);
+    const Result<Footprint> out = footprint_at_height(cam, h, 200);
+    ASSERT_TRUE(out.ok());
     const LayerPlane plane(139.0, 35.0, h);
     std::vector<PlanePoint> xy;
-    for (const Vec3& p : out.footprint->points) {
+    for (const Vec3& p : out.value().points) {
       xy.push_back(*plane.to_plane(p));
     }
     const double flat = (2.0 * h * std::tan(5.0 * RAD)) * (2.0 * h * std::tan(4.0 * RAD));
@@ -215,7 +215,7 @@ TEST(Footprint, NarrowZenithFieldMatchesFlatEarthArea) {
 
 TEST(Overlap, IdenticalCamerasOverlapInTheWholeFootprint) {
   const CheckedCamera cam = checked(west_camera());
-  const Footprint fp = *footprint_at_height(cam, 100.0).footprint;
+  const Footprint fp = footprint_at_height(cam, 100.0).value();
   const LayerPlane plane(139.2, 35.8, 100.0);
   std::vector<PlanePoint> xy;
   for (const Vec3& p : fp.points) {
@@ -243,9 +243,9 @@ TEST(Overlap, MirroredCamerasGiveAMirroredOverlap) {
   request.second = {{lon0 + 0.35, 35.5, 0.0}, 110.0, 45.0, 0.0, 50.0, 40.0};
   request.heights_km = {90.0};
   request.radiant = direction_at({lon0, 35.5, 0.0}, 90.0, 60.0);  // due north, 60 up
-  const PlanOutcome out = plan_cameras(request);
-  ASSERT_TRUE(out.plan) << camera_fault_text(out.fault.fault);
-  const LayerPlan& layer = out.plan->layers.at(0);
+  const Result<Plan> out = plan_cameras(request);
+  ASSERT_TRUE(out.ok()) << camera_fault_text(out.error().fault);
+  const LayerPlan& layer = out.value().layers.at(0);
   ASSERT_EQ(layer.overlap.pieces.size(), 1u);
   EXPECT_NEAR(layer.first_area_km2, layer.second_area_km2, 1e-6 * layer.first_area_km2);
   const auto& places = layer.overlap.pieces[0].places;
@@ -297,12 +297,12 @@ TEST(Overlap, SamplesLieInBothFieldsAndSummaryAgrees) {
   request.first = west_camera();
   request.second = east_camera();
   request.radiant = direction_at({139.2, 35.8, 0.0}, 100.0, 40.0);
-  const PlanOutcome out = plan_cameras(request);
-  ASSERT_TRUE(out.plan) << camera_fault_text(out.fault.fault);
-  ASSERT_EQ(out.plan->layers.size(), 3u);
+  const Result<Plan> out = plan_cameras(request);
+  ASSERT_TRUE(out.ok()) << camera_fault_text(out.error().fault);
+  ASSERT_EQ(out.value().layers.size(), 3u);
   const CheckedCamera c1 = checked(request.first);
   const CheckedCamera c2 = checked(request.second);
-  for (const LayerPlan& layer : out.plan->layers) {
+  for (const LayerPlan& layer : out.value().layers) {
     ASSERT_GT(layer.overlap.area_km2, 0.0);
     EXPECT_LE(layer.overlap.area_km2, std::min(layer.first_area_km2, layer.second_area_km2));
     ASSERT_GT(layer.samples.size(), 1000u);
@@ -325,7 +325,7 @@ TEST(Overlap, SamplesLieInBothFieldsAndSummaryAgrees) {
     EXPECT_NEAR(covered / layer.overlap.area_km2, 1.0, 0.05);
   }
   // Higher layers lie farther out along the rays: larger footprints.
-  EXPECT_LT(out.plan->layers[0].first_area_km2, out.plan->layers[2].first_area_km2);
+  EXPECT_LT(out.value().layers[0].first_area_km2, out.value().layers[2].first_area_km2);
 }
 
 // Cameras that make no sense get a fault, never a plan, never a crash.
@@ -335,7 +335,7 @@ TEST(CameraFaults, NonsenseCamerasAreRefused) {
   struct Case {
     Camera second;
     std::vector<double> heights;
-    CameraFault fault;
+    Fault fault;
     int camera;
   };
   const Camera good = east_camera();
@@ -346,48 +346,48 @@ TEST(CameraFaults, NonsenseCamerasAreRefused) {
   };
   const std::vector<double> layers{80.0, 100.0};
   const Case cases[] = {
-      {with([](Camera& c) { c.fov_w_deg = 180.0; }), layers, CameraFault::field_too_wide, 2},
-      {with([](Camera& c) { c.fov_h_deg = 250.0; }), layers, CameraFault::field_too_wide, 2},
-      {with([](Camera& c) { c.fov_w_deg = 0.0; }), layers, CameraFault::field_not_positive, 2},
-      {with([](Camera& c) { c.fov_h_deg = -10.0; }), layers, CameraFault::field_not_positive, 2},
-      {with([](Camera& c) { c.el_deg = -30.0; }), layers, CameraFault::sees_only_ground, 2},
-      {with([](Camera& c) { c.el_deg = -90.0; }), layers, CameraFault::sees_only_ground, 2},
-      {with([](Camera& c) { c.el_deg = 95.0; }), layers, CameraFault::pointing_out_of_range, 2},
-      {with([](Camera& c) { c.site.lat_deg = 91.0; }), layers, CameraFault::site_out_of_range, 2},
-      {with([](Camera& c) { c.site.height_km = 500.0; }), layers, CameraFault::site_out_of_range,
+      {with([](Camera& c) { c.fov_w_deg = 180.0; }), layers, Fault::field_too_wide, 2},
+      {with([](Camera& c) { c.fov_h_deg = 250.0; }), layers, Fault::field_too_wide, 2},
+      {with([](Camera& c) { c.fov_w_deg = 0.0; }), layers, Fault::field_not_positive, 2},
+      {with([](Camera& c) { c.fov_h_deg = -10.0; }), layers, Fault::field_not_positive, 2},
+      {with([](Camera& c) { c.el_deg = -30.0; }), layers, Fault::sees_only_ground, 2},
+      {with([](Camera& c) { c.el_deg = -90.0; }), layers, Fault::sees_only_ground, 2},
+      {with([](Camera& c) { c.el_deg = 95.0; }), layers, Fault::pointing_out_of_range, 2},
+      {with([](Camera& c) { c.site.lat_deg = 91.0; }), layers, Fault::site_out_of_range, 2},
+      {with([](Camera& c) { c.site.height_km = 500.0; }), layers, Fault::site_out_of_range,
        2},
-      {with([&](Camera& c) { c.site.lon_deg = nan; }), layers, CameraFault::not_finite, 2},
-      {with([&](Camera& c) { c.az_deg = inf; }), layers, CameraFault::not_finite, 2},
-      {with([&](Camera& c) { c.roll_deg = nan; }), layers, CameraFault::not_finite, 2},
-      {west_camera(), layers, CameraFault::same_site, 0},
+      {with([&](Camera& c) { c.site.lon_deg = nan; }), layers, Fault::not_finite, 2},
+      {with([&](Camera& c) { c.az_deg = inf; }), layers, Fault::not_finite, 2},
+      {with([&](Camera& c) { c.roll_deg = nan; }), layers, Fault::not_finite, 2},
+      {west_camera(), layers, Fault::same_site, 0},
       {with([](Camera& c) {
          c.site = west_camera().site;
          c.az_deg = 200.0;
        }),
-       layers, CameraFault::same_site, 0},
-      {good, {80.0, 0.1}, CameraFault::height_out_of_range, 0},
-      {good, {nan}, CameraFault::height_out_of_range, 0},
-      {good, {2000.0}, CameraFault::height_out_of_range, 0},
-      {good, {}, CameraFault::height_out_of_range, 0},
+       layers, Fault::same_site, 0},
+      {good, {80.0, 0.1}, Fault::height_out_of_range, 0},
+      {good, {nan}, Fault::height_out_of_range, 0},
+      {good, {2000.0}, Fault::height_out_of_range, 0},
+      {good, {}, Fault::height_out_of_range, 0},
   };
   for (const Case& c : cases) {
     PlanRequest request;
     request.first = west_camera();
     request.second = c.second;
     request.heights_km = c.heights;
-    const PlanOutcome out = plan_cameras(request);
-    EXPECT_FALSE(out.plan);
-    EXPECT_EQ(out.fault.fault, c.fault) << camera_fault_text(out.fault.fault);
-    EXPECT_EQ(out.fault.camera, c.camera) << camera_fault_text(c.fault);
-    EXPECT_GT(std::string(camera_fault_text(out.fault.fault)).size(), 20u);
+    const Result<Plan> out = plan_cameras(request);
+    EXPECT_FALSE(out.ok());
+    EXPECT_EQ(out.error().fault, c.fault) << camera_fault_text(out.error().fault);
+    EXPECT_EQ(out.error().subject, c.camera) << camera_fault_text(c.fault);
+    EXPECT_GT(std::string(camera_fault_text(out.error().fault)).size(), 20u);
   }
   // A field partly below the horizon still sees the sky above it.
-  EXPECT_TRUE(check_camera(with([](Camera& c) { c.el_deg = -5.0; })).camera);
+  EXPECT_TRUE(check_camera(with([](Camera& c) { c.el_deg = -5.0; })).ok());
   PlanRequest bad_radiant;
   bad_radiant.first = west_camera();
   bad_radiant.second = good;
   bad_radiant.radiant = Vec3{nan, 0.0, 1.0};
-  EXPECT_EQ(plan_cameras(bad_radiant).fault.fault, CameraFault::not_finite);
+  EXPECT_EQ(plan_cameras(bad_radiant).error().fault, Fault::not_finite);
 }
 
 }  // namespace
@@ -404,15 +404,16 @@ TEST(Suggest, FindsThePointingOntoTheOtherField) {
   request.plan.second = {{139.0 + 50.0 / 91.3, 35.0, 0.0}, 0.0, 45.0, 0.0, 20.0, 20.0};
   request.plan.heights_km = {100.0};
   request.keep = 3;
-  const SuggestOutcome out = suggest_second_pointing(request);
-  ASSERT_FALSE(out.fault);
-  ASSERT_FALSE(out.best.empty());
-  const Suggestion& best = out.best.front();
+  const Result<std::vector<Suggestion>> outcome = suggest_second_pointing(request);
+  ASSERT_TRUE(outcome.ok());
+  const std::vector<Suggestion>& best_pointings = outcome.value();
+  ASSERT_FALSE(best_pointings.empty());
+  const Suggestion& best = best_pointings.front();
   EXPECT_NEAR(std::fabs(best.az_deg), 180.0, 2.0);
   EXPECT_NEAR(best.el_deg, 63.0, 2.5);
   EXPECT_DOUBLE_EQ(best.score, best.overlap_area_km2);
-  for (std::size_t i = 1; i < out.best.size(); ++i) {
-    EXPECT_LE(out.best[i].score, best.score);
+  for (std::size_t i = 1; i < best_pointings.size(); ++i) {
+    EXPECT_LE(best_pointings[i].score, best.score);
   }
   // No pointing on a coarse check does better than the search's best.
   PlanRequest plan = request.plan;
@@ -420,7 +421,7 @@ TEST(Suggest, FindsThePointingOntoTheOtherField) {
     for (double el : {55.0, 63.0, 70.0}) {
       plan.second.az_deg = az;
       plan.second.el_deg = el;
-      EXPECT_LE(plan_cameras(plan).plan->layers[0].overlap.area_km2, best.overlap_area_km2 * 1.001)
+      EXPECT_LE(plan_cameras(plan).value().layers[0].overlap.area_km2, best.overlap_area_km2 * 1.001)
           << az << " " << el;
     }
   }
@@ -432,25 +433,25 @@ TEST(Suggest, WeightsByCrossingQualityAndPassesFaultsOn) {
   request.plan.second = east_camera();
   request.plan.radiant = direction_at({139.2, 35.8, 0.0}, 100.0, 40.0);
   request.keep = 2;
-  const SuggestOutcome out = suggest_second_pointing(request);
-  ASSERT_FALSE(out.fault);
-  ASSERT_EQ(out.best.size(), 2u);
-  for (const Suggestion& s : out.best) {
+  const Result<std::vector<Suggestion>> outcome = suggest_second_pointing(request);
+  ASSERT_TRUE(outcome.ok());
+  const std::vector<Suggestion>& best_pointings = outcome.value();
+  ASSERT_EQ(best_pointings.size(), 2u);
+  for (const Suggestion& s : best_pointings) {
     ASSERT_TRUE(s.usable_fraction);
     EXPECT_NEAR(s.score, s.overlap_area_km2 * *s.usable_fraction, 1e-9 * s.score);
     EXPECT_GE(s.el_deg, 20.0);
     EXPECT_DOUBLE_EQ(s.height_km, 100.0);
   }
   // At least as good as the pointing the user gave.
-  const PlanOutcome given = plan_cameras(request.plan);
-  const LayerPlan& middle = given.plan->layers[1];
-  EXPECT_GE(out.best[0].score * 1.01, middle.overlap.area_km2 * middle.crossing->usable_fraction);
+  const Result<Plan> given = plan_cameras(request.plan);
+  const LayerPlan& middle = given.value().layers[1];
+  EXPECT_GE(best_pointings[0].score * 1.01, middle.overlap.area_km2 * middle.crossing->usable_fraction);
 
   request.plan.second.fov_w_deg = 190.0;
-  const SuggestOutcome bad = suggest_second_pointing(request);
-  ASSERT_TRUE(bad.fault);
-  EXPECT_EQ(bad.fault->fault, CameraFault::field_too_wide);
-  EXPECT_TRUE(bad.best.empty());
+  const Result<std::vector<Suggestion>> bad = suggest_second_pointing(request);
+  ASSERT_FALSE(bad.ok());
+  EXPECT_EQ(bad.error().fault, Fault::field_too_wide);
 }
 
 }  // namespace

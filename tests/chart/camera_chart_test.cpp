@@ -41,9 +41,9 @@ qtv::formats::CameraPlanReport plan(bool with_radiant) {
     request.radiant = direction_at(request.first.site, 100.0, 85.0);
     radiant = qtv::formats::PlanRadiant{112.3, 32.5, "", "2026-12-14T02:00:00+09:00", 100.0, 85.0};
   }
-  const PlanOutcome out = plan_cameras(request);
-  EXPECT_TRUE(out.plan);
-  return {request.first, request.second, *out.plan, radiant};
+  const Result<Plan> out = plan_cameras(request);
+  EXPECT_TRUE(out.ok());
+  return {request.first, request.second, out.value(), radiant};
 }
 
 template <class T>

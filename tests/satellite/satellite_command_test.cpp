@@ -660,10 +660,11 @@ TEST(SatelliteCommand, TheTrajectoryFileReadsInModeThirtyThree) {
 
   const auto sets = std::get<std::vector<qtv::observing::ElementSet>>(
       qtv::observing::parse_element_sets(qtv_test::read_file(kElementFile)));
-  const auto model = std::get<qtv::observing::Sgp4Model>(
+  const auto model =
       qtv::observing::make_sgp4_model(std::get<qtv::observing::ElementSetChosen>(
                                           qtv::observing::choose_element_set(sets, "25544", 0.0))
-                                          .set));
+                                          .set)
+          .value();
   const qtv::observing::GeodeticPoint site{139.74, 35.68, 0.04};
 
   const std::regex comment(R"(com (\d\d):(\d\d):(\d\d) AQ,HQ: *([-0-9.]+) +([-0-9.]+))");
@@ -672,8 +673,8 @@ TEST(SatelliteCommand, TheTrajectoryFileReadsInModeThirtyThree) {
   for (std::sregex_iterator m(adf.begin(), adf.end(), comment), end; m != end; ++m) {
     const double jd = qtv::observing::julian_date(2018, 1, 21, std::stod((*m)[1]) - 9.0,
                                                   std::stod((*m)[2]), std::stod((*m)[3]));
-    const auto view = std::get<qtv::observing::SatelliteView>(
-        qtv::observing::view_satellite(model, site, jd, std::nullopt));
+    const auto view = 
+        qtv::observing::view_satellite(model, site, jd, std::nullopt).value();
     const double az = std::stod((*m)[4]);
     const double el = std::stod((*m)[5]);
     // Mode 33's azimuth runs from east toward north, as qtv's.
@@ -693,8 +694,8 @@ TEST(SatelliteCommand, TheTrajectoryFileReadsInModeThirtyThree) {
   int k = 0;
   for (std::sregex_iterator m(adf.begin(), adf.end(), vertex), end; m != end; ++m, ++k) {
     const double jd = qtv::observing::julian_date(2018, 1, 21, 18 - 9.0, 42, 30.0 * k);
-    const auto view = std::get<qtv::observing::SatelliteView>(
-        qtv::observing::view_satellite(model, site, jd, std::nullopt));
+    const auto view = 
+        qtv::observing::view_satellite(model, site, jd, std::nullopt).value();
     const double dra = std::remainder(std::stod((*m)[1]) * 15.0 - view.ra_deg, 360.0) *
                        std::cos(view.dec_deg * bunlib::RAD);
     EXPECT_LT(std::fabs(dra), 0.3) << (*m)[0];

@@ -20,8 +20,8 @@ Sgp4Model model_of(const std::string& name, const std::string& l1, const std::st
   const auto set = parse_element_lines(l1, l2, name);
   EXPECT_TRUE(std::holds_alternative<ElementSet>(set));
   const auto model = make_sgp4_model(std::get<ElementSet>(set));
-  EXPECT_TRUE(std::holds_alternative<Sgp4Model>(model));
-  return std::get<Sgp4Model>(model);
+  EXPECT_TRUE(model.ok());
+  return model.value();
 }
 
 Sgp4Model iss() {
@@ -47,7 +47,7 @@ Scan scan(const Sgp4Model& model, const PassRequest& r) {
   Scan out;
   bool up = false;
   for (double t = r.from_jd_utc; t <= r.to_jd_utc; t += kSecond) {
-    const auto d = std::get<Direction>(direction_of_satellite(model, r.site, t));
+    const auto d = direction_of_satellite(model, r.site, t).value();
     const bool now = d.el_deg >= r.min_el_deg;
     if (now && !up && t > r.from_jd_utc) out.rises.push_back(t);
     if (!now && up) out.sets.push_back(t);
@@ -66,7 +66,7 @@ TEST(Passes, AgreeWithASecondBySecondScan) {
     request.to_jd_utc = julian_date(2018, 1, 22, 0);
     request.min_el_deg = min_el;
     const PassSearch found = find_passes(model, request);
-    ASSERT_EQ(found.error, Sgp4Error::none);
+    ASSERT_FALSE(found.error);
     const Scan s = scan(model, request);
     ASSERT_EQ(found.passes.size(), s.rises.size());
     ASSERT_EQ(s.rises.size(), s.sets.size());
@@ -84,7 +84,7 @@ TEST(Passes, AgreeWithASecondBySecondScan) {
       EXPECT_LT(p.set.jd_utc - p.rise.jd_utc, 12.0 / 1440.0);
       // Nothing in the pass is higher than its highest point.
       for (double t = p.rise.jd_utc; t < p.set.jd_utc; t += 5.0 * kSecond) {
-        const auto d = std::get<Direction>(direction_of_satellite(model, kTokyo, t));
+        const auto d = direction_of_satellite(model, kTokyo, t).value();
         EXPECT_LE(d.el_deg, p.culmination.direction.el_deg + 1e-9);
       }
     }
@@ -110,7 +110,7 @@ TEST(Passes, VisibleOnlyWithTheSatelliteLitAboveTheHorizonInADarkSky) {
       double brightest = 99.0;
       double first_seen = 0.0, last_seen = 0.0;
       for (double t = p.rise.jd_utc; t <= p.set.jd_utc; t += 2.0 * kSecond) {
-        const auto v = std::get<SatelliteView>(view_satellite(model, kTokyo, t, -1.8));
+        const auto v = view_satellite(model, kTokyo, t, -1.8).value();
         if (v.sunlit && v.sun_el_deg < -6.0 && v.direction.el_deg >= 0.0) {
           if (!seen) first_seen = t;
           last_seen = t;
@@ -130,7 +130,7 @@ TEST(Passes, VisibleOnlyWithTheSatelliteLitAboveTheHorizonInADarkSky) {
         EXPECT_LT(p.visible_end->jd_utc, last_seen + 2.0 * kSecond);
         for (const PassPoint* end : {&*p.visible_start, &*p.visible_end}) {
           const auto v =
-              std::get<SatelliteView>(view_satellite(model, kTokyo, end->jd_utc, std::nullopt));
+              view_satellite(model, kTokyo, end->jd_utc, std::nullopt).value();
           EXPECT_TRUE(can_be_seen(v)) << end->jd_utc;
         }
         EXPECT_EQ(p.visible_parts, 1);
@@ -186,7 +186,7 @@ TEST(Passes, APassOfSeveralNightsGivesTheFirstAppearanceAndTheLastVanishing) {
   EXPECT_EQ(p.visible_parts, 2);
   for (const auto& [end, night] : {std::pair{*p.visible_start, 20}, {*p.visible_end, 21}}) {
     SCOPED_TRACE(night);
-    const auto v = std::get<SatelliteView>(view_satellite(model, kTokyo, end.jd_utc, std::nullopt));
+    const auto v = view_satellite(model, kTokyo, end.jd_utc, std::nullopt).value();
     EXPECT_TRUE(can_be_seen(v));
     // At the Sun's -6 degrees, dusk of the first night and dawn of the last.
     EXPECT_NEAR(v.sun_el_deg, -6.0, 0.01);
@@ -202,7 +202,7 @@ TEST(Passes, TheSearchAndTheTrackStopWhereTheOrbitDecays) {
   request.from_jd_utc = epoch;
   request.to_jd_utc = epoch + 1.0;
   const PassSearch found = find_passes(model, request);
-  EXPECT_EQ(found.error, Sgp4Error::decayed);
+  EXPECT_EQ(found.error, Fault::orbit_decayed);
   EXPECT_GT(found.error_jd_utc, epoch + 50.0 / 1440.0);
   EXPECT_LT(found.error_jd_utc, epoch + 60.0 / 1440.0);
 
@@ -211,7 +211,7 @@ TEST(Passes, TheSearchAndTheTrackStopWhereTheOrbitDecays) {
   track_request.to_jd_utc = epoch + 1.0 / 24.0;
   track_request.step_seconds = 60.0;
   const Track track = sample_track(model, track_request);
-  EXPECT_EQ(track.error, Sgp4Error::decayed);
+  EXPECT_EQ(track.error, Fault::orbit_decayed);
   EXPECT_GE(track.samples.size(), 50u);
   EXPECT_LT(track.samples.size(), 61u);
 }

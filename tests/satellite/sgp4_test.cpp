@@ -56,13 +56,13 @@ TEST(Sgp4Verification, EveryListedStateAndEveryStop) {
     SCOPED_TRACE("catalogue number " + std::to_string(c.set.catalogue_number));
     const auto& states = expected[run++].states;
     const auto made = make_sgp4_model(c.set);
-    if (!std::holds_alternative<Sgp4Model>(made)) {
+    if (!made.ok()) {
       // The verification driver prints its state at 0 whatever the model
       // says; nothing after it.
-      EXPECT_LE(states.size(), 1u) << "no model: " << describe(std::get<Sgp4Error>(made));
+      EXPECT_LE(states.size(), 1u) << "no model: " << qtv::observing::describe(made.error().fault);
       continue;
     }
-    const Sgp4Model& model = std::get<Sgp4Model>(made);
+    const Sgp4Model& model = made.value();
     ResonanceState resonance;
     for (const auto& s : states) {
       const Sgp4Result r = propagate_sgp4(model, s.minutes, resonance);
@@ -95,8 +95,8 @@ TEST(Sgp4Resonance, FreshAndCarriedIntegratorAgree) {
   int resonant = 0;
   for (const auto& c : cases) {
     const auto made = make_sgp4_model(c.set);
-    if (!std::holds_alternative<Sgp4Model>(made)) continue;
-    const Sgp4Model& model = std::get<Sgp4Model>(made);
+    if (!made.ok()) continue;
+    const Sgp4Model& model = made.value();
     if (model.deep.resonance == 0) continue;
     ++resonant;
     ResonanceState carried;
@@ -177,11 +177,11 @@ for request in open(sys.argv[2]):
       v[k] = std::strtod(number[k + 3].c_str(), nullptr);
     }
     const auto made = make_sgp4_model(q.c->set);
-    if (!std::holds_alternative<Sgp4Model>(made)) {
+    if (!made.ok()) {
       EXPECT_NE(error, 0) << q.c->set.catalogue_number;
       continue;
     }
-    const Sgp4Result got = propagate_sgp4(std::get<Sgp4Model>(made), q.minutes);
+    const Sgp4Result got = propagate_sgp4(made.value(), q.minutes);
     SCOPED_TRACE(std::to_string(q.c->set.catalogue_number) + " at " + std::to_string(q.minutes));
     EXPECT_EQ(got.error != Sgp4Error::none, error != 0);
     if (error != 0 || got.error != Sgp4Error::none) continue;

@@ -16,7 +16,7 @@ namespace {
 using command_line::OptionName;
 using command_line::UsageError;
 using observing::Camera;
-using observing::CameraFault;
+using observing::Fault;
 
 // A finite number, or a usage error naming the option.
 double number(const std::string& text, const std::string& option) {
@@ -196,36 +196,38 @@ CameraInput read_camera_input(const CameraOptions& o) {
   return input;
 }
 
-command_line::Message fault_words(const observing::PlanFault& fault) {
+command_line::Message fault_words(const observing::ComputationError& fault) {
   const std::string which_ja =
-      fault.camera == 0 ? "" : "カメラ" + std::string(fault.camera == 1 ? "１" : "２") + ": ";
+      fault.subject == 0 ? "" : "カメラ" + std::string(fault.subject == 1 ? "１" : "２") + ": ";
   const std::string which_en =
-      fault.camera == 0 ? "" : "camera " + std::to_string(fault.camera) + ": ";
+      fault.subject == 0 ? "" : "camera " + std::to_string(fault.subject) + ": ";
   const char* ja = "";
   switch (fault.fault) {
-    case CameraFault::not_finite:
+    case Fault::not_finite:
       ja = "数でない値があります";
       break;
-    case CameraFault::site_out_of_range:
+    case Fault::site_out_of_range:
       ja = "地点の緯度は -90〜90 度、標高は -1000〜100000 m です";
       break;
-    case CameraFault::pointing_out_of_range:
+    case Fault::pointing_out_of_range:
       ja = "写野中心の高度角は -90〜90 度です";
       break;
-    case CameraFault::field_not_positive:
+    case Fault::field_not_positive:
       ja = "写野の幅と高さは 0 度より大きくします";
       break;
-    case CameraFault::field_too_wide:
+    case Fault::field_too_wide:
       ja = "写野は幅も高さも 180 度未満です (普通のレンズの写野)";
       break;
-    case CameraFault::sees_only_ground:
+    case Fault::sees_only_ground:
       ja = "カメラが地平線より下を向いていて、写野に空がありません";
       break;
-    case CameraFault::same_site:
+    case Fault::same_site:
       ja = "２台のカメラが同じ地点 (100 m 未満) にあり、三角測量になりません";
       break;
-    case CameraFault::height_out_of_range:
+    case Fault::height_out_of_range:
       ja = "高度は両地点より高く、1000 km 以下にします";
+      break;
+    default:
       break;
   }
   return {which_ja + ja, which_en + observing::camera_fault_text(fault.fault)};

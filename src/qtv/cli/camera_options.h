@@ -57,6 +57,6 @@ struct CameraInput {
 CameraInput read_camera_input(const CameraOptions& options);
 
 // A fault of the planner in words.
-command_line::Message fault_words(const observing::PlanFault& fault);
+command_line::Message fault_words(const observing::ComputationError& fault);
 
 }  // namespace qtv::cli

@@ -67,22 +67,23 @@ int run_cameras(const CamerasOptions& options, CamerasIo& io) {
     if (options.suggest) {
       observing::SuggestRequest request;
       request.plan = input.request;
-      const observing::SuggestOutcome outcome = observing::suggest_second_pointing(request);
-      if (outcome.fault) {
-        throw UsageError(fault_words(*outcome.fault));
+      const observing::Result<std::vector<observing::Suggestion>> outcome =
+          observing::suggest_second_pointing(request);
+      if (!outcome.ok()) {
+        throw UsageError(fault_words(outcome.error()));
       }
-      const formats::SuggestReport report{input.request.first, input.request.second, outcome.best,
-                                          input.radiant};
+      const formats::SuggestReport report{input.request.first, input.request.second,
+                                          outcome.value(), input.radiant};
       text = f == "json"  ? formats::suggestions_json(report)
              : f == "csv" ? formats::suggestions_csv(report)
                           : formats::suggestions_table(report, ja);
     } else {
-      const observing::PlanOutcome outcome = observing::plan_cameras(input.request);
-      if (!outcome.plan) {
-        throw UsageError(fault_words(outcome.fault));
+      const observing::Result<observing::Plan> outcome = observing::plan_cameras(input.request);
+      if (!outcome.ok()) {
+        throw UsageError(fault_words(outcome.error()));
       }
       const formats::CameraPlanReport report{input.request.first, input.request.second,
-                                             *outcome.plan, input.radiant};
+                                             outcome.value(), input.radiant};
       text = f == "json"      ? formats::plan_json(report)
              : f == "csv"     ? formats::plan_csv(report)
              : f == "geojson" ? formats::plan_geojson(report)

@@ -321,13 +321,14 @@ Request read_request(const SatelliteOptions& o, const SatelliteContext& c,
   }
   r.set = chosen.set;
   const auto model = make_sgp4_model(r.set);
-  if (const auto* e = std::get_if<Sgp4Error>(&model)) {
+  if (!model.ok()) {
+    const char* why = describe(model.error().fault);
     throw FileError({o.tle + " " + std::to_string(r.set.first_line) +
-                         " 行目の要素は元期で計算できません: " + describe(*e),
+                         " 行目の要素は元期で計算できません: " + why,
                      o.tle + " line " + std::to_string(r.set.first_line) +
-                         ": the elements give no position at their epoch: " + describe(*e)});
+                         ": the elements give no position at their epoch: " + why});
   }
-  r.model = std::get<Sgp4Model>(model);
+  r.model = model.value();
 
   // Warnings once the request stands, the trust in the positions first.
   const double epoch = r.model.epoch_jd_whole + r.model.epoch_jd_fraction;
@@ -368,7 +369,7 @@ Request read_request(const SatelliteOptions& o, const SatelliteContext& c,
   return r;
 }
 
-void warn_stop(const SatelliteContext& c, Sgp4Error error, double jd) {
+void warn_stop(const SatelliteContext& c, Fault error, double jd) {
   write_line(
       c, {"警告: " + time_text(jd, true) + " 以後は位置がありません (" + describe(error) + ")",
           "warning: no positions from " + time_text(jd, true) + " on (" + describe(error) + ")"});
@@ -701,7 +702,7 @@ int run_satellite_passes(const SatelliteOptions& o, SatelliteContext& c) {
            "warning: no pass was found with these elements, " + n +
                " days from their epoch; that does not mean the satellite does not pass"});
     }
-    if (found.error != Sgp4Error::none) warn_stop(c, found.error, found.error_jd_utc);
+    if (found.error) warn_stop(c, *found.error, found.error_jd_utc);
     return 0;
   });
 }
@@ -738,7 +739,7 @@ int run_satellite_track(const SatelliteOptions& o, SatelliteContext& c) {
     const Track track = sample_track(r.model, request);
     deliver(r, c,
             r.format == Format::trajectory ? trajectory_text(r, track, c) : track_text(r, track));
-    if (track.error != Sgp4Error::none) warn_stop(c, track.error, track.error_jd_utc);
+    if (track.error) warn_stop(c, *track.error, track.error_jd_utc);
     return 0;
   });
 }

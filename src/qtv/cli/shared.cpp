@@ -141,6 +141,8 @@ Message fault_message(observing::Fault fault) {
               "a point of the track gives no finite direction or magnitude"};
     case observing::Fault::place_out_of_range:
       return {"観測地の緯度は -90 から 90 度までです", "the latitude must be -90 to 90 degrees"};
+    default:
+      break;  // the cameras' and the orbits' faults are worded where they are asked
   }
   return {"計算できません", "no answer"};
 }
