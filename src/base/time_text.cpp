@@ -37,7 +37,7 @@ std::variant<CalendarDate, TimeTextFault> date_at_start(const std::string& s) {
 
 }  // namespace
 
-std::string half_width_time_text(std::string_view text) {
+std::string half_width_ascii(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -51,8 +51,7 @@ std::string half_width_time_text(std::string_view text) {
       if (b1 == 0xBC && b2 >= 0x81 && b2 <= 0xBF) code = 0xFF00 + (b2 - 0x80);
       if (b1 == 0xBD && b2 >= 0x80 && b2 <= 0x9E) code = 0xFF40 + (b2 - 0x80);
       if (code >= 0) {
-        const char c = static_cast<char>(code - 0xFEE0);
-        out += c == '/' ? '-' : c;
+        out += static_cast<char>(code - 0xFEE0);
         i += 2;
         continue;
       }
@@ -69,7 +68,15 @@ std::string half_width_time_text(std::string_view text) {
       i += 2;
       continue;
     }
-    out += text[i] == '/' ? '-' : text[i];
+    out += text[i];
+  }
+  return out;
+}
+
+std::string half_width_time_text(std::string_view text) {
+  std::string out = half_width_ascii(text);
+  for (char& c : out) {
+    if (c == '/') c = '-';
   }
   return out;
 }

@@ -31,7 +31,12 @@ enum class TimeTextFault {
   offset,  // an offset beyond 14 hours or with minutes past 59
 };
 
-// The text with full-width characters as half-width and '/' as '-'.
+// The text with the full-width ASCII forms (U+FF01..U+FF5E), the
+// ideographic space (U+3000) and the minus sign (U+2212) as their ASCII
+// characters, as a Japanese input method types them; other characters kept.
+std::string half_width_ascii(std::string_view text);
+
+// The same, and '/' as '-'.
 std::string half_width_time_text(std::string_view text);
 
 // An instant, at the offset typed (JST where none is).

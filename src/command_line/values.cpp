@@ -184,52 +184,34 @@ double iso_instant_utc_jd(std::string_view text, std::string_view option) {
 
 namespace {
 
-// The text with full-width ASCII forms (U+FF01 to U+FF5E) as their ASCII
-// characters, the minus sign U+2212 as '-', and the angle marks as the
+// The text as the base's half-width ASCII, and the angle marks as the
 // letters d, m and s: degree sign and 度; prime, apostrophe and 分; double
 // prime, quotation mark and 秒. Anything else is kept, to be refused.
 std::string angle_text_ascii(std::string_view text) {
+  struct Mark {
+    std::string_view utf8;
+    char letter;
+  };
+  static constexpr Mark kMarks[] = {
+      {"\u00B0", 'd'}, {"\u5EA6", 'd'}, {"\u2032", 'm'}, {"'", 'm'},
+      {"\u5206", 'm'}, {"\u2033", 's'}, {"\"", 's'},     {"\u79D2", 's'},
+  };
+  const std::string half = qtv::base::half_width_ascii(text);
   std::string out;
   std::size_t i = 0;
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  while (i < text.size()) {
-    const unsigned char b = byte(i);
-    std::size_t length = 1;
-    char32_t code = b;
-    if (b >= 0xC0 && b < 0xE0 && i + 1 < text.size()) {
-      length = 2;
-      code = ((b & 0x1Fu) << 6) | (byte(i + 1) & 0x3Fu);
-    } else if (b >= 0xE0 && b < 0xF0 && i + 2 < text.size()) {
-      length = 3;
-      code = ((b & 0x0Fu) << 12) | ((byte(i + 1) & 0x3Fu) << 6) | (byte(i + 2) & 0x3Fu);
+  while (i < half.size()) {
+    const std::string_view rest = std::string_view(half).substr(i);
+    const Mark* found = nullptr;
+    for (const Mark& mark : kMarks) {
+      if (rest.starts_with(mark.utf8)) found = &mark;
     }
-    if (code >= 0xFF01 && code <= 0xFF5E) code -= 0xFEE0;
-    switch (code) {
-      case 0x2212:
-        out += '-';
-        break;
-      case 0x00B0:
-      case 0x5EA6:
-        out += 'd';
-        break;
-      case 0x2032:
-      case '\'':
-      case 0x5206:
-        out += 'm';
-        break;
-      case 0x2033:
-      case '"':
-      case 0x79D2:
-        out += 's';
-        break;
-      default:
-        if (code < 0x80) {
-          out += static_cast<char>(code);
-        } else {
-          out.append(text.substr(i, length));
-        }
+    if (found != nullptr) {
+      out += found->letter;
+      i += found->utf8.size();
+    } else {
+      out += half[i];
+      ++i;
     }
-    i += length;
   }
   return out;
 }
