@@ -19,24 +19,12 @@
 #include <string>
 
 #include "base/result.h"
-#include "base/wgs84.h"
 #include "bunlib/common.h"
+#include "cameras/layer_plane.h"
 
 namespace qtv::observing {
 
-// The places and the ellipsoid of the base (base/wgs84.h).
-using Geodetic = qtv::base::GeodeticKm;
-using qtv::base::earth_fixed_to_geodetic;
-using qtv::base::earth_fixed_to_local;
-using qtv::base::geodetic_to_earth_fixed;
-using qtv::base::local_frame;
-using qtv::base::local_to_earth_fixed;
-using qtv::base::LocalFrame;
-using qtv::base::Vec3;
-using qtv::base::WGS84_A_KM;
-using qtv::base::WGS84_B_KM;
-using qtv::base::WGS84_E2;
-using qtv::base::WGS84_F;
+// The places and the ellipsoid of the base: the names layer_plane.h gives.
 
 struct Camera {
   Geodetic site;        // height in km
