@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/civil_time.h"
+#include "chart/chart_errors.h"
 #include "chart/map_chart.h"
 #include "chart/satellite_chart.h"
 #ifdef QTV_CHART_CAMERAS
@@ -172,6 +173,7 @@ struct SatelliteArgs {
   std::string output, tle, sat, from, to;
   Raw site, centre;
   std::optional<double> every, field, magnitude_limit;
+  std::optional<int> pass;
   bool no_horizon = false;
 };
 
@@ -351,10 +353,10 @@ int draw_map(const MapArgs& o, const LookArgs& look, std::ostream& err) {
   return 0;
 }
 
-// A pass straight from an element set: the track sampled from --from to
-// --to, on the star chart with the horizon at the highest sample.
-int draw_satellite(const SatelliteArgs& o, const LookArgs& look) {
-  namespace obs = qtv::observing;
+// One pass straight from an element set (satellite_pass_chart): pass
+// --pass of those from --from to --to, on the star chart with the horizon
+// of that pass's highest point; the warnings on standard error.
+int draw_satellite(const SatelliteArgs& o, const LookArgs& look, std::ostream& err) {
   const fs::path output = o.output.empty() ? fs::path("satellite.svg") : fs::path(o.output);
   const Format format = format_of(output);
   const command_line::SiteValue site = command_line::read_site(o.site, true);
@@ -363,76 +365,47 @@ int draw_satellite(const SatelliteArgs& o, const LookArgs& look) {
     return qtv::base::utc_julian_date_of_jst(t.date.year, t.date.month, t.date.day, t.clock.hour,
                                              t.clock.minute, t.clock.second);
   };
-  const double from = utc_jd(command_line::iso_instant(o.from, "--from"));
-  const double to = utc_jd(command_line::iso_instant(o.to, "--to"));
-  if (!(to > from) || to - from > 1.0) {
+  SatellitePassRequest request;
+  request.from_jd_utc = utc_jd(command_line::iso_instant(o.from, "--from"));
+  request.to_jd_utc = utc_jd(command_line::iso_instant(o.to, "--to"));
+  if (!(request.to_jd_utc > request.from_jd_utc) ||
+      request.to_jd_utc - request.from_jd_utc > 1.0) {
     throw UsageError({"終了日時 (--to) は開始日時 (--from) より後、1 日以内にしてください",
                       "the end (--to) must come after the start (--from), within a day"});
   }
-  const double every = o.every.value_or(10.0);
-  if (!(every >= 1.0 && every <= 600.0))
+  request.step_seconds = o.every.value_or(10.0);
+  if (!(request.step_seconds >= 1.0 && request.step_seconds <= 600.0))
     throw UsageError({"--every は 1〜600 秒にしてください", "--every must be 1 to 600 seconds"});
+  request.pass = o.pass.value_or(1);
+  request.site = {site.longitude_deg, site.latitude_deg, site.height_m / 1000.0};
+  request.query = o.sat;
+  request.file_name = o.tle;
+  request.japanese = look.language == Language::ja;
 
   std::ifstream in(o.tle, std::ios::binary);
-  if (!in) throw records::RunError(o.tle + ": cannot open the element file");
+  if (!in) throw FileFault({o.tle + " を開けません", o.tle + ": cannot open the element file"});
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  const auto parsed = obs::parse_element_sets(bytes.str());
-  if (const auto* e = std::get_if<obs::ElementSetError>(&parsed)) {
-    throw records::RunError(o.tle + " line " + std::to_string(e->line) + " (" + e->field +
-                            "): " + e->message);
-  }
-  const auto choice = obs::choose_element_set(std::get<std::vector<obs::ElementSet>>(parsed), o.sat,
-                                              from + 0.5 * (to - from));
-  if (const auto* several = std::get_if<obs::ElementSetAmbiguous>(&choice)) {
-    const std::string list = obs::candidate_list(several->candidates);
-    const std::string n = std::to_string(several->candidates.size());
-    throw UsageError({"--sat \"" + o.sat + "\" は " + n + " 個の衛星に当てはまります: " + list +
-                          "。名前全体かカタログ番号を指定してください",
-                      "--sat \"" + o.sat + "\" fits " + n + " satellites: " + list +
-                          "; give the whole name or the catalogue number"});
-  }
-  const auto* chosen = std::get_if<obs::ElementSetChosen>(&choice);
-  if (chosen == nullptr) {
-    throw records::RunError(o.tle + " holds no element set for \"" + o.sat + "\"");
-  }
-  const obs::ElementSet* set = &chosen->set;
-  const auto model = obs::make_sgp4_model(*set);
-  if (!model.ok()) {
-    throw records::RunError(o.tle + ": the elements give no position: " +
-                            obs::describe(model.error().fault));
-  }
-
-  obs::TrackRequest request;
-  request.site = {site.longitude_deg, site.latitude_deg, site.height_m / 1000.0};
-  request.from_jd_utc = from;
-  request.to_jd_utc = to;
-  request.step_seconds = every;
-  const obs::Track track = obs::sample_track(model.value(), request);
-  // A time label about every minute.
-  const int label_every = std::max(1, static_cast<int>(std::lround(60.0 / every)));
-  SatelliteChartTracks sky = satellite_chart_tracks(track, request.site, label_every);
+  request.elements = bytes.str();
+  const SatellitePassChart pass = satellite_pass_chart(request);
+  for (const command_line::Message& w : pass.warnings) err << "qtv-chart: " << (look.language == Language::ja ? w.ja : w.en) << "\n";
 
   ChartOptions options;
-  const std::string satellite_name =
-      set->name.empty() ? std::to_string(set->catalogue_number) : set->name;
-  options.title = look.language == Language::ja ? satellite_name + " " + o.from + "〜"
-                                                : satellite_name + " from " + o.from;
+  options.title = pass.title;
   if (!o.centre.empty()) {
     options.centre = SkyPoint{command_line::right_ascension_deg(o.centre.at(0), "--centre"),
                               command_line::declination_deg(o.centre.at(1), "--centre")};
   }
   options.field_deg = o.field;
   options.magnitude_limit = o.magnitude_limit;
-  options.site_time_source = look.language == Language::ja ? "指定の観測地、最も高いとき"
-                                                           : "the site given, at the highest point";
-  if (!o.no_horizon) options.site_time = sky.site_time;
+  options.site_time_source = look.language == Language::ja
+                                 ? "指定の観測地、この通過の最も高いとき"
+                                 : "the site given, at this pass's highest point";
+  if (!o.no_horizon) options.site_time = pass.sky.site_time;
   options.theme = look.theme;
   options.language = look.language;
-  if (sky.samples_above == 0) {
-    throw records::RunError("the satellite stays below the horizon from --from to --to");
-  }
-  const std::string picture = render(star_chart(sky.tracks, options), format);
+  options.satellite = true;
+  const std::string picture = render(star_chart(pass.sky.tracks, options), format);
   command_line::write_file_atomically(output, picture);
   return 0;
 }
@@ -676,6 +649,11 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
   satellite->add_option(
       "--every", sa.every,
       say("経路の間隔 (秒、既定 10)", "Step of the track in seconds (default 10)"));
+  satellite
+      ->add_option("--pass", sa.pass,
+                   say("描く通過: --from から --to までの何回目か (既定 1)",
+                       "The pass to draw: its number from --from to --to (default 1)"))
+      ->type_name("N");
   satellite->add_option("--centre", sa.centre, centre_help)->type_name("RA DEC")->expected(2);
   satellite->add_option("--field", sa.field, field_help)->check(CLI::Range(1.0, 300.0));
   satellite->add_option("--mag-limit", sa.magnitude_limit, mag_help)->check(CLI::Range(-2.0, 8.0));
@@ -754,7 +732,7 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
 
   try {
     if (map->parsed()) return draw_map(m, look, err);
-    if (satellite->parsed()) return draw_satellite(sa, look);
+    if (satellite->parsed()) return draw_satellite(sa, look, err);
 #ifdef QTV_CHART_CAMERAS
     if (cameras->parsed()) return draw_cameras(camera_output, camera_options, look, err);
 #endif
@@ -772,11 +750,9 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
   } catch (const command_line::UsageError& e) {
     err << "qtv-chart: " << one_line(e.message().in(language)) << "\n";
     return 2;
-  } catch (const records::RunError& e) {
-    err << "qtv-chart: " << one_line(e.what()) << "\n";
-    return 1;
   } catch (const std::exception& e) {
-    err << "qtv-chart: " << one_line(e.what()) << "\n";
+    // Files that do not read or cannot be written, in the chosen language.
+    err << "qtv-chart: " << one_line(fault_message(e).in(language)) << "\n";
     return 1;
   }
 }
