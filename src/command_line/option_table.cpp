@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line/option_table.h"
 
+#include <optional>
 #include <regex>
 
 #include "base/place.h"
@@ -300,6 +301,59 @@ Language language_of(const std::vector<std::string>& args) {
   return language;
 }
 
+namespace {
+
+// "1.000000" as "1": CLI11 writes a range's ends with six decimals.
+std::string plain_number(std::string text) {
+  if (text.find('.') == std::string::npos) return text;
+  while (!text.empty() && text.back() == '0') text.pop_back();
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
+}
+
+// CLI11's own texts of a value refused or an option unknown, in both
+// languages; none for a text not known here.
+std::optional<Message> value_fault_words(const std::string& what) {
+  std::smatch m;
+  static const std::regex range(R"(^(\S+): Value (\S+) not in range (\S+) to (\S+)$)");
+  if (std::regex_match(what, m, range)) {
+    const std::string low = plain_number(m.str(3)), high = plain_number(m.str(4));
+    return Message{m.str(1) + " の値 " + m.str(2) + " は " + low + "〜" + high + " にしてください",
+                   m.str(1) + ": " + m.str(2) + " is not within " + low + " to " + high};
+  }
+  static const std::regex convert(R"(^Could not convert: (\S+) = (.*)$)");
+  if (std::regex_match(what, m, convert)) {
+    return Message{m.str(1) + " の値 «" + m.str(2) + "» が読めません (数を指定してください)",
+                   m.str(1) + ": \"" + m.str(2) + "\" does not read as a number"};
+  }
+  // A choice of words: "--theme: Check dark value in {print->1,screen->0} OR {1,0} FAILED".
+  static const std::regex choice(R"(^(\S+): Check (.*) value in \{([^}]*)\}.* FAILED$)");
+  if (std::regex_match(what, m, choice)) {
+    std::string names;
+    static const std::regex name(R"(([^,{}]+)->[^,}]*)");
+    const std::string list = m.str(3);
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), name); it != std::sregex_iterator();
+         ++it) {
+      names += (names.empty() ? "" : "|") + (*it).str(1);
+    }
+    return Message{m.str(1) + " に «" + m.str(2) + "» は使えません (" + names + " のどれか)",
+                   m.str(1) + ": \"" + m.str(2) + "\" is not one of " + names};
+  }
+  static const std::regex unexpected(R"(^The following arguments? (?:was|were) not expected: (.*)$)");
+  if (std::regex_match(what, m, unexpected)) {
+    return Message{"知らないオプションか余分な引数です: " + m.str(1),
+                   "unknown option or extra argument: " + m.str(1)};
+  }
+  static const std::regex excludes(R"(^(\S+) excludes (\S+)$)");
+  if (std::regex_match(what, m, excludes)) {
+    return Message{m.str(1) + " と " + m.str(2) + " は一緒に使えません",
+                   m.str(1) + " and " + m.str(2) + " cannot be given together"};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 Message parse_error_message(const CLI::ParseError& error) {
   std::string what = error.what();
   for (char& c : what) {
@@ -326,6 +380,7 @@ Message parse_error_message(const CLI::ParseError& error) {
     const std::string extras = colon == std::string::npos ? what : what.substr(colon + 2);
     return {"余分な引数があります: " + extras, "unexpected arguments: " + extras};
   }
+  if (const std::optional<Message> words = value_fault_words(what)) return *words;
   if (kind == "ArgumentMismatch" || kind == "ConversionError" || kind == "ValidationError") {
     return {"値が読めません: " + what, "a value does not read: " + what};
   }

@@ -149,6 +149,31 @@ TEST(ChartCommandLine, SpeaksJapaneseUnlessEnglishIsAsked) {
        "",
        "qtv-chart: --centre wants a declination (-90 to 90 degrees, or +38:47:30 or "
        "+38°47'30\"), not \"+95:00\"\n"},
+      // CLI11's own refusals, in words of both languages.
+      {{"KIDO.ADF", "--field", "500"},
+       2,
+       "",
+       "qtv-chart: --field の値 500 は 1〜300 にしてください (qtv-chart --help)\n"},
+      {{"--lang", "en", "KIDO.ADF", "--field", "500"},
+       2,
+       "",
+       "qtv-chart: --field: 500 is not within 1 to 300 (qtv-chart --help)\n"},
+      {{"satellite", "--every", "often"},
+       2,
+       "",
+       "qtv-chart: --every の値 «often» が読めません (数を指定してください) (qtv-chart --help)\n"},
+      {{"KIDO.ADF", "--theme", "dark"},
+       2,
+       "",
+       "qtv-chart: --theme に «dark» は使えません (print|screen のどれか) (qtv-chart --help)\n"},
+      {{"--lang", "en", "KIDO.ADF", "--theme", "dark"},
+       2,
+       "",
+       "qtv-chart: --theme: \"dark\" is not one of print|screen (qtv-chart --help)\n"},
+      {{"KIDO.ADF", "--bogus"},
+       2,
+       "",
+       "qtv-chart: 知らないオプションか余分な引数です: --bogus (qtv-chart --help)\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.front() + " " + c.args.back());
