@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line/option_table.h"
 
-#include <regex>
-
 #include "base/place.h"
 
 namespace command_line {
@@ -146,6 +144,153 @@ const OptionForm kOptionForms[] = {
      1,
      false,
      {"最微光星等級 (既定 6.5)", "Limiting magnitude (default 6.5)"}},
+    {OptionName::tle,
+     "--tle",
+     "FILE",
+     1,
+     1,
+     false,
+     {"軌道要素 (TLE) のファイル", "Element-set file (two- or three-line sets)"}},
+    {OptionName::sat,
+     "--sat",
+     "NAME|NUMBER",
+     1,
+     1,
+     false,
+     {"衛星: カタログ番号、名前またはその一部",
+      "Satellite: its catalogue number, its name or a part of it"}},
+    {OptionName::orbit_site,
+     "--site",
+     "LON LAT [HEIGHT_M]",
+     2,
+     3,
+     false,
+     {"観測地: 東経 北緯 [高さ m]", "Site: east longitude, north latitude [height m]"}},
+    {OptionName::from,
+     "--from",
+     "TIME",
+     1,
+     1,
+     false,
+     {"開始 2026-12-14T02:00[:SS][+09:00|Z] (JST)",
+      "Start, 2026-12-14T02:00[:SS][+09:00|Z] (JST)"}},
+    {OptionName::to, "--to", "TIME", 1, 1, false, {"終了 (--from と同じ形)", "End, as --from"}},
+    {OptionName::min_el,
+     "--min-el",
+     "DEG",
+     1,
+     1,
+     false,
+     {"通過とみなす最低仰角 (度、既定 0)", "Lowest elevation of a pass, degrees (default 0)"}},
+    {OptionName::every,
+     "--every",
+     "SECONDS",
+     1,
+     1,
+     false,
+     {"間隔 (秒、既定 10)", "Step in seconds (default 10)"}},
+    {OptionName::std_mag,
+     "--std-mag",
+     "MAG",
+     1,
+     1,
+     false,
+     {"標準等級 (1000 km、半月状)", "Standard magnitude (at 1000 km, half lit)"}},
+    {OptionName::camera1,
+     "--camera1",
+     "LON LAT HEIGHT_M AZ EL [FOV_W FOV_H]",
+     5,
+     7,
+     false,
+     {"カメラ１: 経度 緯度 標高(m) 方位角(東から北へ) 高度角 [写野幅 写野高 (度)]",
+      "Camera 1: LON LAT HEIGHT_M AZ (from east toward north) EL [FOV_W FOV_H (degrees)]"}},
+    {OptionName::camera2,
+     "--camera2",
+     "LON LAT HEIGHT_M AZ EL [FOV_W FOV_H]",
+     5,
+     7,
+     false,
+     {"カメラ２: --camera1 と同じ形", "Camera 2: as --camera1"}},
+    {OptionName::roll1,
+     "--roll1",
+     "DEG",
+     1,
+     1,
+     false,
+     {"カメラ１の回転 (度, 正で写野の上辺が右へ)",
+      "Camera 1's roll, degrees (positive turns the top edge right)"}},
+    {OptionName::roll2, "--roll2", "DEG", 1, 1, false, {"カメラ２の回転 (度)", "Camera 2's roll, degrees"}},
+    {OptionName::focal_mm,
+     "--focal-mm",
+     "MM",
+     1,
+     1,
+     false,
+     {"両カメラのレンズの焦点距離 (mm)", "Focal length of both lenses, mm"}},
+    {OptionName::sensor_mm,
+     "--sensor-mm",
+     "W H",
+     2,
+     2,
+     false,
+     {"両カメラのセンサーの幅と高さ (mm)", "Sensor width and height of both, mm"}},
+    {OptionName::focal_mm1,
+     "--focal-mm1",
+     "MM",
+     1,
+     1,
+     false,
+     {"カメラ１の焦点距離 (mm)", "Camera 1's focal length, mm"}},
+    {OptionName::sensor_mm1,
+     "--sensor-mm1",
+     "W H",
+     2,
+     2,
+     false,
+     {"カメラ１のセンサー (mm)", "Camera 1's sensor, mm"}},
+    {OptionName::focal_mm2,
+     "--focal-mm2",
+     "MM",
+     1,
+     1,
+     false,
+     {"カメラ２の焦点距離 (mm)", "Camera 2's focal length, mm"}},
+    {OptionName::sensor_mm2,
+     "--sensor-mm2",
+     "W H",
+     2,
+     2,
+     false,
+     {"カメラ２のセンサー (mm)", "Camera 2's sensor, mm"}},
+    {OptionName::heights,
+     "--heights",
+     "KM,KM,...",
+     1,
+     1,
+     false,
+     {"流星の高度 (km, コンマ区切り, 既定 80,100,120)",
+      "Meteor heights, km, comma-separated (default 80,100,120)"}},
+    {OptionName::suggest,
+     "--suggest",
+     "",
+     0,
+     0,
+     false,
+     {"カメラ２の向きの候補を探す", "Search camera 2's best pointings"}},
+    {OptionName::plan_format,
+     "--format",
+     "table|json|csv|geojson|kml",
+     1,
+     1,
+     false,
+     {"出力形式 (既定 table)", "Output format (default table)"}},
+    {OptionName::trajectory_file,
+     "trajectory",
+     "KIDO.dat",
+     1,
+     1,
+     false,
+     {"軌跡ファイル (KIDO.dat の形式)", "Trajectory file (in KIDO.dat's layout)"}},
 };
 
 const Message kLongitude{"経度", "the longitude"};
@@ -176,20 +321,8 @@ std::string option_flag(OptionName name) {
   return flags.substr(long_name, flags.find(',', long_name) - long_name);
 }
 
-CLI::Option* add_option(CLI::App& app, OptionName name, std::vector<std::string>& raw,
-                        Language language, std::string_view aliases) {
-  const OptionForm& form = option_form(name);
-  std::string names(form.flags);
-  if (!aliases.empty()) names += "," + std::string(aliases);
-  CLI::Option* option = app.add_option(names, raw, form.help.in(language));
-  option->type_name(std::string(form.values));
-  option->expected(form.min_values, form.max_values);
-  option->multi_option_policy(form.repeatable ? CLI::MultiOptionPolicy::TakeAll
-                                              : CLI::MultiOptionPolicy::Throw);
-  // Values may begin with a minus sign ("--offset -30 20"): they are values,
-  // not option names, wherever a number is expected.
-  option->allow_extra_args(false);
-  return option;
+std::vector<OptionForm> option_forms() {
+  return {std::begin(kOptionForms), std::end(kOptionForms)};
 }
 
 SiteValue read_site(const std::vector<std::string>& raw, bool takes_height) {
@@ -300,38 +433,6 @@ Language language_of(const std::vector<std::string>& args) {
   return language;
 }
 
-Message parse_error_message(const CLI::ParseError& error) {
-  std::string what = error.what();
-  for (char& c : what) {
-    if (c == '\n') c = ' ';
-  }
-  while (!what.empty() && what.back() == ' ') what.pop_back();
-  static const std::regex option_name(R"(-{1,2}[A-Za-z0-9][A-Za-z0-9-]*)");
-  std::smatch m;
-  const std::string name = std::regex_search(what, m, option_name) ? m.str() : std::string();
-  const std::string kind = error.get_name();
-  if (kind == "RequiredError") {
-    static const std::regex required(R"(^(\S+) is required$)");
-    std::smatch r;
-    if (what.starts_with("A subcommand") || !std::regex_match(what, r, required)) {
-      return {"サブコマンドが必要です (--help で一覧)", "a subcommand is required (see --help)"};
-    }
-    return {r.str(1) + " が必要です", r.str(1) + " is required"};
-  }
-  if (kind == "ArgumentMismatch" && !name.empty()) {
-    return {name + " の値の数が違います", name + " has the wrong number of values"};
-  }
-  if (kind == "ExtrasError") {
-    const std::size_t colon = what.find(':');
-    const std::string extras = colon == std::string::npos ? what : what.substr(colon + 2);
-    return {"余分な引数があります: " + extras, "unexpected arguments: " + extras};
-  }
-  if (kind == "ArgumentMismatch" || kind == "ConversionError" || kind == "ValidationError") {
-    return {"値が読めません: " + what, "a value does not read: " + what};
-  }
-  return {"コマンド行が読めません: " + what, what};
-}
-
 std::size_t display_width(std::string_view text) {
   std::size_t width = 0;
   std::size_t i = 0;
@@ -364,81 +465,6 @@ std::size_t display_width(std::string_view text) {
     i += length;
   }
   return width;
-}
-
-namespace {
-
-// CLI11's help page laid out by display width, so that names with 必須 or
-// other full-width words keep the description column, and with every
-// heading (option groups, subcommands) through the labels.
-class HelpFormatter : public CLI::Formatter {
- public:
-  std::string make_group(std::string group, bool is_positional,
-                         std::vector<const CLI::Option*> opts) const override {
-    return CLI::Formatter::make_group(get_label(group), is_positional, std::move(opts));
-  }
-
-  std::string make_option(const CLI::Option* opt, bool is_positional) const override {
-    return entry(make_option_name(opt, is_positional) + make_option_opts(opt),
-                 make_option_desc(opt));
-  }
-
-  std::string make_subcommand(const CLI::App* sub) const override {
-    return entry(sub->get_display_name(true), sub->get_description());
-  }
-
-  // CLI11 heads each group of subcommands with the group's own name.
-  std::string make_subcommands(const CLI::App* app, CLI::AppFormatMode mode) const override {
-    std::string text = CLI::Formatter::make_subcommands(app, mode);
-    const std::string english = "\nSubcommands:\n";
-    const std::string labelled = "\n" + get_label("Subcommands") + ":\n";
-    for (std::size_t at = text.find(english); at != std::string::npos;
-         at = text.find(english, at + labelled.size())) {
-      text.replace(at, english.size(), labelled);
-    }
-    return text;
-  }
-
- private:
-  // "  NAME   description": the description from the column, or on the
-  // next line there when the name leaves fewer than two blanks; its own
-  // later lines start at the column too.
-  std::string entry(const std::string& name, const std::string& description) const {
-    const std::size_t column = get_column_width();
-    std::string line = "  " + name;
-    const std::size_t width = 2 + display_width(name);
-    if (description.empty()) return line + "\n";
-    const std::string indent(column, ' ');
-    if (width + 2 > column) {
-      line += "\n" + indent;
-    } else {
-      line += std::string(column - width, ' ');
-    }
-    for (const char c : description) {
-      line += c;
-      if (c == '\n') line += indent;
-    }
-    return line + "\n";
-  }
-};
-
-}  // namespace
-
-void set_help_labels(CLI::App& app, Language language) {
-  auto formatter = std::make_shared<HelpFormatter>();
-  app.formatter(formatter);
-  if (language == Language::en) return;
-  formatter->label("Usage", "使い方");
-  formatter->label("OPTIONS", "オプション");
-  formatter->label("Options", "オプション");
-  formatter->label("SUBCOMMAND", "サブコマンド");
-  formatter->label("SUBCOMMANDS", "サブコマンド");
-  formatter->label("Subcommands", "サブコマンド");
-  formatter->label("Positionals", "引数");
-  formatter->label("REQUIRED", "必須");
-  formatter->label("Excludes", "併用不可");
-  formatter->label("Needs", "必要");
-  formatter->label("Env", "環境変数");
 }
 
 }  // namespace command_line

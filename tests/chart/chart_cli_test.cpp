@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "chart/cli.h"
-#include "command_line/number_text.h"
+#include "text/number_text.h"
 #include "night/showers.h"
 #include "sky/sky_of_date.h"
 #include "sky/sun_place.h"
@@ -342,8 +342,8 @@ TEST(ChartCommandLine, ShowerDrawsTheMapOfItsRadiant) {
   };
   qtv_test::TempFolder shower, radec;
   const Outcome a = run(shower, with({"--shower", "GEM"}));
-  const Outcome b = run(radec, with({"--radiant", command_line::full_precision(r.ra_deg),
-                                     command_line::full_precision(r.dec_deg)}));
+  const Outcome b = run(radec, with({"--radiant", qtv::text::full_precision(r.ra_deg),
+                                     qtv::text::full_precision(r.dec_deg)}));
   ASSERT_EQ(a.status, 0) << a.err;
   ASSERT_EQ(b.status, 0) << b.err;
   EXPECT_EQ(qtv_test::read_file(shower.path() / "map.svg"),

@@ -22,11 +22,11 @@
 //       planes' common line at both sites
 #pragma once
 
-#include <CLI/CLI.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "command_line/command.h"
 #include "command_line/values.h"
 #include "qtv/formats/camera_plan_formats.h"
 #include "cameras/camera_overlap.h"
@@ -35,16 +35,16 @@
 namespace qtv::cli {
 
 struct CameraOptions {
-  std::vector<std::string> camera1, camera2;
-  std::string roll1, roll2;
-  std::string focal, focal1, focal2;
-  std::vector<std::string> sensor, sensor1, sensor2;
-  std::string heights = "80,100,120";
-  std::vector<std::string> radec, shower, at, equinox;
+  command_line::Raw camera1, camera2;
+  command_line::Raw roll1, roll2;
+  command_line::Raw focal, focal1, focal2;
+  command_line::Raw sensor, sensor1, sensor2;
+  command_line::Raw heights;
+  command_line::Raw radec, shower, at, equinox;
 };
 
-// Registers the options on a (sub)command, help in English or Japanese.
-void add_camera_options(CLI::App& app, CameraOptions& options, bool japanese);
+// Declares the options on a (sub)command.
+void add_camera_options(command_line::Command& sub, CameraOptions& options);
 
 struct CameraInput {
   observing::PlanRequest request;

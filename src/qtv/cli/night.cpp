@@ -26,10 +26,9 @@ void write_lines(records::OutputUnit& unit, const std::string& text) {
 
 }  // namespace
 
-void add_night(CLI::App& app, Context& context) {
+void add_night(Command& app, Context& context) {
   auto options = std::make_shared<NightOptions>();
-  CLI::App* sub = add_subcommand(
-      app, context, "night",
+  Command sub = app.subcommand("night",
       {"一夜の計画: 日没から日の出まで、薄明、月、1 時間ごとの太陽・月・放射点の高度と期待流星数、"
        "最適な時間帯。JSON のキー: sunset, sunrise, civil_dusk, nautical_dusk, "
        "astronomical_dusk, civil_dawn, nautical_dawn, astronomical_dawn, moonrise, moonset, "
@@ -42,13 +41,13 @@ void add_night(CLI::App& app, Context& context) {
        "shower_in_activity_period, moon_illuminated_fraction, moon_phase_angle_deg, hours. A "
        "shower outside its activity period gives its radiant only (no rate, no best hours, a "
        "warning on standard error)"});
-  add(*sub, context, OptionName::site, options->site, true);
-  add(*sub, context, OptionName::date, options->date, true);
-  add(*sub, context, OptionName::shower, options->shower);
-  add(*sub, context, OptionName::radec, options->radec);
-  add(*sub, context, OptionName::lm, options->lm);
-  add_output_options(*sub, context, options->output);
-  sub->callback([options, &context] { context.status = run_night(*options, context); });
+  sub.option(OptionName::site, options->site, {.required = true});
+  sub.option(OptionName::date, options->date, {.required = true});
+  sub.option(OptionName::shower, options->shower);
+  sub.option(OptionName::radec, options->radec);
+  sub.option(OptionName::lm, options->lm);
+  add_output_options(sub, options->output);
+  sub.on_run([options, &context] { context.status = run_night(*options, context); });
 }
 
 int run_night(const NightOptions& options, Context& context) {

@@ -14,7 +14,7 @@ struct NightOptions {
   OutputOptions output;
 };
 
-void add_night(CLI::App& app, Context& context);
+void add_night(Command& app, Context& context);
 int run_night(const NightOptions& options, Context& context);
 
 }  // namespace qtv::cli

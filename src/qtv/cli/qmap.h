@@ -17,7 +17,7 @@ struct QMapOptions {
   OutputOptions output;
 };
 
-void add_qmap(CLI::App& app, Context& context);
+void add_qmap(Command& app, Context& context);
 int run_qmap(const QMapOptions& options, Context& context);
 
 }  // namespace qtv::cli

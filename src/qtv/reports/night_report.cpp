@@ -7,6 +7,7 @@
 
 #include "base/civil_time.h"
 #include "sky/sun_place.h"
+#include "text/json_text.h"
 
 namespace qtv::reports {
 
@@ -58,14 +59,7 @@ std::string fixed(const std::optional<double>& v, int width, int decimals) {
   return format("%*.*f", width, decimals, *v);
 }
 
-std::string json_string(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
+using qtv::text::json_string;
 
 // The JST date of the shower's maximum nearest the given date (a
 // Quadrantid maximum seen from late December falls in the next year): the
