@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line/option_table.h"
 
+#include "base/calendar.h"
 #include "base/place.h"
 
 namespace command_line {
@@ -284,6 +285,93 @@ const OptionForm kOptionForms[] = {
      1,
      false,
      {"出力形式 (既定 table)", "Output format (default table)"}},
+    {OptionName::centre,
+     "--centre",
+     "RA DEC",
+     2,
+     2,
+     false,
+     {"星図の中心: 赤経 (度、7h28m、7:28:00) 赤緯 (度、+38:47、+38°47')",
+      "Centre of the chart: right ascension (degrees, 7h28m or 7:28:00), declination "
+      "(degrees, +38:47 or +38°47')"}},
+    {OptionName::field,
+     "--field",
+     "DEG",
+     1,
+     1,
+     false,
+     {"星図の短い辺に入る空の広さ (度)", "Sky across the chart's shorter side, degrees"}},
+    {OptionName::mag_limit,
+     "--mag-limit",
+     "MAG",
+     1,
+     1,
+     false,
+     {"描く最も暗い星 (等級)", "Faintest stars drawn (magnitude)"}},
+    {OptionName::clock,
+     "--time",
+     "H M S",
+     3,
+     3,
+     false,
+     {"JST の時刻: 時 分 秒 (--date と; 24 時以降は翌朝)",
+      "JST time: hour minute second (with --date; 24 and more are the next morning)"}},
+    {OptionName::trajectory,
+     "--trajectory",
+     "FILE",
+     1,
+     1,
+     false,
+     {"観測地・日付・時刻を与える軌跡ファイル (既定: .ADF の隣の .dat)",
+      "Trajectory file giving the site, the date and the time (default: the .dat beside a "
+      ".ADF)"}},
+    {OptionName::theme,
+     "--theme",
+     "screen|print",
+     1,
+     1,
+     false,
+     {"screen (暗い地に明るい線、既定) か print (白地に暗い線)",
+      "screen (light on dark, the default) or print (dark on white)"}},
+    {OptionName::no_horizon,
+     "--no-horizon",
+     "",
+     0,
+     0,
+     false,
+     {"観測地と時刻が分かっていても地平線を描かない",
+      "Draw no horizon even where site and time are known"}},
+    {OptionName::altaz_grid,
+     "--altaz-grid",
+     "",
+     0,
+     0,
+     false,
+     {"観測地と時刻が分かるとき、仰角 (15 度ごと) と方位角 (30 度ごと) の線",
+      "Lines of equal elevation (every 15 degrees) and azimuth (every 30) where site and time "
+      "are known"}},
+    {OptionName::no_bodies,
+     "--no-bodies",
+     "",
+     0,
+     0,
+     false,
+     {"月・惑星・活動中の流星群の放射点を描かない",
+      "Leave out the Moon, the planets and the active showers' radiants"}},
+    {OptionName::no_codes,
+     "--no-codes",
+     "",
+     0,
+     0,
+     false,
+     {"モード 22 の 3 文字の記号を描かない", "Leave out mode 22's three-character codes"}},
+    {OptionName::chart_file,
+     "file",
+     "FILE",
+     1,
+     1,
+     false,
+     {"描く重ね描きファイルか推算ファイル", "Overlay or ephemeris file to draw"}},
     {OptionName::trajectory_file,
      "trajectory",
      "KIDO.dat",
@@ -406,6 +494,33 @@ double read_limiting_magnitude(const std::vector<std::string>& raw) {
   if (raw.empty()) return 6.5;
   return number_within(raw[0], flag_of(OptionName::lm), 1.0, 8.0,
                        {"最微光星等級", "a limiting magnitude"});
+}
+
+std::optional<ClockValue> read_clock(const std::vector<std::string>& raw) {
+  if (raw.empty()) return std::nullopt;
+  const std::string flag = flag_of(OptionName::clock);
+  const ClockValue clock{finite_number(raw.at(0), flag), finite_number(raw.at(1), flag),
+                         finite_number(raw.at(2), flag)};
+  if (!qtv::base::is_clock_counted_on(clock.hour, clock.minute, clock.second)) {
+    const std::string typed = raw[0] + " " + raw[1] + " " + raw[2];
+    throw UsageError({flag + " には 時 分 秒 (時は 0 から 48 未満、分と秒は 0 から 60 未満) が必要です (「" +
+                          typed + "」)",
+                      flag + " wants hour minute second (hours 0 to below 48, minutes and seconds "
+                             "0 to below 60), not \"" + typed + "\""});
+  }
+  return clock;
+}
+
+std::optional<double> read_field(const std::vector<std::string>& raw) {
+  if (raw.empty()) return std::nullopt;
+  return number_within(raw[0], flag_of(OptionName::field), 1.0, 300.0,
+                       {"空の広さ (度)", "the sky's width in degrees"});
+}
+
+std::optional<double> read_magnitude_limit(const std::vector<std::string>& raw) {
+  if (raw.empty()) return std::nullopt;
+  return number_within(raw[0], flag_of(OptionName::mag_limit), -2.0, 8.0,
+                       {"等級", "a magnitude"});
 }
 
 int read_decimals(const std::vector<std::string>& raw) {

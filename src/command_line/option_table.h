@@ -61,8 +61,20 @@ enum class OptionName {
   heights,     // --heights 80,100,120
   suggest,     // --suggest (no value)
   plan_format,  // --format table|json|csv|geojson|kml
+  // qtv-chart
+  centre,      // --centre RA DEC
+  field,       // --field DEG
+  mag_limit,   // --mag-limit MAG
+  clock,       // --time H M S
+  trajectory,  // --trajectory FILE
+  theme,       // --theme screen|print
+  no_horizon,  // --no-horizon (no value)
+  altaz_grid,  // --altaz-grid (no value)
+  no_bodies,   // --no-bodies (no value)
+  no_codes,    // --no-codes (no value)
   // positional
   trajectory_file,  // KIDO.dat (qtv reentry)
+  chart_file,       // FILE (qtv-chart's overlay or ephemeris file)
 };
 
 // A row. Values are counted from min_values to max_values; a row of none
@@ -146,6 +158,18 @@ HoursValue read_hours(const std::vector<std::string>& raw);
 
 // Limiting magnitude, 1 to 8; 6.5 when not given.
 double read_limiting_magnitude(const std::vector<std::string>& raw);
+
+// qtv-chart's --time H M S: a JST clock counted on past 24 h (the base's
+// is_clock_counted_on: hour 0 to below 48, fractions allowed); none when
+// not given.
+struct ClockValue {
+  double hour, minute, second;
+};
+std::optional<ClockValue> read_clock(const std::vector<std::string>& raw);
+
+// qtv-chart's --field (1 to 300 degrees) and --mag-limit (-2 to 8).
+std::optional<double> read_field(const std::vector<std::string>& raw);
+std::optional<double> read_magnitude_limit(const std::vector<std::string>& raw);
 
 // 0, 1 or 2; 2 when not given.
 int read_decimals(const std::vector<std::string>& raw);

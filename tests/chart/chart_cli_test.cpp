@@ -200,6 +200,13 @@ TEST(ChartCommandLine, UsageErrorsExitTwoWithOneLineAndWriteNothing) {
       {"month 13",
        {"p.adf", "--site", "140", "35", "--date", "2026", "13", "1", "--time", "1", "0", "0"},
        "--date"},
+      // --time through the base's clock check: hours counted on to below 48.
+      {"time past the next day",
+       {"p.adf", "--site", "140", "35", "--date", "2026", "1", "1", "--time", "48", "0", "0"},
+       "--time wants hour minute second"},
+      {"time with 60 minutes",
+       {"p.adf", "--site", "140", "35", "--date", "2026", "1", "1", "--time", "3", "60", "0"},
+       "--time"},
       {"site not finite",
        {"p.adf", "--site", "nan", "35", "--date", "2026", "1", "1", "--time", "1", "0", "0"},
        "--site"},

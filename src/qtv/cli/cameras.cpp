@@ -16,7 +16,7 @@ void add_cameras(Command& app, Context& context) {
   Command sub = app.subcommand("cameras", {"２台のカメラの写野の流星層での重なりと交差角",
                                            "Two cameras: footprints at meteor height, overlap, "
                                            "crossing angle"});
-  add_camera_options(sub, options->cameras);
+  requests::add_camera_options(sub, options->cameras);
   sub.flag(OptionName::suggest, options->suggest)
       .option(OptionName::plan_format, options->format)
       .option(OptionName::output, options->output);
@@ -37,7 +37,7 @@ int run_cameras(const CamerasOptions& options, Context& context) {
   if (!options.output.empty() && options.output[0].empty()) {
     throw UsageError({"-o にはファイル名が必要です", "-o wants a file name"});
   }
-  const CameraInput input = read_camera_input(options.cameras);
+  const requests::CameraInput input = requests::read_camera_input(options.cameras);
 
   std::string text;
   Warnings warnings;
@@ -46,7 +46,7 @@ int run_cameras(const CamerasOptions& options, Context& context) {
     request.plan = input.request;
     const observing::Result<std::vector<observing::Suggestion>> outcome =
         observing::suggest_second_pointing(request);
-    if (!outcome.ok()) throw UsageError(fault_words(outcome.error()));
+    if (!outcome.ok()) throw UsageError(requests::fault_words(outcome.error()));
     const formats::SuggestReport report{input.request.first, input.request.second,
                                         outcome.value(), input.radiant};
     text = f == "json"  ? formats::suggestions_json(report)
@@ -54,7 +54,7 @@ int run_cameras(const CamerasOptions& options, Context& context) {
                         : formats::suggestions_table(report, ja);
   } else {
     const observing::Result<observing::Plan> outcome = observing::plan_cameras(input.request);
-    if (!outcome.ok()) throw UsageError(fault_words(outcome.error()));
+    if (!outcome.ok()) throw UsageError(requests::fault_words(outcome.error()));
     const formats::CameraPlanReport report{input.request.first, input.request.second,
                                            outcome.value(), input.radiant};
     text = f == "json"      ? formats::plan_json(report)

@@ -14,13 +14,13 @@
 // UTF-8, as their readers want. Built where the planner is (Boost found).
 #pragma once
 
-#include "qtv/cli/camera_options.h"
+#include "camera_requests/camera_request.h"
 #include "qtv/cli/shared.h"
 
 namespace qtv::cli {
 
 struct CamerasOptions {
-  CameraOptions cameras;
+  requests::CameraOptions cameras;
   bool suggest = false;
   Raw format, output;
 };

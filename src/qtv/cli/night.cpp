@@ -41,38 +41,23 @@ void add_night(Command& app, Context& context) {
        "shower_in_activity_period, moon_illuminated_fraction, moon_phase_angle_deg, hours. A "
        "shower outside its activity period gives its radiant only (no rate, no best hours, a "
        "warning on standard error)"});
-  sub.option(OptionName::site, options->site, {.required = true});
-  sub.option(OptionName::date, options->date, {.required = true});
-  sub.option(OptionName::shower, options->shower);
-  sub.option(OptionName::radec, options->radec);
-  sub.option(OptionName::lm, options->lm);
+  requests::NightOptions& night = options->night;
+  sub.option(OptionName::site, night.site, {.required = true})
+      .option(OptionName::date, night.date, {.required = true})
+      .option(OptionName::shower, night.shower)
+      .option(OptionName::radec, night.radec)
+      .option(OptionName::lm, night.lm);
   add_output_options(sub, options->output);
   sub.on_run([options, &context] { context.status = run_night(*options, context); });
 }
 
 int run_night(const NightOptions& options, Context& context) {
-  const command_line::SiteValue site = command_line::read_site(options.site);
-  const command_line::CalendarDate date = command_line::read_date(options.date);
-  const std::optional<command_line::RadiantChoice> radiant =
-      command_line::read_radiant(options.radec, options.shower, date, false);
-  observing::NightRequest request;
-  request.site = {site.longitude_deg, site.latitude_deg, site.height_m};
-  request.year = date.year;
-  request.month = date.month;
-  request.day = date.day;
-  if (radiant && radiant->shower) {
-    request.shower = *radiant->shower;
-  } else if (radiant) {
-    request.radiant = bunlib::RaDec{radiant->ra_deg, radiant->dec_deg};
-  }
-  request.limiting_magnitude = command_line::read_limiting_magnitude(options.lm);
+  const requests::NightInput input = requests::read_night_request(options.night);
+  const observing::NightRequest& request = input.request;
   const observing::NightPlan plan = observing::plan_night(request);
   // Outside the shower's activity period: its radiant, but no rate and no
   // best hours (the table says so too).
-  const std::optional<command_line::Message> out_of_period =
-      plan.shower_in_activity_period == false
-          ? std::optional(command_line::out_of_period_warning(*request.shower, date))
-          : std::nullopt;
+  const std::optional<command_line::Message> out_of_period = requests::night_warning(input, plan);
 
   Output output(context, options.output);
   switch (output.format()) {

@@ -6,11 +6,12 @@
 #pragma once
 
 #include "qtv/cli/shared.h"
+#include "requests/night_request.h"
 
 namespace qtv::cli {
 
 struct NightOptions {
-  Raw site, date, shower, radec, lm;
+  requests::NightOptions night;
   OutputOptions output;
 };
 

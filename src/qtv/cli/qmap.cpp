@@ -14,11 +14,13 @@ void add_qmap(Command& app, Context& context) {
        "Observation-direction map (mode 22): 19 x 19 points around station 1. Columns: time, "
        "east_km, north_km, radiant_to_field1_deg, radiant_to_field2_deg, crossing_angle_deg "
        "(degrees)"});
-  sub.option(OptionName::site, options->site, {.required = true});
-  sub.option(OptionName::equinox, options->equinox);
-  add_place_options(sub, options->place);
-  sub.option(OptionName::offset, options->offset, {.required = true});
-  sub.option(OptionName::height, options->height, {.required = true});
+  requests::MapOptions& map = options->map;
+  sub.option(OptionName::site, map.site, {.required = true})
+      .option(OptionName::equinox, map.equinox)
+      .option(OptionName::radec, map.radec)
+      .option(OptionName::shower, map.shower)
+      .option(OptionName::offset, map.offset, {.required = true})
+      .option(OptionName::height, map.height, {.required = true});
   add_instant_options(sub, options->times);
   add_output_options(sub, options->output);
   sub.on_run([options, &context] { context.status = run_qmap(*options, context); });
@@ -26,14 +28,13 @@ void add_qmap(Command& app, Context& context) {
 
 int run_qmap(const QMapOptions& options, Context& context) {
   using bunlib::RAD;
-  const command_line::SiteValue site_value = command_line::read_site(options.site);
-  const observing::Site site{site_value.typed_longitude_deg, site_value.latitude_deg};
+  const requests::MapRequest map = requests::read_map_request(options.map);
+  const observing::Site site{map.site.typed_longitude_deg, map.site.latitude_deg};
   observing::QGridRequest request;
-  request.equinox = command_line::read_equinox(options.equinox);
-  const command_line::OffsetValue offset = command_line::read_offset(options.offset);
-  request.station2_east_km = offset.east_km;
-  request.station2_north_km = offset.north_km;
-  request.height_km = command_line::read_height(options.height);
+  request.equinox = map.equinox;
+  request.station2_east_km = map.offset.east_km;
+  request.station2_north_km = map.offset.north_km;
+  request.height_km = map.height_km;
   const Times times = read_times(options.times, true, false);
   Output output(context, options.output);
   ResultTable table({"time", "east_km", "north_km", "radiant_to_field1_deg",
@@ -43,8 +44,8 @@ int run_qmap(const QMapOptions& options, Context& context) {
   std::string grid_line(75, ' ');
 
   for_each_instant(times, site, warnings, [&](const Instant& i) {
-    const command_line::PlaceValue radiant =
-        read_place(options.place, request.equinox, i.at, warnings);
+    const command_line::RadiantChoice radiant = requests::read_map_radiant(options.map, map, i.at);
+    warnings.note(command_line::out_of_period_warning(radiant));
     request.radiant = {radiant.ra_deg, radiant.dec_deg};
     const observing::QGrid grid = answer(observing::q_grid(i.frame, request));
     reports::write_q_grid_header(output.records());

@@ -7,12 +7,12 @@
 #pragma once
 
 #include "qtv/cli/shared.h"
+#include "requests/map_request.h"
 
 namespace qtv::cli {
 
 struct QMapOptions {
-  Raw site, equinox, offset, height;
-  PlaceOptions place;
+  requests::MapOptions map;
   TimeOptions times;
   OutputOptions output;
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qtv/cli/camera_options.h"
+#include "camera_requests/camera_request.h"
 
 #include <cmath>
 
@@ -9,14 +9,14 @@
 #include "qtv/observing/conversion.h"
 #include "qtv/vectors.h"
 
-namespace qtv::cli {
+namespace requests {
 
 namespace {
 
 using command_line::OptionName;
 using command_line::UsageError;
-using observing::Camera;
-using observing::Fault;
+using qtv::observing::Camera;
+using qtv::observing::Fault;
 
 // A finite number, or a usage error naming the option.
 double number(const std::string& text, const std::string& option) {
@@ -69,8 +69,8 @@ Camera camera_of(const std::vector<std::string>& values, const std::vector<std::
     c.fov_w_deg = number(values[5], name);
     c.fov_h_deg = number(values[6], name);
   } else {
-    const observing::FieldOfView f =
-        observing::field_of_lens(lens->focal_mm, lens->w_mm, lens->h_mm);
+    const qtv::observing::FieldOfView f =
+        qtv::observing::field_of_lens(lens->focal_mm, lens->w_mm, lens->h_mm);
     if (f.w_deg == 0.0) {
       throw UsageError({"焦点距離とセンサーの大きさは正の数で指定します",
                         "the focal length and the sensor's size must be positive"});
@@ -148,24 +148,24 @@ CameraInput read_camera_input(const CameraOptions& o) {
         *command_line::read_radiant(o.radec, o.shower, command_line::night_of(at), true, equinox);
     input.warning = command_line::out_of_period_warning(radiant);
     const auto& site = input.request.first.site;
-    const auto frame = observing::make_frame(
+    const auto frame = qtv::observing::make_frame(
         {site.lon_deg, site.lat_deg},
         {static_cast<double>(at.date.year), static_cast<double>(at.date.month),
          static_cast<double>(at.date.day)},
         {static_cast<double>(at.clock.hour), static_cast<double>(at.clock.minute),
          static_cast<double>(at.clock.second)});
-    const observing::Horizontal h =
-        frame.ok() ? observing::horizontal_from_mean(frame.value(), equinox,
+    const qtv::observing::Horizontal h =
+        frame.ok() ? qtv::observing::horizontal_from_mean(frame.value(), equinox,
                                                      {radiant.ra_deg, radiant.dec_deg})
-                   : observing::Horizontal{NAN, NAN};
+                   : qtv::observing::Horizontal{NAN, NAN};
     if (!std::isfinite(h.azimuth) || !std::isfinite(h.elevation)) {
       throw UsageError({"この時刻では輻射点の方向が求まりません",
                         "the radiant's direction at this time is not finite"});
     }
-    input.request.radiant = observing::direction_at(site, h.azimuth, h.elevation);
+    input.request.radiant = qtv::observing::direction_at(site, h.azimuth, h.elevation);
     // No label for a shower: the plan is the same as for --radec with its
     // radiant, byte for byte.
-    input.radiant = formats::PlanRadiant{
+    input.radiant = qtv::formats::PlanRadiant{
         radiant.ra_deg,
         radiant.dec_deg,
         "",
@@ -176,7 +176,7 @@ CameraInput read_camera_input(const CameraOptions& o) {
   return input;
 }
 
-command_line::Message fault_words(const observing::ComputationError& fault) {
+command_line::Message fault_words(const qtv::observing::ComputationError& fault) {
   const std::string which_ja =
       fault.subject == 0 ? "" : "カメラ" + std::string(fault.subject == 1 ? "１" : "２") + ": ";
   const std::string which_en =
@@ -210,7 +210,7 @@ command_line::Message fault_words(const observing::ComputationError& fault) {
     default:
       break;
   }
-  return {which_ja + ja, which_en + observing::camera_fault_text(fault.fault)};
+  return {which_ja + ja, which_en + qtv::observing::camera_fault_text(fault.fault)};
 }
 
-}  // namespace qtv::cli
+}  // namespace requests

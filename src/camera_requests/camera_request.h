@@ -32,7 +32,7 @@
 #include "cameras/camera_overlap.h"
 #include "qtv/observing/frame.h"
 
-namespace qtv::cli {
+namespace requests {
 
 struct CameraOptions {
   command_line::Raw camera1, camera2;
@@ -47,8 +47,8 @@ struct CameraOptions {
 void add_camera_options(command_line::Command& sub, CameraOptions& options);
 
 struct CameraInput {
-  observing::PlanRequest request;
-  std::optional<formats::PlanRadiant> radiant;
+  qtv::observing::PlanRequest request;
+  std::optional<qtv::formats::PlanRadiant> radiant;
   // A shower's radiant on a night outside its activity period.
   std::optional<command_line::Message> warning;
 };
@@ -57,6 +57,6 @@ struct CameraInput {
 CameraInput read_camera_input(const CameraOptions& options);
 
 // A fault of the planner in words.
-command_line::Message fault_words(const observing::ComputationError& fault);
+command_line::Message fault_words(const qtv::observing::ComputationError& fault);
 
-}  // namespace qtv::cli
+}  // namespace requests
