@@ -12,6 +12,7 @@ const AddSubcommand kSubcommands[] = {
     add_cameras,
 #endif
     add_night,
+    add_sky,
 };
 
 }  // namespace

@@ -18,6 +18,7 @@ void add_satellite(Command& app, Context& context);
 void add_cameras(Command& app, Context& context);
 #endif
 void add_night(Command& app, Context& context);
+void add_sky(Command& app, Context& context);
 
 std::span<const AddSubcommand> subcommands();
 
