@@ -47,6 +47,7 @@ Result<DensityMap> density_map(const MeteorPlanRequest& request, std::size_t ins
         }
       }
       d.centre = earth_fixed_to_geodetic(cell->point);
+      d.area_km2 = g.area_km2;
       d.per_100km2_hour = cell_per_hour(*cell, *sky.flux, sky.radiant) / g.area_km2 * 100.0;
       d.usable = cell_usable(*cell, s1, s2, sky.radiant);
       if (d.usable) {

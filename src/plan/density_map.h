@@ -15,6 +15,7 @@ namespace qtv::observing {
 struct DensityCell {
   std::vector<Geodetic> outline;  // on the layer
   Geodetic centre;                // the centroid
+  double area_km2;
   double per_100km2_hour;
   bool usable;
 };
