@@ -69,7 +69,9 @@ std::optional<Message> report_words(const std::string& what) {
 }  // namespace
 
 Message fault_message(const std::exception& error) {
-  if (const auto* fault = dynamic_cast<const FileFault*>(&error)) return fault->message();
+  if (const auto* file = dynamic_cast<const command_line::FileError*>(&error)) {
+    if (file->message().ja != file->message().en) return file->message();
+  }
   if (const auto* run = dynamic_cast<const records::RunError*>(&error)) {
     if (const auto words = kind_words(*run)) return *words;
   }

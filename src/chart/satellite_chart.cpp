@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "chart/chart_errors.h"
+#include "command_line/output_file.h"
 #include "satellite/civil_time.h"
 
 namespace chart {
@@ -91,10 +91,6 @@ SatelliteChartTracks satellite_chart_tracks(const qtv::observing::Track& track,
 namespace {
 
 namespace obs = qtv::observing;
-using command_line::Message;
-
-// Warn when the span lies further than this from the elements' epoch.
-constexpr double kStaleDays = 14.0;
 
 std::string date_time_text(double jd_utc) {
   const bunlib::ClockTime t = jst(jd_utc);
@@ -103,19 +99,6 @@ std::string date_time_text(double jd_utc) {
                 static_cast<int>(t.month), static_cast<int>(t.day), static_cast<int>(t.hour),
                 static_cast<int>(t.minute), static_cast<int>(t.second));
   return text;
-}
-
-// A bad set's fault, as the file's line and field.
-Message bad_set_words(const std::string& file, const obs::SkippedElementSet& bad) {
-  const obs::ElementSetError& e = bad.error;
-  const std::string where = std::to_string(e.line);
-  return {file + " " + where + " 行目 (" + e.field + "): " + e.message,
-          file + " line " + where + " (" + e.field + "): " + e.message};
-}
-
-std::string name_of(const obs::SkippedElementSet& bad) {
-  if (!bad.name.empty()) return bad.name;
-  return bad.catalogue_number ? std::to_string(*bad.catalogue_number) : std::string("?");
 }
 
 // The sky's place of a satellite at one instant, for a label there.
@@ -131,77 +114,16 @@ std::optional<SkyPoint> place_at(const obs::Sgp4Model& model, const obs::Geodeti
 SatellitePassChart satellite_pass_chart(const SatellitePassRequest& r) {
   const bool ja = r.japanese;
   SatellitePassChart out;
-  const obs::ElementCatalogue catalogue = obs::read_element_catalogue(r.elements);
-  const obs::CatalogueChoice choice = obs::choose_from_catalogue(
-      catalogue, r.query, r.from_jd_utc + 0.5 * (r.to_jd_utc - r.from_jd_utc));
-  if (const auto* bad = std::get_if<obs::ElementSetBad>(&choice)) {
-    throw FileFault(bad_set_words(r.file_name, bad->skipped));
-  }
-  if (const auto* several = std::get_if<obs::ElementSetAmbiguous>(&choice)) {
-    const std::string list = obs::candidate_list(several->candidates);
-    const std::string n = std::to_string(several->candidates.size());
-    throw command_line::UsageError(
-        {"--sat \"" + r.query + "\" は " + n + " 個の衛星に当てはまります: " + list +
-             "。名前全体かカタログ番号を指定してください",
-         "--sat \"" + r.query + "\" fits " + n + " satellites: " + list +
-             "; give the whole name or the catalogue number"});
-  }
-  const auto* chosen = std::get_if<obs::ElementSetChosen>(&choice);
-  if (chosen == nullptr) {
-    throw FileFault({r.file_name + " に \"" + r.query + "\" の要素がありません",
-                     r.file_name + " holds no element set for \"" + r.query + "\""});
-  }
-  const obs::ElementSet& set = chosen->set;
-  const auto model = obs::make_sgp4_model(set);
-  if (!model.ok()) {
-    const char* why = obs::describe(model.error().fault);
-    throw FileFault({r.file_name + " " + std::to_string(set.first_line) +
-                         " 行目の要素は元期で計算できません: " + why,
-                     r.file_name + " line " + std::to_string(set.first_line) +
-                         ": the elements give no position at their epoch: " + why});
-  }
-  out.satellite_name = set.name.empty() ? std::to_string(set.catalogue_number) : set.name;
-
-  // The warnings, the trust in the positions first.
-  const double epoch = model.value().epoch_jd_whole + model.value().epoch_jd_fraction;
-  const double away = std::fmax(std::fabs(r.from_jd_utc - epoch), std::fabs(r.to_jd_utc - epoch));
-  if (away > kStaleDays) {
-    char days[16];
-    std::snprintf(days, sizeof days, "%.0f", away);
-    out.warnings.push_back(
-        {std::string("警告: 要素の元期から ") + days +
-             " 日離れています。位置も通過の時刻も信用できません。元期の近い要素を使ってください",
-         std::string("warning: the elements are ") + days +
-             " days from their epoch: neither the positions nor the pass times can be trusted; "
-             "use elements of a nearer epoch"});
-  }
-  for (const obs::SkippedElementSet& bad : catalogue.skipped) {
-    const Message fault = bad_set_words(r.file_name, bad);
-    out.warnings.push_back({"警告: 組 «" + name_of(bad) + "» は読めないので飛ばします (" +
-                                fault.ja + ")",
-                            "warning: the set \"" + name_of(bad) +
-                                "\" does not read and is skipped (" + fault.en + ")"});
-  }
-  if (chosen->sets_of_number > 1) {
-    const std::string n = std::to_string(chosen->sets_of_number);
-    const std::string when = date_time_text(epoch);
-    out.warnings.push_back({"警告: " + std::to_string(set.catalogue_number) + " の要素は " + n +
-                                " 組あり、元期が期間の中央に最も近い " + when +
-                                " JST の組を使います",
-                            "warning: " + n + " element sets of " +
-                                std::to_string(set.catalogue_number) + ": using the one of epoch " +
-                                when + " JST, nearest the middle of --from to --to"});
-  }
-
   obs::PassRequest search;
   search.site = r.site;
   search.from_jd_utc = r.from_jd_utc;
   search.to_jd_utc = r.to_jd_utc;
-  const obs::PassSearch found = obs::find_passes(model.value(), search);
+  const obs::PassSearch found = obs::find_passes(r.model, search);
   out.pass_count = static_cast<int>(found.passes.size());
   if (found.passes.empty()) {
-    throw FileFault({"--from から --to まで、衛星は地平線の上に出ません",
-                     "the satellite stays below the horizon from --from to --to"});
+    throw command_line::FileError(
+        command_line::Message{"衛星は --from から --to まで地平線の下にあります",
+                              "the satellite stays below the horizon from --from to --to"});
   }
   if (r.pass < 1 || r.pass > out.pass_count) {
     const std::string n = std::to_string(out.pass_count);
@@ -222,7 +144,7 @@ SatellitePassChart satellite_pass_chart(const SatellitePassRequest& r) {
   request.from_jd_utc = std::max(minute(out.pass.rise.jd_utc, std::floor), r.from_jd_utc);
   request.to_jd_utc = std::min(minute(out.pass.set.jd_utc, std::ceil), r.to_jd_utc);
   request.step_seconds = r.step_seconds;
-  const obs::Track track = obs::sample_track(model.value(), request);
+  const obs::Track track = obs::sample_track(r.model, request);
   // A time label about every minute.
   const int label_every = std::max(1, static_cast<int>(std::lround(60.0 / r.step_seconds)));
   out.sky = satellite_chart_tracks(track, r.site, label_every, ja);
@@ -250,7 +172,7 @@ SatellitePassChart satellite_pass_chart(const SatellitePassRequest& r) {
       }
     }
     // First in the list: placed before the minute labels, which give way.
-    if (const auto place = place_at(model.value(), r.site, at->jd_utc)) {
+    if (const auto place = place_at(r.model, r.site, at->jd_utc)) {
       out.sky.tracks.labels.insert(out.sky.tracks.labels.begin(), TrackLabel{*place, text});
     }
   };
@@ -258,11 +180,10 @@ SatellitePassChart satellite_pass_chart(const SatellitePassRequest& r) {
   mark(out.pass.visible_end, "見えなくなる", "vanishes");
 
   const std::string number = std::to_string(r.pass) + "/" + std::to_string(out.pass_count);
-  out.title = out.satellite_name + " " + date_time_text(out.pass.rise.jd_utc) + "〜" +
+  out.title = r.satellite_name + " " + date_time_text(out.pass.rise.jd_utc) + "〜" +
               clock_text(out.pass.set.jd_utc) + " JST" +
               (ja ? "  通過 " + number : "  pass " + number);
   return out;
 }
 
 }  // namespace chart
-

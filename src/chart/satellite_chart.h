@@ -12,7 +12,6 @@
 #include "chart/horizon.h"
 #include "chart/tracks.h"
 #include "command_line/values.h"
-#include "satellite/element_set.h"
 #include "satellite/satellite_passes.h"
 
 namespace chart {
@@ -31,17 +30,15 @@ SatelliteChartTracks satellite_chart_tracks(const qtv::observing::Track& track,
                                             const qtv::observing::GeodeticPoint& site,
                                             int label_every, bool japanese = true);
 
-// One pass of a satellite from a catalogue of element sets: the passes
-// above the horizon from `from` to `to` are found, and pass `pass` (from 1)
-// is sampled from its rise to its set, so the horizon, the cardinal points
-// and the Moon and planets stand as they are at its highest point, not at
-// some other pass's. The catalogue serves every good set: a bad set is
-// skipped with a warning, unless it is the one asked for. Where it appears
-// and vanishes (the visible part) is labelled on the track.
+// One pass of a satellite: the passes above the horizon from `from` to
+// `to` are found, and pass `pass` (from 1) is sampled from the whole minute
+// before its rise to the one after its set, so the horizon, the cardinal
+// points and the Moon and planets stand as they are at its own highest
+// point, not at some other pass's. Where it appears and vanishes (its
+// visible part, to the second) is written on the track.
 struct SatellitePassRequest {
-  std::string elements;   // the element file's text
-  std::string file_name;  // as typed, for messages
-  std::string query;      // --sat: a catalogue number, a name or a part of one
+  qtv::observing::Sgp4Model model;
+  std::string satellite_name;
   qtv::observing::GeodeticPoint site;
   double from_jd_utc = 0.0, to_jd_utc = 0.0;
   double step_seconds = 10.0;
@@ -50,15 +47,12 @@ struct SatellitePassRequest {
 };
 struct SatellitePassChart {
   SatelliteChartTracks sky;
-  std::string satellite_name;
   qtv::observing::Pass pass;
   int pass_count = 0;  // passes found in the span
   std::string title;   // the satellite, the pass's times and its number
-  std::vector<command_line::Message> warnings;  // sets skipped, stale elements, several sets
 };
-// Throws command_line::UsageError for a --sat that fits several
-// satellites or a --pass past the last pass, chart::FileFault for what the
-// file does not give (no such satellite, its set bad, no pass at all).
+// Throws command_line::FileError where the satellite stays below the
+// horizon, command_line::UsageError for a --pass past the last pass.
 SatellitePassChart satellite_pass_chart(const SatellitePassRequest& request);
 
 }  // namespace chart

@@ -444,33 +444,6 @@ ElementSetChoice choose_element_set(const std::vector<ElementSet>& sets, std::st
   return ElementSetNotFound{};
 }
 
-CatalogueChoice choose_from_catalogue(const ElementCatalogue& catalogue, std::string_view query,
-                                      double middle_jd_utc) {
-  if (catalogue.sets.empty() && !catalogue.skipped.empty()) {
-    return ElementSetBad{catalogue.skipped.front()};
-  }
-  std::vector<ElementSet> candidates = catalogue.sets;
-  for (const SkippedElementSet& bad : catalogue.skipped) {
-    ElementSet stand_in;
-    stand_in.name = bad.name;
-    stand_in.catalogue_number = bad.catalogue_number.value_or(-1);
-    stand_in.first_line = bad.first_line;
-    stand_in.epoch_jd_whole = -1e9;
-    candidates.push_back(stand_in);
-  }
-  ElementSetChoice choice = choose_element_set(candidates, query, middle_jd_utc);
-  if (auto* chosen = std::get_if<ElementSetChosen>(&choice)) {
-    for (const SkippedElementSet& bad : catalogue.skipped) {
-      if (bad.first_line == chosen->set.first_line) return ElementSetBad{bad};
-      if (bad.catalogue_number == chosen->set.catalogue_number && chosen->sets_of_number > 1)
-        --chosen->sets_of_number;
-    }
-    return *chosen;
-  }
-  if (auto* several = std::get_if<ElementSetAmbiguous>(&choice)) return *several;
-  return ElementSetNotFound{};
-}
-
 std::string candidate_list(const std::vector<ElementSetCandidate>& candidates, std::size_t shown) {
   std::string list;
   for (std::size_t k = 0; k < candidates.size(); ++k) {

@@ -136,21 +136,6 @@ using ElementSetChoice = std::variant<ElementSetChosen, ElementSetAmbiguous, Ele
 ElementSetChoice choose_element_set(const std::vector<ElementSet>& sets, std::string_view query,
                                     double middle_jd_utc);
 
-// The choice from a catalogue read set by set: as choose_element_set, with
-// the bad sets taking part under their names and numbers, so that asking
-// for one of them is answered with its fault (ElementSetBad) rather than
-// with another satellite; their epochs count as far from any window, so a
-// good set of the same satellite is preferred to a bad one. A catalogue
-// with no good set at all gives its first bad set. The chosen set's
-// sets_of_number counts its good sets only.
-struct ElementSetBad {
-  SkippedElementSet skipped;
-};
-using CatalogueChoice =
-    std::variant<ElementSetChosen, ElementSetAmbiguous, ElementSetNotFound, ElementSetBad>;
-CatalogueChoice choose_from_catalogue(const ElementCatalogue& catalogue, std::string_view query,
-                                      double middle_jd_utc);
-
 // The candidates as "25544 ISS (ZARYA), 44000 ISS DEB": the first `shown`,
 // then ", …" (UTF-8) where there are more.
 std::string candidate_list(const std::vector<ElementSetCandidate>& candidates,

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "chart/cli.h"
-#include "command_line/number_text.h"
+#include "text/number_text.h"
 #include "night/showers.h"
 #include "sky/sky_of_date.h"
 #include "sky/sun_place.h"
@@ -149,31 +149,15 @@ TEST(ChartCommandLine, SpeaksJapaneseUnlessEnglishIsAsked) {
        "",
        "qtv-chart: --centre wants a declination (-90 to 90 degrees, or +38:47:30 or "
        "+38°47'30\"), not \"+95:00\"\n"},
-      // CLI11's own refusals, in words of both languages.
-      {{"KIDO.ADF", "--field", "500"},
-       2,
-       "",
-       "qtv-chart: --field の値 500 は 1〜300 にしてください (qtv-chart --help)\n"},
-      {{"--lang", "en", "KIDO.ADF", "--field", "500"},
-       2,
-       "",
-       "qtv-chart: --field: 500 is not within 1 to 300 (qtv-chart --help)\n"},
-      {{"satellite", "--every", "often"},
-       2,
-       "",
-       "qtv-chart: --every の値 «often» が読めません (数を指定してください) (qtv-chart --help)\n"},
-      {{"KIDO.ADF", "--theme", "dark"},
-       2,
-       "",
-       "qtv-chart: --theme に «dark» は使えません (print|screen のどれか) (qtv-chart --help)\n"},
-      {{"--lang", "en", "KIDO.ADF", "--theme", "dark"},
-       2,
-       "",
-       "qtv-chart: --theme: \"dark\" is not one of print|screen (qtv-chart --help)\n"},
+      // CLI11's own refusal of an unknown option, in plain words.
       {{"KIDO.ADF", "--bogus"},
        2,
        "",
        "qtv-chart: 知らないオプションか余分な引数です: --bogus (qtv-chart --help)\n"},
+      {{"--lang", "en", "KIDO.ADF", "--bogus"},
+       2,
+       "",
+       "qtv-chart: unknown option or extra argument: --bogus (qtv-chart --help)\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.front() + " " + c.args.back());
@@ -225,6 +209,13 @@ TEST(ChartCommandLine, UsageErrorsExitTwoWithOneLineAndWriteNothing) {
       {"month 13",
        {"p.adf", "--site", "140", "35", "--date", "2026", "13", "1", "--time", "1", "0", "0"},
        "--date"},
+      // --time through the base's clock check: hours counted on to below 48.
+      {"time past the next day",
+       {"p.adf", "--site", "140", "35", "--date", "2026", "1", "1", "--time", "48", "0", "0"},
+       "--time wants hour minute second"},
+      {"time with 60 minutes",
+       {"p.adf", "--site", "140", "35", "--date", "2026", "1", "1", "--time", "3", "60", "0"},
+       "--time"},
       {"site not finite",
        {"p.adf", "--site", "nan", "35", "--date", "2026", "1", "1", "--time", "1", "0", "0"},
        "--site"},
@@ -381,8 +372,8 @@ TEST(ChartCommandLine, ShowerDrawsTheMapOfItsRadiant) {
   };
   qtv_test::TempFolder shower, radec;
   const Outcome a = run(shower, with({"--shower", "GEM"}));
-  const Outcome b = run(radec, with({"--radiant", command_line::full_precision(r.ra_deg),
-                                     command_line::full_precision(r.dec_deg)}));
+  const Outcome b = run(radec, with({"--radiant", qtv::text::full_precision(r.ra_deg),
+                                     qtv::text::full_precision(r.dec_deg)}));
   ASSERT_EQ(a.status, 0) << a.err;
   ASSERT_EQ(b.status, 0) << b.err;
   EXPECT_EQ(qtv_test::read_file(shower.path() / "map.svg"),

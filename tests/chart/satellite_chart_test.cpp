@@ -163,10 +163,10 @@ TEST(SatelliteChart, ACatalogueWithABadSetServesTheGoodOnes) {
   };
   const Outcome iss = run("ISS", "en");
   EXPECT_EQ(iss.status, 0) << iss.err;
-  EXPECT_NE(iss.err.find("\"BROKEN SAT\" does not read and is skipped"), std::string::npos)
+  EXPECT_NE(iss.err.find("\"BROKEN SAT\", does not read and is skipped"), std::string::npos)
       << iss.err;
   EXPECT_TRUE(fs::exists(out));
-  EXPECT_NE(run("ISS", "ja").err.find("«BROKEN SAT» は読めないので飛ばします"), std::string::npos);
+  EXPECT_NE(run("ISS", "ja").err.find("組 «BROKEN SAT» は読めないので飛ばします"), std::string::npos);
   fs::remove(out);
   const Outcome broken = run("BROKEN", "en");
   EXPECT_EQ(broken.status, 1);

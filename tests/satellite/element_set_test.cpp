@@ -192,55 +192,6 @@ TEST(ElementSetReader, ACatalogueSkipsABadSetAndKeepsTheOthers) {
   }
 }
 
-TEST(ElementSetChoice, FromACatalogueTheGoodSetsServeAndTheBadOneGivesItsFault) {
-  std::string bad_checksum = kIssLine2;
-  bad_checksum[68] = '5';
-  const std::string molniya = "MOLNIYA 1-53\n" + kMolniyaLine1 + "\n" + kMolniyaLine2 + "\n";
-  const std::string bad_iss = "ISS (ZARYA)\n" + kIssLine1 + "\n" + bad_checksum + "\n";
-  const std::string iss = "ISS (ZARYA)\n" + kIssLine1 + "\n" + kIssLine2 + "\n";
-  enum class Want { chosen, bad, none };
-  struct Case {
-    std::string text, query;
-    Want want;
-    long number;  // of the set chosen, or of the bad one
-    std::size_t sets_of_number = 1;
-  };
-  const double middle = 2458140.0;  // 2018-01-21
-  const Case cases[] = {
-      {bad_iss + molniya, "MOLNIYA", Want::chosen, 13070},   // the bad set before it
-      {molniya + bad_iss, "13070", Want::chosen, 13070},     // by number
-      {molniya + bad_iss, "ISS", Want::bad, 25544},          // the one asked for is bad
-      {molniya + bad_iss, "25544", Want::bad, 25544},
-      {bad_iss + molniya + iss, "ISS", Want::chosen, 25544, 1},  // a good set of it as well
-      {bad_iss, "MOLNIYA", Want::bad, 25544},                // no good set at all
-      {molniya + bad_iss, "HUBBLE", Want::none, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.query + " in\n" + c.text);
-    const auto choice = qtv::observing::choose_from_catalogue(
-        qtv::observing::read_element_catalogue(c.text), c.query, middle);
-    switch (c.want) {
-      case Want::chosen: {
-        const auto* chosen = std::get_if<ElementSetChosen>(&choice);
-        ASSERT_TRUE(chosen);
-        EXPECT_EQ(chosen->set.catalogue_number, c.number);
-        EXPECT_EQ(chosen->sets_of_number, c.sets_of_number);
-        break;
-      }
-      case Want::bad: {
-        const auto* bad = std::get_if<qtv::observing::ElementSetBad>(&choice);
-        ASSERT_TRUE(bad);
-        EXPECT_EQ(bad->skipped.catalogue_number, c.number);
-        EXPECT_EQ(bad->skipped.error.field, "checksum");
-        break;
-      }
-      case Want::none:
-        EXPECT_TRUE(std::holds_alternative<ElementSetNotFound>(choice));
-        break;
-    }
-  }
-}
-
 TEST(ElementSetReader, LenientReadingSkipsChecksumsAndExtraColumns) {
   std::string line2 = kIssLine2;
   line2[68] = '0';
