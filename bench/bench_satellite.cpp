@@ -14,6 +14,8 @@
 #include <variant>
 #include <vector>
 
+#include "satellite/catalogue_passes.h"
+#include "satellite/omm.h"
 #include "satellite/satellite_passes.h"
 #include "satellite/sgp4.h"
 
@@ -173,8 +175,9 @@ BENCHMARK(BM_PythonSgp4PerCall)->Iterations(1)->Unit(benchmark::kMillisecond);
 namespace {
 
 // One night over Tokyo (2018-01-21 17:00 to 06:00 JST) for every set of the
-// 149 of the 2018 "visual" file, each satellite searched on its own.
-void BM_CatalogueNightOneByOne(benchmark::State& state) {
+// 149 of the 2018 "visual" file, as `qtv satellite passes --sat all` asks:
+// the file read, every satellite searched, the visible passes sorted.
+void BM_CatalogueNight(benchmark::State& state) {
   std::FILE* f = std::fopen(QTV_SATELLITE_DATA_DIR "/gpredict-2018-visual.tle", "rb");
   if (f == nullptr) {
     state.SkipWithError("no element file");
@@ -184,25 +187,19 @@ void BM_CatalogueNightOneByOne(benchmark::State& state) {
   char buffer[4096];
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
   std::fclose(f);
-  const ElementCatalogue catalogue = read_element_catalogue(text);
-  std::vector<Sgp4Model> models;
-  for (const ElementSet& s : catalogue.sets) {
-    if (auto m = make_sgp4_model(s); m.ok()) models.push_back(m.value());
-  }
-  PassRequest r;
+  CataloguePassRequest r;
   r.site = {139.74, 35.68, 0.04};
   r.from_jd_utc = 2458139.5 + 8.0 / 24.0;  // 2018-01-21 17:00 JST (08:00 UTC)
   r.to_jd_utc = r.from_jd_utc + 13.0 / 24.0;
+  r.standard_magnitudes[25544] = -1.8;
   for (auto _ : state) {
-    std::size_t visible = 0;
-    for (const Sgp4Model& m : models) {
-      for (const Pass& p : find_passes(m, r).passes) visible += p.visible ? 1 : 0;
-    }
-    benchmark::DoNotOptimize(visible);
-    state.counters["visible_passes"] = static_cast<double>(visible);
+    const ElementCatalogue catalogue = read_element_file(text);
+    const CatalogueSearch found = find_catalogue_passes(catalogue.sets, r);
+    benchmark::DoNotOptimize(found.passes.data());
+    state.counters["visible_passes"] = static_cast<double>(found.passes.size());
+    state.counters["sets"] = static_cast<double>(catalogue.sets.size());
   }
-  state.counters["sets"] = static_cast<double>(models.size());
 }
-BENCHMARK(BM_CatalogueNightOneByOne)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogueNight)->Unit(benchmark::kMillisecond);
 
 }  // namespace
