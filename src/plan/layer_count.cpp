@@ -16,6 +16,30 @@ double distance(Vec3 a, Vec3 b) { return std::sqrt(
 
 }  // namespace
 
+std::optional<CountedCell> counted_cell(const LayerPlane& plane, PlanePoint centroid,
+                                        double area_km2, Vec3 station1, Vec3 station2,
+                                        const CellModel& model) {
+  const auto at = plane.to_layer(centroid);
+  if (!at) {
+    return std::nullopt;
+  }
+  const Geodetic place = earth_fixed_to_geodetic(*at);
+  const double m = std::min(limiting_magnitude_at(model.lm1, distance(*at, station1)),
+                            limiting_magnitude_at(model.lm2, distance(*at, station2)));
+  return CountedCell{*at, local_frame(place.lon_deg, place.lat_deg).up,
+                     area_km2 * std::pow(model.population_index, m - 6.5)};
+}
+
+double cell_per_hour(const CountedCell& cell, double flux, Vec3 radiant) {
+  const double cos_z = cell.up.x * radiant.x + cell.up.y * radiant.y + cell.up.z * radiant.z;
+  return cos_z > 0.0 ? flux * cell.weight * cos_z : 0.0;
+}
+
+bool cell_usable(const CountedCell& cell, Vec3 station1, Vec3 station2, Vec3 radiant) {
+  const double angle = crossing_at(cell.point, station1, station2, radiant);
+  return angle >= USABLE_MIN_DEG && angle <= USABLE_MAX_DEG;
+}
+
 LayerCells layer_cells(const LayerPlane& plane, const Overlap& overlap, Vec3 station1,
                        Vec3 station2, const CellModel& model) {
   LayerCells out;
@@ -24,15 +48,10 @@ LayerCells layer_cells(const LayerPlane& plane, const Overlap& overlap, Vec3 sta
   out.station2 = station2;
   for (const LayerOutline& piece : overlap.pieces) {
     for (const GridPiece& cell : cut_by_grid(piece.plane, model.cell_km)) {
-      const auto at = plane.to_layer(cell.centroid);
-      if (!at) {
-        continue;
+      if (const auto counted =
+              counted_cell(plane, cell.centroid, cell.area_km2, station1, station2, model)) {
+        out.cells.push_back(*counted);
       }
-      const Geodetic place = earth_fixed_to_geodetic(*at);
-      const double m = std::min(limiting_magnitude_at(model.lm1, distance(*at, station1)),
-                                limiting_magnitude_at(model.lm2, distance(*at, station2)));
-      out.cells.push_back({*at, local_frame(place.lon_deg, place.lat_deg).up,
-                           cell.area_km2 * std::pow(model.population_index, m - 6.5)});
     }
   }
   return out;
@@ -41,15 +60,12 @@ LayerCells layer_cells(const LayerPlane& plane, const Overlap& overlap, Vec3 sta
 LayerCount count_layer(const LayerCells& layer, double flux, Vec3 radiant) {
   LayerCount count;
   for (const CountedCell& cell : layer.cells) {
-    const double cos_z =
-        cell.up.x * radiant.x + cell.up.y * radiant.y + cell.up.z * radiant.z;
-    if (!(cos_z > 0.0)) {
+    const double n = cell_per_hour(cell, flux, radiant);
+    if (!(n > 0.0)) {
       continue;
     }
-    const double n = flux * cell.weight * cos_z;
     count.per_hour += n;
-    const double angle = crossing_at(cell.point, layer.station1, layer.station2, radiant);
-    if (angle >= USABLE_MIN_DEG && angle <= USABLE_MAX_DEG) {
+    if (cell_usable(cell, layer.station1, layer.station2, radiant)) {
       count.usable_per_hour += n;
     }
   }

@@ -16,6 +16,7 @@
 // costs a dot product and a crossing angle per piece.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "cameras/camera_overlap.h"
@@ -39,6 +40,17 @@ struct CellModel {
   double population_index = 0.0;
   double cell_km = 1.0;          // the grid's side
 };
+
+// One piece of the grid at its centroid (a map point) with its area; empty
+// where the map point has no place on the layer.
+std::optional<CountedCell> counted_cell(const LayerPlane& plane, PlanePoint centroid,
+                                        double area_km2, Vec3 station1, Vec3 station2,
+                                        const CellModel& model);
+
+// A cell's expected meteors per hour, and whether its crossing angle is
+// usable, for a flux and a radiant (Earth-fixed unit vector).
+double cell_per_hour(const CountedCell& cell, double flux, Vec3 radiant);
+bool cell_usable(const CountedCell& cell, Vec3 station1, Vec3 station2, Vec3 radiant);
 
 // The cells of a layer's overlap (its pieces on the map `plane`).
 LayerCells layer_cells(const LayerPlane& plane, const Overlap& overlap, Vec3 station1,

@@ -73,7 +73,8 @@ bool measure(const Ring& ring, PlanePoint origin, GridPiece& piece) {
 
 }  // namespace
 
-std::vector<GridPiece> cut_by_grid(const std::vector<PlanePoint>& outline, double side_km) {
+std::vector<GridPiece> cut_by_grid(const std::vector<PlanePoint>& outline, double side_km,
+                                   bool with_outlines) {
   std::vector<GridPiece> pieces;
   if (outline.size() < 3 || !(side_km > 0.0)) {
     return pieces;
@@ -96,9 +97,12 @@ std::vector<GridPiece> cut_by_grid(const std::vector<PlanePoint>& outline, doubl
     for (long col = first_col; col <= last_col; ++col) {
       const double x0 = static_cast<double>(col) * side_km;
       GridPiece piece{};
-      if (measure(clip_between(band, true, x0, x0 + side_km),
-                  {x0 + side_km / 2.0, y0 + side_km / 2.0}, piece)) {
-        pieces.push_back(piece);
+      Ring ring = clip_between(band, true, x0, x0 + side_km);
+      if (measure(ring, {x0 + side_km / 2.0, y0 + side_km / 2.0}, piece)) {
+        if (with_outlines) {
+          piece.outline = std::move(ring);
+        }
+        pieces.push_back(std::move(piece));
       }
     }
   }

@@ -21,12 +21,15 @@ namespace qtv::observing {
 struct GridPiece {
   PlanePoint centroid;  // km on the map
   double area_km2;
+  std::vector<PlanePoint> outline;  // the piece itself, when asked for
 };
 
 // The pieces of the cells of side side_km inside the simple polygon
 // `outline` (either orientation, first point not repeated). Pieces thinner
-// than 1e-9 km^2 are dropped. An outline of fewer than 3 points, or a side
+// than 1e-9 km^2 are dropped. With outlines, each piece carries its
+// polygon (for pictures). An outline of fewer than 3 points, or a side
 // that is not positive, gives none.
-std::vector<GridPiece> cut_by_grid(const std::vector<PlanePoint>& outline, double side_km);
+std::vector<GridPiece> cut_by_grid(const std::vector<PlanePoint>& outline, double side_km,
+                                   bool with_outlines = false);
 
 }  // namespace qtv::observing

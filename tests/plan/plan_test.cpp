@@ -5,11 +5,13 @@
 
 #include <cmath>
 
+#include "plan/density_map.h"
 #include "plan/layer_count.h"
 #include "plan/meteor_flux.h"
 #include "plan/meteor_plan.h"
 #include "plan/overlap_grid.h"
 #include "plan/pointing_search.h"
+#include "sky/moon.h"
 
 namespace qtv::observing {
 namespace {
@@ -222,6 +224,48 @@ TEST(MeteorPlan, NoRateGivesNoCountAndSaysWhy) {
   const MeteorPlan plan = plan_of(r);
   EXPECT_FALSE(plan.night_total);
   EXPECT_FALSE(plan.hours.front().per_hour);
+}
+
+TEST(MeteorPlan, TheDensityMapAddsUpToTheHoursCount) {
+  MeteorPlanRequest r = geminid_pair();
+  r.cell_km = 5.0;
+  const MeteorPlan plan = plan_of(r);
+  const std::size_t hour = plan.best_hours.front();
+  const Result<DensityMap> map = density_map(r, hour, 5.0);
+  ASSERT_TRUE(map.ok());
+  double all = 0.0;
+  double usable = 0.0;
+  for (const DensityCell& c : map.value().cells) {
+    all += c.per_100km2_hour * c.area_km2 / 100.0;
+    if (c.usable) usable += c.per_100km2_hour * c.area_km2 / 100.0;
+    EXPECT_GE(c.outline.size(), 3u);
+  }
+  EXPECT_NEAR(all, *plan.hours[hour].per_hour, 1e-9 * all);
+  EXPECT_NEAR(usable, *plan.hours[hour].usable_per_hour, 1e-9 * all);
+  EXPECT_GT(map.value().highest, 0.0);
+}
+
+TEST(MeteorPlan, TheMoonIsInTheFieldOnlyWhereACameraLooksAtIt) {
+  MeteorPlanRequest r = geminid_pair();
+  // 2026-12-20 21:00 JST, a waxing Moon 69 degrees up in the south-west.
+  const double jd = julian_date(2026, 12, 20, 12.0);
+  const ObserverSite site1{139.10, 35.99, 300.0};
+  const AltAz moon = moon_at_site(sky_of_date(jd), site1).altaz;
+  ASSERT_GT(moon.el_deg, 10.0);
+  r.first.az_deg = moon.az_deg + 10.0;  // the Moon well inside the 60-degree width
+  r.first.el_deg = moon.el_deg;
+  r.second.az_deg = moon.az_deg + 180.0;  // turned away
+  MeteorSource source;
+  source.shower = find_shower("GEM");
+  r.instants = instants_at(site1, {jd}, source);
+  const MeteorPlan plan = plan_of(r);
+  ASSERT_EQ(plan.hours.size(), 1u);
+  EXPECT_TRUE(plan.hours[0].moon_in_field1);
+  EXPECT_FALSE(plan.hours[0].moon_in_field2);
+  r.first.az_deg = moon.az_deg + 180.0;  // turned away
+  r.first.el_deg = 30.0;
+  EXPECT_FALSE(plan_of(r).hours[0].moon_in_field1);
+  EXPECT_GT(plan.hours[0].moon_illuminated_fraction, 0.5);
 }
 
 TEST(MeteorPlan, TheHeadlineIsTheMedianHeight) {
