@@ -693,6 +693,8 @@ function tableOf(more, records, session, series) {
 // ---- Start ------------------------------------------------------------------
 
 function start() {
+  // The sky view (sky/sky.js) takes the whole page.
+  if (new URLSearchParams(location.search).get('cmd') === 'sky') return;
   const fromAddress = readAddress();
   const params = new URLSearchParams(location.search);
   if (params.get('lang') === 'en') state.lang = 'en';

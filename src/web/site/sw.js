@@ -6,7 +6,8 @@
 
 const CACHE = 'qtv-v1';
 const FILES = ['./', 'index.html', 'style.css', 'commands.js', 'app.js', 'qtv.js', 'qtv.wasm',
-               'manifest.webmanifest', 'icon.svg'];
+               'manifest.webmanifest', 'icon.svg', 'sky/sky.js', 'sky/orientation.js',
+               'sky/projection.js', 'sky/texts.js'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)));
