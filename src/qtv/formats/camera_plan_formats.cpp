@@ -147,12 +147,12 @@ std::string inputs_table(const Camera& first, const Camera& second,
   out += std::string(japanese ? "基線長 " : "baseline ") + fixed(baseline_km(first, second), 1) +
          " km\n";
   if (radiant) {
-    out += std::string(japanese ? "輻射点 " : "radiant ") +
+    out += std::string(japanese ? "放射点 " : "radiant ") +
            (radiant->label.empty() ? "" : radiant->label + " ") + "RA " +
            fixed(radiant->ra_deg, 2) + " Dec " + (radiant->dec_deg < 0.0 ? "" : "+") +
            fixed(radiant->dec_deg, 2) + " " + (japanese ? "時刻 " : "at ") + radiant->at + ": az " +
            fixed(radiant->az_deg, 1) + " el " + fixed(radiant->el_deg, 1) +
-           (japanese ? " (カメラ１の地点)\n" : " at camera 1\n");
+           (japanese ? " (カメラ1の地点)\n" : " at camera 1\n");
   }
   return out;
 }
@@ -337,7 +337,7 @@ std::string plan_kml(const CameraPlanReport& report) {
 
 std::string plan_table(const CameraPlanReport& report, bool japanese) {
   std::string out = inputs_table(report.first, report.second, report.radiant, japanese) + "\n";
-  out += japanese ? "  高度    写野１    写野２    重なり   交差角 最小  平均  最大  有効\n"
+  out += japanese ? "  高度    写野1    写野2    重なり   交差角 最小  平均  最大  有効\n"
                     "    km       km2       km2       km2          度    度    度     %\n"
                   : " height footprint1 footprint2  overlap  crossing min mean  max usable\n"
                     "     km        km2        km2      km2           deg  deg  deg      %\n";
@@ -393,13 +393,13 @@ std::string suggestions_csv(const SuggestReport& report) {
 std::string suggestions_table(const SuggestReport& report, bool japanese) {
   std::string out = inputs_table(report.first, report.second, report.radiant, japanese) + "\n";
   if (report.best.empty()) {
-    return out + (japanese ? "カメラ２の向きで写野が重なるものはありません。\n"
+    return out + (japanese ? "カメラ2の向きで写野が重なるものはありません。\n"
                            : "No pointing of camera 2 overlaps camera 1's field.\n");
   }
   out += japanese
-             ? "カメラ２の向きの候補 (高度 " + fixed(report.best.front().height_km, 0) + " km)\n"
+             ? "カメラ2の向きの候補 (高度 " + fixed(report.best.front().height_km, 0) + " km)\n"
              : "pointings for camera 2 (at " + fixed(report.best.front().height_km, 0) + " km)\n";
-  out += japanese ? "  順位  方位(東から) 方位(北から)  高度角  重なり km2  有効 %\n"
+  out += japanese ? "  順位  方位(東から) 方位(北から)  仰角  重なり km2  有効 %\n"
                   : "  rank  az from east az from north   el  overlap km2 usable %\n";
   for (std::size_t i = 0; i < report.best.size(); ++i) {
     const auto& s = report.best[i];
