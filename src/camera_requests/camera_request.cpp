@@ -183,7 +183,7 @@ CameraInput read_camera_input(const CameraOptions& o) {
 
 command_line::Message fault_words(const qtv::observing::ComputationError& fault) {
   const std::string which_ja =
-      fault.subject == 0 ? "" : "カメラ" + std::string(fault.subject == 1 ? "１" : "２") + ": ";
+      fault.subject == 0 ? "" : "カメラ" + std::string(fault.subject == 1 ? "1" : "2") + ": ";
   const std::string which_en =
       fault.subject == 0 ? "" : "camera " + std::to_string(fault.subject) + ": ";
   const char* ja = "";
@@ -207,7 +207,7 @@ command_line::Message fault_words(const qtv::observing::ComputationError& fault)
       ja = "カメラが地平線より下を向いていて、写野に空がありません";
       break;
     case Fault::same_site:
-      ja = "２台のカメラが同じ地点 (100 m 未満) にあり、三角測量になりません";
+      ja = "2 台のカメラが同じ地点 (100 m 未満) にあり、三角測量になりません";
       break;
     case Fault::height_out_of_range:
       ja = "高度は両地点より高く、1000 km 以下にします";

@@ -439,7 +439,7 @@ std::vector<OptionForm> option_forms() {
 SiteValue read_site(const std::vector<std::string>& raw, bool takes_height) {
   const std::string flag = flag_of(OptionName::site);
   if (raw.size() > 2 && !takes_height) {
-    throw UsageError({flag + " には 東経 北緯 の２つの値が必要です",
+    throw UsageError({flag + " には 東経 北緯 の 2 つの値が必要です",
                       flag + " wants two values here: longitude and latitude"});
   }
   // -180 to 360 as typed, read as its equivalent in (-180, 180]: 200 and
@@ -526,7 +526,7 @@ HoursValue read_hours(const std::vector<std::string>& raw) {
   const HoursValue hours{whole_number_within(raw.at(0), flag, 0, 48, kHour),
                          whole_number_within(raw.at(1), flag, 0, 48, kHour)};
   if (hours.last < hours.first) {
-    throw UsageError({flag + " には 時１ ≦ 時２ が必要です (「" + raw[0] + " " + raw[1] + "」)",
+    throw UsageError({flag + " には 時1 ≦ 時2 が必要です (「" + raw[0] + " " + raw[1] + "」)",
                       flag + " wants H1 no later than H2, not \"" + raw[0] + " " + raw[1] + "\""});
   }
   return hours;

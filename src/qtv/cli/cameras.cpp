@@ -13,7 +13,7 @@ using command_line::UsageError;
 
 void add_cameras(Command& app, Context& context) {
   auto options = std::make_shared<CamerasOptions>();
-  Command sub = app.subcommand("cameras", {"２台のカメラの写野の流星層での重なりと交差角",
+  Command sub = app.subcommand("cameras", {"2 台のカメラの写野の流星層での重なりと交差角",
                                            "Two cameras: footprints at meteor height, overlap, "
                                            "crossing angle"});
   requests::add_camera_options(sub, options->cameras);
