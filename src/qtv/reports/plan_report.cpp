@@ -270,7 +270,7 @@ std::string meteor_plan_table(const MeteorPlanReport& report, Lang lang) {
     const observing::PointingSearch& s = *report.search;
     out += "\n" + t("カメラの向きの候補 (一晩の使える流星の合計)\n",
                     "suggested pointings (usable meteors over the night)\n");
-    out += t("順位  カメラ1 方位角   仰角  カメラ2 方位角   仰角   使える数\n",
+    out += t("順位  カメラ1  方位角   仰角  カメラ2  方位角   仰角   使える数\n",
              "rank  camera 1     az     el  camera 2     az     el     usable\n");
     for (std::size_t i = 0; i < s.best.size(); ++i) {
       const PointingPair& p = s.best[i];
