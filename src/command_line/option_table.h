@@ -62,6 +62,13 @@ enum class OptionName {
   heights,     // --heights 80,100,120
   suggest,     // --suggest (no value)
   plan_format,  // --format table|json|csv|geojson|kml
+  // qtv plan and qtv-chart plan
+  zhr,               // --zhr N
+  population_index,  // --population-index R
+  lm1,               // --lm1 MAG
+  lm2,               // --lm2 MAG
+  sun_below,         // --sun-below DEG
+  meteors_format,    // --format table|csv|json
   // qtv-chart
   centre,      // --centre RA DEC
   field,       // --field DEG
