@@ -112,8 +112,8 @@ void BM_SatelliteViewSharedInstant(benchmark::State& state) {
   const Sgp4Model m = model(kIss1, kIss2);
   const double epoch = m.epoch_jd_whole + m.epoch_jd_fraction;
   const SiteFrame site = make_site_frame({139.74, 35.68, 40.0});
-  std::vector<InstantSky> instants;
-  for (int k = 0; k < 1440; ++k) instants.push_back(make_instant_sky(site, epoch + k / 1440.0));
+  std::vector<SatelliteSky> instants;
+  for (int k = 0; k < 1440; ++k) instants.push_back(make_satellite_sky(site, epoch + k / 1440.0));
   std::size_t k = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(view_satellite(m, site, instants[k], -1.8));
@@ -124,15 +124,15 @@ BENCHMARK(BM_SatelliteViewSharedInstant);
 
 // Building the frame of one instant (the Earth's orientation, the Sun, the
 // site in TEME), once for every satellite seen then.
-void BM_InstantSky(benchmark::State& state) {
+void BM_SatelliteSky(benchmark::State& state) {
   const SiteFrame site = make_site_frame({139.74, 35.68, 40.0});
   double jd = 2458139.5;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(make_instant_sky(site, jd));
+    benchmark::DoNotOptimize(make_satellite_sky(site, jd));
     jd += 1.0 / 1440.0;
   }
 }
-BENCHMARK(BM_InstantSky);
+BENCHMARK(BM_SatelliteSky);
 
 // Three days of ISS passes over Tokyo.
 void BM_FindPasses(benchmark::State& state) {

@@ -130,9 +130,9 @@ InstantFrame make_instant_frame(const SiteFrame& site, double jd_utc, Vec3 sun) 
   return f;
 }
 
-InstantSky make_instant_sky(const SiteFrame& site, double jd_utc) {
+SatelliteSky make_satellite_sky(const SiteFrame& site, double jd_utc) {
   const sky::EarthOrientation earth = earth_orientation_at(jd_utc);
-  InstantSky sky;
+  SatelliteSky sky;
   sky.equation_of_equinoxes = equation_of_equinoxes(earth);
   sky.npb = earth.npb;
   const bunlib::ClockTime t = clock_of_julian_date(jd_utc);
@@ -150,7 +150,7 @@ InstantSky make_instant_sky(const SiteFrame& site, double jd_utc) {
 }
 
 InstantFrame make_instant_frame(const SiteFrame& site, double jd_utc) {
-  return make_instant_sky(site, jd_utc).frame;
+  return make_satellite_sky(site, jd_utc).frame;
 }
 
 Direction direction_from_site(const Place& site, Vec3 point) {
@@ -218,7 +218,7 @@ Result<Sighting> sight_satellite(const Sgp4Model& model, const SiteFrame& site,
 }
 
 Result<SatelliteView> view_satellite(const Sgp4Model& model, const SiteFrame& site,
-                                     const InstantSky& instant,
+                                     const SatelliteSky& instant,
                                      std::optional<double> standard_magnitude,
                                      ResonanceState* resonance) {
   const auto propagated = propagate_at(model, instant.frame.jd_utc, resonance);
@@ -259,7 +259,7 @@ Result<SatelliteView> view_satellite(const Sgp4Model& model, const Place& site,
                                      double jd_utc, std::optional<double> standard_magnitude,
                                      ResonanceState* resonance) {
   const SiteFrame frame = make_site_frame(site);
-  return view_satellite(model, frame, make_instant_sky(frame, jd_utc), standard_magnitude,
+  return view_satellite(model, frame, make_satellite_sky(frame, jd_utc), standard_magnitude,
                         resonance);
 }
 

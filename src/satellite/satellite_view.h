@@ -32,7 +32,7 @@
 // What is shared is built once: a site's Earth-fixed place and local frame
 // (`SiteFrame`) once per site; the Earth's rotation, the Sun and the site
 // in TEME (`InstantFrame`) once per instant, with the Earth's orientation
-// for mean places (`InstantSky`) where those are asked. Every satellite
+// for mean places (`SatelliteSky`) where those are asked. Every satellite
 // seen at that instant from that site takes them, so that a view costs
 // little more than the satellite's propagation. The functions that take a
 // site and a Julian Date build both and give the same numbers to the bit.
@@ -111,7 +111,7 @@ InstantFrame make_instant_frame(const SiteFrame& site, double jd_utc);
 InstantFrame make_instant_frame(const SiteFrame& site, double jd_utc, Vec3 sun_teme_km);
 
 // The instant's frame and, for mean places, the Earth's orientation.
-struct InstantSky {
+struct SatelliteSky {
   InstantFrame frame;
   double equation_of_equinoxes = 0.0;  // radians
   qtv::base::Matrix3 npb{};            // GCRS to the true equator and equinox of date
@@ -119,7 +119,7 @@ struct InstantSky {
   // equinoxes and the NPB matrix's transpose in one.
   qtv::base::Matrix3 earth_fixed_to_gcrs{};
 };
-InstantSky make_instant_sky(const SiteFrame& site, double jd_utc);
+SatelliteSky make_satellite_sky(const SiteFrame& site, double jd_utc);
 
 // Everything the commands show of one instant.
 struct SatelliteView {
@@ -145,7 +145,7 @@ Result<SatelliteView> view_satellite(const Sgp4Model& model, const Place& site,
                                      ResonanceState* resonance = nullptr);
 // The same from the shared frames of the site and the instant.
 Result<SatelliteView> view_satellite(const Sgp4Model& model, const SiteFrame& site,
-                                     const InstantSky& instant,
+                                     const SatelliteSky& instant,
                                      std::optional<double> standard_magnitude,
                                      ResonanceState* resonance = nullptr);
 
