@@ -220,7 +220,7 @@ void judge_visibility(const Sgp4Model& model, const PassRequest& request, const 
 
 }  // namespace
 
-PassSky::PassSky(const GeodeticPoint& site, double from_jd_utc, double to_jd_utc)
+PassSky::PassSky(const Place& site, double from_jd_utc, double to_jd_utc)
     : site_(make_site_frame(site)), first_jd_(from_jd_utc) {
   const double span = std::fmax(0.0, to_jd_utc - from_jd_utc);
   const long knots = static_cast<long>(std::ceil(span / kSunKnotDays)) + 2;
