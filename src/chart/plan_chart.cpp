@@ -54,7 +54,7 @@ struct Words {
   const char* total;  // then all, usable
   const char* total_usable;
 };
-constexpr Words kJa{"2 台のカメラで写る流星の予想",
+constexpr Words kJa{"2台のカメラで写る流星の予想",
                     "最良の時刻 ",
                     "個/100 km²/時 (両方に写る)",
                     "交差角が 20°–160° の外",
