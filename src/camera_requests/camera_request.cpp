@@ -61,7 +61,7 @@ Camera camera_of(const std::vector<std::string>& values, const std::vector<std::
   }
   Camera c;
   c.site = {qtv::base::normalised_longitude(number(values[0], name)), number(values[1], name),
-            number(values[2], name) / 1000.0};
+            number(values[2], name)};
   c.az_deg = number(values[3], name);
   c.el_deg = number(values[4], name);
   c.roll_deg = roll.empty() ? 0.0 : number(roll[0], "--roll" + std::to_string(n));
@@ -159,7 +159,7 @@ CameraInput read_camera_input(const CameraOptions& o) {
     input.warning = command_line::out_of_period_warning(radiant);
     const auto& site = input.request.first.site;
     const auto frame = qtv::observing::make_frame(
-        {site.lon_deg, site.lat_deg},
+        {site.longitude_deg, site.latitude_deg},
         {static_cast<double>(at.date.year), static_cast<double>(at.date.month),
          static_cast<double>(at.date.day)},
         {static_cast<double>(at.clock.hour), static_cast<double>(at.clock.minute),
