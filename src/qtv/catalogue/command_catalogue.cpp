@@ -124,13 +124,21 @@ const std::vector<Field>& fields() {
 // (none: the star chart), its input file ("empty": a chart with nothing
 // overlaid; else the file the run writes with -o), and the options carried
 // from the subcommand's line to the chart's, renamed where the chart names
-// them otherwise. A carried --at gives its first instant; --hours gives
-// the first hour as --time H 0 0.
+// them otherwise, with at most the chart's number of values (a star
+// chart's horizon takes a site's longitude and latitude, not its height).
+// A carried --at gives its first instant; --hours gives the first hour as
+// --time H 0 0.
+struct Carry {
+  std::string_view from;
+  std::string_view to;
+  int values = 0;  // 0: all
+};
+
 struct Picture {
   std::string_view subcommand;
   std::vector<std::string_view> chart;
   std::string_view input;
-  std::vector<std::pair<std::string_view, std::string_view>> carry;
+  std::vector<Carry> carry;
 };
 
 const std::vector<Picture>& pictures() {
@@ -159,7 +167,10 @@ const std::vector<Picture>& pictures() {
         {"--height", "--height"},
         {"--at", "--at"}}},
       {"ephemeris", {}, "ephem.txt", {}},
-      {"target", {}, "track.adf", {{"--site", "--site"}, {"--date", "--date"}, {"--hours", "--time"}}},
+      {"target",
+       {},
+       "track.adf",
+       {{"--site", "--site", 2}, {"--date", "--date"}, {"--hours", "--time"}}},
       {"reentry", {}, "KIDO.ADF", {}},
       {"satellite passes",
        {"satellite"},
@@ -254,8 +265,8 @@ std::string picture_json(const std::string& words) {
     for (std::size_t i = 0; i < p.chart.size(); ++i) s += (i ? "," : "") + json_text(p.chart[i]);
     s += "],\"input\":" + json_text(p.input) + ",\"carry\":[";
     for (std::size_t i = 0; i < p.carry.size(); ++i) {
-      s += std::string(i ? "," : "") + "[" + json_text(p.carry[i].first) + "," +
-           json_text(p.carry[i].second) + "]";
+      s += std::string(i ? "," : "") + "[" + json_text(p.carry[i].from) + "," +
+           json_text(p.carry[i].to) + "," + std::to_string(p.carry[i].values) + "]";
     }
     return s + "]}";
   }

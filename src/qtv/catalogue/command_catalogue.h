@@ -20,7 +20,7 @@ namespace qtv::catalogue {
 //                                  "repeatable": false, "required": true,
 //                                  "switch": false, "default": "",
 //                                  "help": {"ja", "en"}}, ...],
-//                     "picture": {"chart": [...], "input": "", "carry": [[from, to], ...]}
+//                     "picture": {"chart": [...], "input": "", "carry": [[from, to, n], ...]}
 //                                or null}, ...],
 //    "fields": {"site": {"label": {"ja", "en"},
 //                        "parts": [{"ja", "en", "example", "keyboard"}, ...]}, ...}}

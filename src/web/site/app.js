@@ -15,7 +15,7 @@
 //   summary.js  the summary of each view
 //   picture.js  the picture by qtv-chart
 import { readAddress, writeAddress } from './address.js';
-import { loadCatalogue, takesAzFrom, timeKinds } from './catalogue.js';
+import { asksAzimuth, loadCatalogue, takesAzFrom, timeKinds } from './catalogue.js';
 import { formValues, markErrors, renderForm } from './form.js';
 import { clearPicture, renderPicture, savePng, zoom } from './picture.js';
 import { addDownload, clearResults, renderTable, showRecords, showRunError } from './results.js';
@@ -138,9 +138,11 @@ function renderCalcChoice() {
 }
 
 // The azimuth convention of the form's typed azimuths: compass azimuths,
-// unless an old address or a program without --az-from says from east.
+// unless an old address says from east, or the program reads the view's
+// azimuths from east only (no --az-from).
 function azFrom() {
-  return takesAzFrom(state.view.words) ? state.azFrom : 'east';
+  if (!takesAzFrom(state.view.words) && asksAzimuth(state.view.words)) return 'east';
+  return state.azFrom;
 }
 
 function render(raw) {
@@ -149,8 +151,7 @@ function render(raw) {
   renderCalcChoice();
   renderForm(state.view, state.kind, raw, azFrom());
   $('site-box').hidden = !$('field-site');
-  const oldAzimuths = state.azFrom === 'east' && takesAzFrom(state.view.words) &&
-    ['azel', 'station1', 'station2', 'camera1', 'camera2'].some((n) => $('field-' + n));
+  const oldAzimuths = state.azFrom === 'east' && takesAzFrom(state.view.words) && asksAzimuth(state.view.words);
   $('az-note').hidden = !oldAzimuths;
   $('az-note').textContent = oldAzimuths ? t('azOld') : '';
   wireHere();

@@ -32,6 +32,14 @@ export function takesAzFrom(words) {
   return !!sub && sub.options.some((o) => o.name === 'az-from');
 }
 
+// Whether a form of the subcommand asks for an azimuth.
+export function asksAzimuth(words) {
+  return subcommand(words).options.some((o) => {
+    const f = field(o.name);
+    return f && f.parts.some((p) => p.ja.startsWith('方位角'));
+  });
+}
+
 // The kinds of time a subcommand takes: single instants ('at'), a series
 // over hours ('series'), both, or neither (its own options name the time).
 export function timeKinds(words) {

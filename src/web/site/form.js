@@ -105,7 +105,11 @@ function fieldBox(option, values, azFrom) {
   const parts = partsOf(option);
   const row = document.createElement('div');
   row.className = parts.length > 1 ? 'parts' : 'parts one';
-  if (/^[a-z0-9]+(\|[a-z0-9]+)+$/i.test(option.values) && !/[A-Z]{2}/.test(option.values)) {
+  const choices = option.values.split('|');
+  // A choice among the program's words; a value from an address that is
+  // none of them stays typed, to be refused at its field.
+  if (/^[a-z0-9]+(\|[a-z0-9]+)+$/i.test(option.values) && !/[A-Z]{2}/.test(option.values) &&
+      (!values.length || choices.includes(values[0]))) {
     const select = choiceInput(option, values[0]);
     select.id = 'opt-' + option.name;
     label.htmlFor = select.id;
@@ -129,7 +133,10 @@ function fieldBox(option, values, azFrom) {
     parts.forEach((part, i) => {
       const wrap = document.createElement('label');
       wrap.className = 'part';
-      const { input, words } = partInput(option, part, i, values[i] ?? '', azFrom);
+      // More values than the field has boxes (from an address): the rest
+      // stay in the last box, to be refused as the program refuses them.
+      const value = i === parts.length - 1 ? values.slice(i).join(' ') : values[i] ?? '';
+      const { input, words } = partInput(option, part, i, value, azFrom);
       input.id = i === 0 ? 'opt-' + option.name : `opt-${option.name}-${i}`;
       if (parts.length > 1 || !labelOf(option).includes(words)) {
         const small = document.createElement('span');

@@ -30,11 +30,11 @@ export function chartArgs(view, argv, folder, lang, width) {
   } else if (picture.input) {
     args.push(picture.input);
   }
-  for (const [from, to] of picture.carry) {
+  for (const [from, to, count] of picture.carry) {
     const values = valuesOf(argv, from);
     if (!values) continue;
     if (from === '--hours') args.push(to, values[0], '0', '0');
-    else args.push(to, ...values);
+    else args.push(to, ...(count ? values.slice(0, count) : values));
   }
   args.push('--lang', lang);
   if (width) args.push(...width);

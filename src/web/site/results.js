@@ -85,11 +85,14 @@ export function showRunError(message) {
 
 // A cell as a person reads it: an instant as its JST date and clock, a
 // number to the digits a table needs, yes and no as a mark.
-function shown(key, cell) {
-  const instant = /^(\d{4})-(\d\d)-(\d\d)T(\d\d):(\d\d)(?::(\d\d)(?:\.\d+)?)?\+09:00$/.exec(cell);
+const INSTANT = /^(\d{4})-(\d\d)-(\d\d)T(\d\d):(\d\d)(?::(\d\d)(?:\.\d+)?)?\+09:00$/;
+
+function shown(key, cell, clockOnly) {
+  const instant = INSTANT.exec(cell);
   if (instant) {
     const seconds = instant[6] && instant[6] !== '00' ? `:${instant[6]}` : '';
-    return `${instant[2]}-${instant[3]} ${instant[4]}:${instant[5]}${seconds}`;
+    const clock = `${instant[4]}:${instant[5]}${seconds}`;
+    return clockOnly ? clock : `${instant[2]}-${instant[3]} ${clock}`;
   }
   if (cell === 'true') return '✓';
   if (cell === 'false') return '';
@@ -124,13 +127,17 @@ export function renderTable(csv) {
   }
   thead.appendChild(tr);
   table.appendChild(thead);
+  // Times of one night (two dates at most) are shown by their clocks.
+  const dates = new Set();
+  for (const row of body) for (const cell of row) if (INSTANT.test(cell)) dates.add(cell.slice(0, 10));
+  const clockOnly = dates.size <= 2;
   const tbody = document.createElement('tbody');
   for (const row of body) {
     const r = document.createElement('tr');
     for (const i of keep) {
       const td = document.createElement('td');
       const cell = row[i] ?? '';
-      const text = shown(header[i], cell);
+      const text = shown(header[i], cell, clockOnly);
       td.textContent = text;
       if (text !== cell) td.title = cell;
       if (cell !== '' && !/^[-+]?\.?\d/.test(cell) && !/^(true|false)$/.test(cell)) td.className = 'text';
