@@ -14,7 +14,7 @@ apt-get install -y -qq --no-install-recommends g++-mingw-w64-x86-64-posix wine w
 
 cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DQTV_NATIVE_QTV="$PWD/build/qtv"
-cmake --build build-win -j2
+cmake --build build-win -j"${QTV_CI_JOBS:-2}"
 
 # The tests' Wine prefix and its server (cmake/wine-run.sh starts them on
 # first use), stopped at the end whatever happens.
@@ -23,7 +23,7 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 
 # A Wine launch fails now and then for Wine's own reasons: a failed test is
 # run once more here (never in the Linux runs).
-ctest --test-dir build-win --output-on-failure -j2 --repeat until-pass:2 | tee build-win/ctest.log
+ctest --test-dir build-win --output-on-failure -j"${QTV_CI_JOBS:-2}" --repeat until-pass:2 | tee build-win/ctest.log
 
 (cd build-win && cpack)
 ls -l build-win/qtv-*-win64.zip

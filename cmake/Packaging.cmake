@@ -13,6 +13,11 @@ else()
   set(QTV_INSTALL_DOCDIR share/doc/qtv)
 endif()
 install(FILES README.md README.ja.md DESTINATION ${QTV_INSTALL_DOCDIR} OPTIONAL)
+# The full guides keep their folder, docs/, so that their links to the pictures, the
+# accuracy report, the licence and the examples hold in the installed copy too.
+install(FILES docs/guide.md docs/guide.ja.md docs/accuracy.md docs/vertical.md docs/ARCHITECTURE.md
+        DESTINATION ${QTV_INSTALL_DOCDIR}/docs)
+install(DIRECTORY docs/ DESTINATION ${QTV_INSTALL_DOCDIR}/docs FILES_MATCHING PATTERN "*.png")
 # The licence and the list of third-party parts travel with every package.
 install(FILES LICENSE THIRD_PARTY.md DESTINATION ${QTV_INSTALL_DOCDIR})
 install(DIRECTORY examples/ DESTINATION ${QTV_INSTALL_DOCDIR}/examples)

@@ -11,6 +11,8 @@
 #include "chart/map_chart.h"
 #include "chart/sky_catalogue.h"
 #include "chart/sky_data.h"
+#include "chart/sky_view.h"
+#include "chart/cli.h"
 #include "chart/star_chart.h"
 #include "chart/svg_writer.h"
 #include "chart/tracks.h"
@@ -75,5 +77,30 @@ void BM_MapSvg(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MapSvg)->Unit(benchmark::kMillisecond);
+
+// The sky view's numbers of one instant, as the page asks them every
+// second: the computation and its JSON, and the whole command line run.
+void BM_SkyViewJson(benchmark::State& state) {
+  chart::sky_catalogue();
+  chart::SkyViewRequest request;
+  request.site = {139.7671, 35.6812, 40.0};
+  request.jd_utc = 2461389.0833;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(chart::sky_view_json(chart::sky_view(request)));
+    request.jd_utc += 1.0 / 86400.0;
+  }
+}
+BENCHMARK(BM_SkyViewJson)->Unit(benchmark::kMillisecond);
+
+void BM_SkyCommandLine(benchmark::State& state) {
+  chart::sky_catalogue();
+  const char* argv[] = {"qtv-chart", "sky", "--site", "139.7671", "35.6812", "40",
+                        "--at", "2026-12-14T23:00"};
+  for (auto _ : state) {
+    std::ostringstream out, err;
+    benchmark::DoNotOptimize(chart::run_chart(8, argv, out, err));
+  }
+}
+BENCHMARK(BM_SkyCommandLine)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -155,8 +155,10 @@ std::vector<double> dash_of(std::size_t layer, std::size_t middle) {
 
 class CameraChartBuilder {
  public:
-  CameraChartBuilder(const CameraPlanReport& r, const CameraChartStyle& style)
+  CameraChartBuilder(const CameraPlanReport& r, const CameraChartStyle& style,
+                     const OverlapShading* shading)
       : r_(r),
+        shading_(shading),
         p_(style.theme == Theme::print ? kPrint : kScreen),
         w_(style.language == Language::ja ? kJapanese : kEnglish),
         ground_(r.plan.midpoint.lon_deg, r.plan.midpoint.lat_deg, 0.0),
@@ -251,6 +253,20 @@ class CameraChartBuilder {
 
   void overlap_colours() {
     if (r_.plan.layers.empty()) return;
+    if (shading_) {
+      for (const auto& shaded : shading_->cells) {
+        Path cell;
+        std::vector<Point> ring;
+        for (const Geodetic& g : shaded.outline) ring.push_back(px(g));
+        cell.rings.push_back(std::move(ring));
+        cell.closed = true;
+        cell.fill = shaded.colour;
+        cell.stroke = Stroke{shaded.colour, 0.6, {}};
+        cell.css = "shaded-cell";
+        d_.inside.push_back(std::move(cell));
+      }
+      return;
+    }
     const LayerPlan& layer = r_.plan.layers[middle_];
     if (!layer.crossing) {
       Path fill;
@@ -459,7 +475,16 @@ class CameraChartBuilder {
       text(row, 12.0, p_.ink);
     }
     y += 10.0;
-    if (r_.radiant && !r_.plan.layers.empty()) {
+    if (shading_) {
+      text(shading_->title, 14.0, p_.ink, true);
+      if (!shading_->note.empty()) text(shading_->note, 12.0, p_.dim);
+      for (const auto& [colour, words] : shading_->legend) {
+        d_.outside.push_back(Cell{x, y - 12.0, 26.0, 15.0, colour});
+        d_.outside.push_back(
+            Text{{x + 34.0, y}, words, 12.0, p_.ink, Anchor::start, false, {}, "key"});
+        y += 16.0;
+      }
+    } else if (r_.radiant && !r_.plan.layers.empty()) {
       text(format(w_.crossing_at, r_.plan.layers[middle_].height_km), 14.0, p_.ink, true);
       text(w_.usable, 12.0, p_.dim);
       for (int k = 0; k <= 18; k += 2) {
@@ -483,6 +508,7 @@ class CameraChartBuilder {
   }
 
   const CameraPlanReport& r_;
+  const OverlapShading* shading_;
   const Palette& p_;
   const Words& w_;
   qtv::observing::LayerPlane ground_;
@@ -493,8 +519,9 @@ class CameraChartBuilder {
 
 }  // namespace
 
-Drawing camera_chart(const CameraPlanReport& report, const CameraChartStyle& style) {
-  return CameraChartBuilder(report, style).build();
+Drawing camera_chart(const CameraPlanReport& report, const CameraChartStyle& style,
+                     const OverlapShading* shading) {
+  return CameraChartBuilder(report, style, shading).build();
 }
 
 }  // namespace chart

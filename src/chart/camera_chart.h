@@ -8,6 +8,10 @@
 // and the inputs with each height's figures.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "chart/drawing.h"
 #include "chart/style.h"
 #include "qtv/formats/camera_plan_formats.h"
@@ -21,7 +25,23 @@ struct CameraChartStyle {
   Language language = Language::en;
 };
 
+// The overlap at the middle height shaded by another figure than the
+// crossing angle (the plan's meteors per area): cells on that layer with
+// their colours, and the legend's title and entries (colour, words).
+struct OverlapShading {
+  struct Shaded {
+    std::vector<qtv::observing::Geodetic> outline;
+    Colour colour;
+  };
+  std::vector<Shaded> cells;
+  std::string title;
+  std::string note;  // under the title, dimmer (the unit)
+  std::vector<std::pair<Colour, std::string>> legend;
+};
+
+// With a shading, its cells and legend take the place of the crossing
+// angles'.
 Drawing camera_chart(const qtv::formats::CameraPlanReport& report,
-                     const CameraChartStyle& style = {});
+                     const CameraChartStyle& style = {}, const OverlapShading* shading = nullptr);
 
 }  // namespace chart

@@ -25,6 +25,7 @@
 #include "cameras/camera_overlap.h"
 #endif
 #include "chart/night_chart.h"
+#include "chart/sky_view.h"
 #include "chart/star_chart.h"
 #include "chart/svg_writer.h"
 #include "chart/tracks.h"
@@ -487,6 +488,30 @@ int draw_night(const NightArgs& n, std::ostream& err) {
   return 0;
 }
 
+// The sky view's numbers: the site, the instant, the faintest stars.
+struct SkyArgs {
+  std::string output;
+  Raw site;
+  std::string at;
+  std::optional<double> magnitude_limit;
+};
+
+int write_sky(const SkyArgs& o, const LookArgs& look, std::ostream& out) {
+  const command_line::SiteValue site = command_line::read_site(o.site, true);
+  SkyViewRequest request;
+  request.site = {site.longitude_deg, site.latitude_deg, site.height_m};
+  request.jd_utc = command_line::iso_instant_utc_jd(o.at, "--at");
+  request.magnitude_limit = o.magnitude_limit.value_or(5.0);
+  request.japanese = look.language == Language::ja;
+  const std::string json = sky_view_json(sky_view(request));
+  if (o.output.empty() || o.output == "-") {
+    out << json;
+    return 0;
+  }
+  command_line::write_file_atomically(o.output, json);
+  return 0;
+}
+
 std::string one_line(std::string text) {
   std::replace(text.begin(), text.end(), '\n', ' ');
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -689,6 +714,32 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
       ->description(
           say("絵の文字とメッセージの言語: ja か en (既定 ja)",
               "Language of the picture's text and of the messages: ja or en (default ja)"));
+  SkyArgs sky;
+  CLI::App* sky_command = app.add_subcommand(
+      "sky",
+      say("観測地から見た空を数で (JSON): 明るい星と星座の線、太陽、月と満ち欠け、惑星、その夜に"
+          "活動する流星群の放射点の方位角 (北から東回り) と仰角、観測地の磁気偏角 (WMM2025)",
+          "The sky seen from the site as numbers (JSON): the azimuth (from north through east) "
+          "and elevation of the bright stars and constellation lines, the Sun, the Moon with its "
+          "phase, the planets and the radiants of the showers active that night, and the "
+          "magnetic declination at the site (WMM2025)"));
+  sky_command->add_option("-o,--output", sky.output,
+                          say("書くファイル (既定: 標準出力)", "File to write (default: standard output)"));
+  command_line::add_option(*sky_command, OptionName::site, sky.site, language)
+      ->expected(2, 3)
+      ->type_name("LON LAT [HEIGHT_M]")
+      ->description(say("観測地: 東経 北緯 (度) [高さ m]",
+                        "Site: east longitude, north latitude (degrees) [height m]"))
+      ->required();
+  sky_command
+      ->add_option("--at", sky.at,
+                   say("時刻 2026-12-14T02:00[:SS][+09:00|Z] (オフセットがなければ JST)",
+                       "Instant 2026-12-14T02:00[:SS][+09:00|Z], JST unless an offset is given"))
+      ->required();
+  sky_command->add_option("--mag-limit", sky.magnitude_limit,
+                          say("載せる最も暗い星 (等級、既定 5)", "Faintest stars listed (magnitude, default 5)"))
+      ->check(CLI::Range(-2.0, 8.0));
+  style_options(sky_command);
   for (CLI::App* sub : app.get_subcommands({})) sub->set_help_flag("-h,--help", help_flag_words);
 
   try {
@@ -708,6 +759,7 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
     if (cameras->parsed()) return draw_cameras(camera_output, camera_options, look, err);
 #endif
     if (night->parsed()) return draw_night(nt, err);
+    if (sky_command->parsed()) return write_sky(sky, look, out);
     if (o.input.empty()) {
       throw UsageError(
           {"描くファイルを指定してください (またはサブコマンド、qtv-chart --help で一覧)",

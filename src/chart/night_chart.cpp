@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/night_chart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -136,26 +137,83 @@ Drawing night_chart(const NightRequest& req, const NightPlan& plan, bool ja) {
                               Anchor::middle));
   }
 
-  // Curves: the Sun, the Moon, the radiant.
-  const auto curve = [&](const char* id, Colour colour, double width, auto value) {
-    Path p;
-    p.id = id;
-    p.css = id;
-    p.stroke = Stroke{colour, width, {}};
-    std::vector<Point> ring;
+  // Curves: the Sun, the Moon, the radiant, each told apart by its line
+  // (the radiant thick and solid, the Moon dashed, the Sun dotted) and by
+  // a name written on it, not by its colour alone.
+  const Stroke sun_stroke{kSun, 2.0, {2.0, 4.0}};
+  const Stroke moon_stroke{kMoon, 2.0, {9.0, 5.0}};
+  const Stroke radiant_stroke{kRadiant, 3.0, {}};
+  struct Drawn {
+    const char* id;
+    Colour colour;
+    std::string name;
+    std::vector<Point> points;
+    std::optional<Point> top;  // the highest point inside the plot
+  };
+  std::vector<Drawn> drawn;
+  const auto curve = [&](const char* id, const Stroke& stroke, const std::string& name,
+                         auto value) {
+    Drawn c{id, stroke.colour, name, {}, std::nullopt};
     for (const auto& s : samples) {
       const std::optional<double> v = value(s);
       if (!v) continue;
-      ring.push_back({ax.x_of(s.jd_utc), ax.y_of(*v)});
+      const Point at{ax.x_of(s.jd_utc), ax.y_of(*v)};
+      c.points.push_back(at);
+      if (*v >= ax.low_el_deg && *v <= ax.high_el_deg && (!c.top || at.y < c.top->y)) c.top = at;
     }
-    if (ring.size() > 1) {
-      p.rings.push_back(std::move(ring));
-      d.inside.push_back(std::move(p));
-    }
+    if (c.points.size() < 2) return;
+    Path p;
+    p.id = id;
+    p.css = id;
+    p.stroke = stroke;
+    p.rings.push_back(c.points);
+    d.inside.push_back(std::move(p));
+    drawn.push_back(std::move(c));
   };
-  curve("sun", kSun, 2.0, [](const auto& s) { return std::optional<double>(s.sun_el_deg); });
-  curve("moon", kMoon, 2.0, [](const auto& s) { return std::optional<double>(s.moon_el_deg); });
-  curve("radiant", kRadiant, 3.0, [](const auto& s) { return s.radiant_el_deg; });
+  const std::string radiant_name =
+      req.shower ? (ja ? "放射点 (" + req.shower->code + ")" : req.shower->code + " radiant")
+                 : (ja ? "放射点" : "radiant");
+  curve("radiant", radiant_stroke, radiant_name, [](const auto& s) { return s.radiant_el_deg; });
+  curve("moon", moon_stroke, ja ? "月" : "Moon",
+        [](const auto& s) { return std::optional<double>(s.moon_el_deg); });
+  curve("sun", sun_stroke, ja ? "太陽" : "Sun",
+        [](const auto& s) { return std::optional<double>(s.sun_el_deg); });
+  // Each curve's name above its highest point, else under it (inside the
+  // curve's arch), else further off: the first place inside the plot clear
+  // of the other curves and of the names already written.
+  std::vector<Box> name_boxes;
+  for (const Drawn& c : drawn) {
+    if (!c.top) continue;
+    const double width = text_width(c.name) * 13.0 / 12.0;
+    const double x = std::clamp(c.top->x, ax.plot.x + width / 2 + 4,
+                                ax.plot.x + ax.plot.width - width / 2 - 4);
+    const auto clear = [&](double cy) {
+      if (cy < ax.plot.y + 16.0 || cy > ax.plot.y + ax.plot.height - 4.0) return false;
+      for (const Box& b : name_boxes) {
+        if (std::fabs(b.x - x) < (b.width + width) / 2 && std::fabs(b.y - cy) < 16.0) return false;
+      }
+      for (const Drawn& other : drawn) {
+        if (other.id == c.id) continue;
+        for (const Point& q : other.points) {
+          if (std::fabs(q.x - x) < width / 2 + 3 && q.y > cy - 16.0 && q.y < cy + 6.0) return false;
+        }
+      }
+      return true;
+    };
+    double y = c.top->y - 10.0;
+    for (const double cy : {c.top->y - 10.0, c.top->y + 26.0, c.top->y - 30.0, c.top->y + 46.0}) {
+      if (clear(cy)) {
+        y = cy;
+        break;
+      }
+    }
+    name_boxes.push_back(Box{x, y, width, 16.0});
+    Text t = label({x, y}, c.name, 13, c.colour, Anchor::middle);
+    t.halo = kNight;
+    t.css = std::string(c.id) + "-name";
+    d.inside.push_back(std::move(t));
+  }
+
 
   // The best hours along the top, with the expected rate of every hour.
   for (const auto& h : plan.hours) {
@@ -190,21 +248,23 @@ Drawing night_chart(const NightRequest& req, const NightPlan& plan, bool ja) {
   d.title = title;
   d.outside.push_back(label({ax.plot.x, 28}, title, 16, kText));
   const double ly = ax.plot.y + ax.plot.height + 50;
-  const std::string moon_text = (ja ? "月 (輝面比 " : "Moon (illuminated ") +
-                                text_of("%.0f %%)", 100.0 * plan.moon_phase.illuminated_fraction);
+  const std::string moon_text =
+      (ja ? "月 (月齢 " : "Moon (age ") + text_of("%.1f", plan.moon_age_days) +
+      (ja ? "、輝面比 " : ", illuminated ") +
+      text_of("%.0f %%)", 100.0 * plan.moon_phase.illuminated_fraction);
   const struct {
-    Colour colour;
+    Stroke stroke;
     std::string text;
   } legend[] = {
-      {kRadiant, ja ? "放射点の高度" : "radiant elevation"},
-      {kMoon, moon_text},
-      {kSun, ja ? "太陽" : "Sun"},
-      {kBest, ja ? "最適な時間帯 (上の数字: 期待流星数/時)"
-                 : "best hours (figures above: expected rate per hour)"},
+      {radiant_stroke, ja ? "放射点の仰角" : "radiant elevation"},
+      {moon_stroke, moon_text},
+      {sun_stroke, ja ? "太陽" : "Sun"},
+      {Stroke{kBest, 6.0, {}}, ja ? "最適な時間帯 (上の数字: 期待流星数/時)"
+                                  : "best hours (figures above: expected rate per hour)"},
   };
   double lx = ax.plot.x;
   for (const auto& e : legend) {
-    d.outside.push_back(line({lx, ly - 4}, {lx + 24, ly - 4}, {e.colour, 3.0, {}}));
+    d.outside.push_back(line({lx, ly - 4}, {lx + 24, ly - 4}, e.stroke));
     d.outside.push_back(label({lx + 30, ly}, e.text, 12, kText));
     lx += 40 + text_width(e.text);
   }

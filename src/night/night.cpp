@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/civil_time.h"
+#include "sky/moon_age.h"
 #include "sky/rise_set.h"
 #include "sky/sun_place.h"
 
@@ -30,6 +31,11 @@ NightEvents find_events(const ObserverSite& site, double noon) {
   e.moonrise = moon_crossing(site, from, to, Crossing::Upward);
   e.moonset = moon_crossing(site, from, to, Crossing::Downward);
   e.moon_events = moon_events(site, from, to);
+  if (e.moon_events.empty()) {
+    const bool up = moon_is_up(moon_at_site(sky_of_date(from), site));
+    e.moon_up_all_night = up;
+    e.moon_down_all_night = !up;
+  }
   return e;
 }
 
@@ -54,6 +60,7 @@ NightPlan plan_night(const NightRequest& req) {
 
   const SkyOfDate midnight = sky_of_date(plan.midnight_jd_utc);
   plan.moon_phase = moon_phase(moon_true_of_date(midnight), sun_true_of_date(midnight));
+  plan.moon_age_days = moon_age_days(plan.midnight_jd_utc);
 
   std::optional<bunlib::RaDec> radiant = req.radiant;
   const bool rated = !req.shower || night_in_activity_period(*req.shower, plan.midnight_jd_utc);

@@ -12,7 +12,9 @@
 // does not set or rise). Hours are the whole JST hours from sunset to
 // sunrise (every hour of the 24 in a polar night, none under a midnight
 // Sun). Elevations are geometric (no refraction), of the centres; the Moon
-// is topocentric. The Moon's phase is given at local mean midnight.
+// is topocentric. The Moon's phase and age are given at local mean
+// midnight. Where the span holds no moonrise and no moonset the Moon is up
+// all night or down all night, as it stands at the span's start.
 // moon_events lists every moonrise and moonset of that span in time order
 // (a 24-hour span at high latitude can hold two of one kind); moonrise and
 // moonset are the first of each.
@@ -56,6 +58,9 @@ struct NightEvents {
   std::optional<double> astronomical_dawn, nautical_dawn, civil_dawn, sunrise;
   std::optional<double> moonrise, moonset;
   std::vector<MoonEvent> moon_events;
+  // No rise and no set from sunset to sunrise: up (or down) all night.
+  bool moon_up_all_night = false;
+  bool moon_down_all_night = false;
 };
 
 struct NightHour {
@@ -63,7 +68,7 @@ struct NightHour {
   double sun_el_deg;
   double moon_el_deg;
   std::optional<double> radiant_el_deg;  // with a radiant
-  std::optional<double> radiant_az_deg;  // from east toward north
+  std::optional<double> radiant_az_deg;  // from east toward north (-180, 180]
   std::optional<double> moon_radiant_sep_deg;
   std::optional<double> expected_rate;  // with a shower of known ZHR
   bool best = false;
@@ -74,6 +79,7 @@ struct NightPlan {
   double midnight_jd_utc;  // local mean midnight
   NightEvents events;
   MoonPhase moon_phase;            // at local mean midnight
+  double moon_age_days = 0.0;      // days since the last new Moon, at local mean midnight
   std::optional<Radiant> radiant;  // the radiant of the night (at midnight)
   // With a shower: whether the night is in its activity period.
   std::optional<bool> shower_in_activity_period;

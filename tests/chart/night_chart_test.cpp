@@ -99,4 +99,50 @@ TEST(NightChartTest, BestHoursAreMarkedAlongTheTopAndTheNightIsDarkest) {
   EXPECT_NE(d.title.find("ふたご座流星群"), std::string::npos);
 }
 
+TEST(NightChartTest, CurvesAreToldApartByTheirLinesAndNamesNotColourAlone) {
+  // The full Moon near a radiant of its own: the two curves run side by
+  // side all night, so their names must stand clear of the other curve.
+  struct Case {
+    int day;
+    std::optional<bunlib::RaDec> radiant;
+  };
+  for (const Case& c : {Case{14, std::nullopt}, Case{24, bunlib::RaDec{100.0, 20.0}}}) {
+    NightRequest req = geminids();
+    req.day = c.day;
+    if (c.radiant) {
+      req.shower.reset();
+      req.radiant = c.radiant;
+    }
+    const NightPlan plan = plan_night(req);
+    for (const bool ja : {true, false}) {
+      const Drawing d = night_chart(req, plan, ja);
+      const Path* curves[] = {path_with_id(d, "radiant"), path_with_id(d, "moon"),
+                              path_with_id(d, "sun")};
+      for (const Path* p : curves) ASSERT_TRUE(p && p->stroke);
+      // Three different line styles.
+      EXPECT_NE(curves[0]->stroke->dash, curves[1]->stroke->dash);
+      EXPECT_NE(curves[1]->stroke->dash, curves[2]->stroke->dash);
+      EXPECT_NE(curves[0]->stroke->dash, curves[2]->stroke->dash);
+      // Each curve's name written in the plot, clear of the other curves.
+      for (const char* id : {"radiant", "moon", "sun"}) {
+        const Text* name = nullptr;
+        for (const Item& item : d.inside) {
+          if (const Text* t = std::get_if<Text>(&item); t && t->css == std::string(id) + "-name")
+            name = t;
+        }
+        ASSERT_TRUE(name) << id << " " << c.day;
+        for (const Path* p : curves) {
+          if (p->id == id) continue;
+          for (const Point& q : p->rings.front()) {
+            const bool under = std::fabs(q.x - name->at.x) < 10.0 && q.y > name->at.y - 12.0 &&
+                               q.y < name->at.y + 2.0;
+            EXPECT_FALSE(under) << id << " over " << p->id << " on " << c.day;
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
+

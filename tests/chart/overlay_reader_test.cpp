@@ -79,7 +79,7 @@ TEST(OverlayReader, ReadsModeThirtyTwoAndNineteenFilesFromSessions) {
 }
 
 TEST(OverlayReader, ReadsModeTwelveTablesAndRefusesModeTwo) {
-  // Mode 12 with two decimals, as in the README: a series of 12 rows.
+  // Mode 12 with two decimals, as in the guide: a series of 12 rows.
   const auto radec =
       qtv_test::run_session("12\nradec.txt\n140 35\n2000\n-29 31\n2\n1998 5 5\n3 3\n\n");
   ASSERT_EQ(radec.status, 0);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -36,9 +38,11 @@ TEST(NightReportTest, JsonHasEveryKeyInOrderWithNullForAMissingMoonrise) {
         "\"nautical_dawn\":", "\"astronomical_dawn\":", "\"moonrise\":null",
         "\"moonset\":\"2026-12-14T21:0", "\"moon_events\":[{\"kind\":\"set\",\"time\":\"2026-12-14T21:0",
         "\"shower_in_activity_period\":true", "\"moon_illuminated_fraction\":0.25",
-        "\"moon_phase_angle_deg\":119.", "\"hours\":[{\"time\":\"2026-12-14T17:00:00+09:00\"",
+        "\"moon_phase_angle_deg\":119.", "\"moon_age_days\":5.",
+        "\"moon_up_all_night\":false", "\"moon_down_all_night\":false", "\"hours\":[{\"time\":\"2026-12-14T17:00:00+09:00\"",
         "\"sun_el_deg\":", "\"moon_el_deg\":", "\"radiant_el_deg\":", "\"moon_radiant_sep_deg\":",
-        "\"expected_rate\":", "\"best\":false"}) {
+        "\"expected_rate\":", "\"best\":false", "\"radiant_az_from_east_deg\":",
+        "\"radiant_az_from_north_deg\":"}) {
     const std::size_t found = json.find(key, at);
     ASSERT_NE(found, std::string::npos) << key << "\n" << json;
     at = found;
@@ -52,7 +56,8 @@ TEST(NightReportTest, CsvHasAHeadingAndAnHourALineWithExactNumbers) {
   const NightPlan plan = geminids(r);
   const std::string csv = night_csv(plan);
   EXPECT_EQ(csv.substr(0, csv.find('\n')),
-            "time,sun_el_deg,moon_el_deg,radiant_el_deg,moon_radiant_sep_deg,expected_rate,best");
+            "time,sun_el_deg,moon_el_deg,radiant_el_deg,moon_radiant_sep_deg,expected_rate,best,"
+            "radiant_az_from_east_deg,radiant_az_from_north_deg,moon_age_days");
   std::size_t lines = 0;
   for (char c : csv) lines += c == '\n';
   EXPECT_EQ(lines, plan.hours.size() + 1);
@@ -143,7 +148,7 @@ TEST(NightReportTest, AShowerOutsideItsPeriodSaysSoAndLeavesTheRateEmpty) {
   EXPECT_EQ(json.find("\"expected_rate\":0"), std::string::npos);
   EXPECT_EQ(json.find("\"best\":true"), std::string::npos);
   const std::string csv = night_csv(plan);
-  EXPECT_NE(csv.find(",,false\n"), std::string::npos);  // no rate, not best
+  EXPECT_NE(csv.find(",,false,"), std::string::npos);  // no rate, not best
   EXPECT_EQ(csv.find("true"), std::string::npos);
   EXPECT_NE(night_table(r, plan, Lang::en)
                 .find("Outside the activity period (12-04 to 12-20): no expected rate"),
@@ -176,6 +181,87 @@ TEST(NightReportTest, EveryMoonEventIsInTheJsonAndTheTableWhereThereAreMore) {
   // A night with one of each keeps its table as it was.
   NightRequest tokyo;
   EXPECT_EQ(night_table(tokyo, geminids(tokyo), Lang::en).find("Every moonrise"), std::string::npos);
+}
+
+TEST(NightReportTest, TheRadiantsCompassAzimuthRisesInTheNorthEastAndSetsInTheWest) {
+  // The Geminids' radiant (declination +33) from Tokyo rises north of
+  // east, stands south at its highest (about 1:40 JST) and goes west.
+  NightRequest r;
+  const NightPlan plan = geminids(r);
+  ASSERT_GT(plan.hours.size(), 12u);
+  const std::string ja = night_table(r, plan, Lang::ja);
+  const std::string en = night_table(r, plan, Lang::en);
+  EXPECT_NE(ja.find("方位角（北=0°、東=90°）"), std::string::npos);
+  EXPECT_NE(en.find("azimuth (N=0°, E=90°)"), std::string::npos);
+  // 17:00: 40.5 from north, north-east; 03:00: west.
+  EXPECT_NE(ja.find("12-14 17:00"), std::string::npos);
+  const std::string first_ja = ja.substr(ja.find("12-14 17:00"), 80);
+  EXPECT_NE(first_ja.find("北東"), std::string::npos) << first_ja;
+  const std::string late_en = en.substr(en.find("12-15 03:00"), 80);
+  EXPECT_NE(late_en.find(" W "), std::string::npos) << late_en;
+  const std::string json = night_json(plan);
+  for (const NightHour& h : plan.hours) {
+    ASSERT_TRUE(h.radiant_az_deg);
+    const std::string json_hour = "\"time\":\"" + iso_jst(h.jd_utc) + "\"";
+    const std::size_t at = json.find(json_hour);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t key = json.find("\"radiant_az_from_north_deg\":", at);
+    const double north = std::strtod(json.c_str() + key + 28, nullptr);
+    const double east = std::strtod(
+        json.c_str() + json.find("\"radiant_az_from_east_deg\":", at) + 27, nullptr);
+    // Before the transit in the eastern half of the compass, after it in
+    // the western half; both forms are one direction.
+    if (h.jd_utc < julian_date(2026, 12, 14, 16.5)) {
+      EXPECT_GT(north, 0.0);
+      EXPECT_LT(north, 180.0);
+    } else if (h.jd_utc > julian_date(2026, 12, 14, 17.0)) {
+      EXPECT_GT(north, 180.0);
+      EXPECT_LT(north, 360.0);
+    }
+    EXPECT_NEAR(std::fmod(north + east + 720.0, 360.0), 90.0, 1e-9) << json_hour;
+  }
+}
+
+TEST(NightReportTest, TheMoonsAgeAndAMoonUpOrDownAllNight) {
+  // Tokyo: 2026-12-24 the full Moon is up from before sunset to after
+  // sunrise; 2026-12-09, at the new Moon, it stays down.
+  struct Case {
+    int day;
+    bool up, down;
+    double age_from, age_to;
+    const char *ja, *en;
+  };
+  const Case cases[] = {
+      {24, true, false, 15.0, 16.0, "一晩中", "all night"},
+      {9, false, true, 0.0, 1.0, "出ない", "not up"},
+      {14, false, false, 5.0, 6.0, "月の入り          12-14 21:0", "Moonset           12-14 21:0"},
+  };
+  for (const Case& c : cases) {
+    NightRequest r;
+    r.site = {139.7454, 35.6586, 0.0};
+    r.year = 2026;
+    r.month = 12;
+    r.day = c.day;
+    const NightPlan plan = plan_night(r);
+    EXPECT_EQ(plan.events.moon_up_all_night, c.up) << c.day;
+    EXPECT_EQ(plan.events.moon_down_all_night, c.down) << c.day;
+    EXPECT_GE(plan.moon_age_days, c.age_from) << c.day;
+    EXPECT_LE(plan.moon_age_days, c.age_to) << c.day;
+    const std::string ja = night_table(r, plan, Lang::ja);
+    const std::string en = night_table(r, plan, Lang::en);
+    EXPECT_NE(ja.find(c.ja), std::string::npos) << ja;
+    EXPECT_NE(en.find(c.en), std::string::npos) << en;
+    char age[32];
+    std::snprintf(age, sizeof age, "月齢 %.1f", plan.moon_age_days);
+    EXPECT_NE(ja.find(age), std::string::npos) << ja;
+    const std::string json = night_json(plan);
+    EXPECT_NE(json.find(std::string("\"moon_up_all_night\":") + (c.up ? "true" : "false")),
+              std::string::npos);
+    const std::string csv = night_csv(plan);
+    const std::string row = csv.substr(csv.find('\n') + 1);
+    EXPECT_EQ(std::strtod(row.c_str() + row.rfind(',', row.find('\n')) + 1, nullptr),
+              plan.moon_age_days);
+  }
 }
 
 }  // namespace

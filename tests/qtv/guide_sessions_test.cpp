@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sessions shown in the user guides (README.md, README.ja.md) are the
+// The sessions shown in the user guides (docs/guide.md, docs/guide.ja.md) are the
 // program's own: each one marked in the Markdown is replayed in process and
 // must appear, as a user sees it at a terminal, in what the program writes.
 //
@@ -262,10 +262,11 @@ TEST_P(GuideSessions, AreThePrograms) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Guides, GuideSessions, ::testing::Values("README.md", "README.ja.md"),
+INSTANTIATE_TEST_SUITE_P(Guides, GuideSessions,
+                         ::testing::Values("docs/guide.md", "docs/guide.ja.md"),
                          [](const auto& info) {
-                           return info.param == "README.md" ? std::string("English")
-                                                            : std::string("Japanese");
+                           return info.param == "docs/guide.md" ? std::string("English")
+                                                                : std::string("Japanese");
                          });
 
 }  // namespace

@@ -397,7 +397,7 @@ TEST(SatelliteCommand, TheVisiblePartEndsWhereTheTrackEntersTheShadow) {
   const std::vector<Case> cases = {
       // Low in the south from rise, into the shadow at 13 degrees below its highest point.
       {{"139.69", "35.69"}, "2018-01-21T17:00", "2018-01-21T19:00", "18:41:41", "18:43:26"},
-      // The nearly overhead pass of the README, in the shadow while still low in the south-west.
+      // The nearly overhead pass of the guide, in the shadow while still low in the south-west.
       {{"139.74", "35.68", "40"}, "2018-01-22T19:20", "2018-01-22T19:40", "19:24:47", "19:26:37"},
   };
   for (const Case& c : cases) {

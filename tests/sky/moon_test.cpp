@@ -4,6 +4,7 @@
 // at two eclipses.
 
 #include "sky/moon.h"
+#include "sky/moon_age.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,30 @@ TEST(MoonTest, PhaseIsFullAtALunarEclipseAndNewAtASolarEclipse) {
   EXPECT_NEAR(p.phase_angle_deg, 90.0, 10.0);
   EXPECT_GT(p.bright_limb_angle_deg, 225.0);
   EXPECT_LT(p.bright_limb_angle_deg, 315.0);
+}
+
+TEST(MoonAge, DaysSinceTheNewMoonsOfSolarEclipses) {
+  // New Moons of solar eclipses (UTC, to the minute, from the published
+  // eclipse circumstances).
+  struct Case {
+    int y, m, d;
+    double hours_utc;
+  };
+  const Case cases[] = {{2017, 8, 21, 18.0 + 30.0 / 60.0},
+                        {2023, 4, 20, 4.0 + 13.0 / 60.0},
+                        {2024, 4, 8, 18.0 + 21.0 / 60.0},
+                        {2026, 2, 17, 12.0 + 1.0 / 60.0}};
+  const double five_minutes = 5.0 / 1440.0;
+  for (const Case& c : cases) {
+    const double new_moon = julian_date(c.y, c.m, c.d, c.hours_utc);
+    EXPECT_NEAR(last_new_moon_jd_utc(new_moon + 0.5), new_moon, five_minutes) << c.y;
+    EXPECT_NEAR(moon_age_days(new_moon + 10.0), 10.0, five_minutes) << c.y;
+    EXPECT_NEAR(moon_age_days(new_moon + 0.01), 0.01, five_minutes) << c.y;
+    // An hour before it: the end of the lunation before, not a negative age.
+    const double before = moon_age_days(new_moon - 1.0 / 24.0);
+    EXPECT_GT(before, 29.0) << c.y;
+    EXPECT_LT(before, 30.0) << c.y;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtv/observing/conversion.h"
 
-#include <cmath>
+#include "base/compass.h"
 
 namespace qtv::observing {
 
@@ -16,10 +16,7 @@ RaDec mean_from_horizontal(const Frame& frame, double equinox, Horizontal direct
 }
 
 double azimuth_from_north(double azimuth_from_east_deg) {
-  double a = std::fmod(90.0 - azimuth_from_east_deg, 360.0);
-  if (a < 0.0) a += 360.0;
-  if (a >= 360.0) a -= 360.0;
-  return a;
+  return qtv::base::az_from_north(azimuth_from_east_deg);
 }
 
 }  // namespace qtv::observing

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "base/civil_time.h"
+#include "base/compass.h"
 #include "sky/sun_place.h"
 
 namespace qtv::reports {
@@ -56,6 +57,35 @@ std::string csv_number(const std::optional<double>& v) {
 std::string fixed(const std::optional<double>& v, int width, int decimals) {
   if (!v) return format("%*s", width, "--");
   return format("%*.*f", width, decimals, *v);
+}
+
+// The radiant's azimuth both ways, [0, 360): from east toward north (qtv's
+// own) and from north toward east (a compass).
+std::optional<double> az_east(const std::optional<double>& az_from_east) {
+  if (!az_from_east) return std::nullopt;
+  return qtv::base::az_from_east(qtv::base::az_from_north(*az_from_east));
+}
+std::optional<double> az_north(const std::optional<double>& az_from_east) {
+  if (!az_from_east) return std::nullopt;
+  return qtv::base::az_from_north(*az_from_east);
+}
+
+// Columns a text takes on a terminal: a character of three or four bytes
+// in UTF-8 (kana, kanji, full-width forms) two, any other one.
+std::size_t columns(const std::string& s) {
+  std::size_t n = 0;
+  for (unsigned char c : s) {
+    if (c < 0x80 || (c >= 0xC0 && c < 0xE0))
+      n += 1;
+    else if (c >= 0xE0)
+      n += 2;
+  }
+  return n;
+}
+
+std::string right(const std::string& s, std::size_t width) {
+  const std::size_t w = columns(s);
+  return (w < width ? std::string(width - w, ' ') : std::string(" ")) + s;
 }
 
 std::string json_string(const std::string& s) {
@@ -124,6 +154,9 @@ std::string night_json(const NightPlan& plan) {
   out += ",";
   out += "\"moon_illuminated_fraction\":" + number_text(plan.moon_phase.illuminated_fraction);
   out += ",\"moon_phase_angle_deg\":" + number_text(plan.moon_phase.phase_angle_deg);
+  out += ",\"moon_age_days\":" + number_text(plan.moon_age_days);
+  out += std::string(",\"moon_up_all_night\":") + (e.moon_up_all_night ? "true" : "false");
+  out += std::string(",\"moon_down_all_night\":") + (e.moon_down_all_night ? "true" : "false");
   out += ",\"hours\":[";
   for (std::size_t i = 0; i < plan.hours.size(); ++i) {
     const NightHour& h = plan.hours[i];
@@ -133,18 +166,23 @@ std::string night_json(const NightPlan& plan) {
            ",\"radiant_el_deg\":" + json_number(h.radiant_el_deg) +
            ",\"moon_radiant_sep_deg\":" + json_number(h.moon_radiant_sep_deg) +
            ",\"expected_rate\":" + json_number(h.expected_rate) +
-           ",\"best\":" + (h.best ? "true" : "false") + "}";
+           ",\"best\":" + (h.best ? "true" : "false") +
+           ",\"radiant_az_from_east_deg\":" + json_number(az_east(h.radiant_az_deg)) +
+           ",\"radiant_az_from_north_deg\":" + json_number(az_north(h.radiant_az_deg)) + "}";
   }
   return out + "]}\n";
 }
 
 std::string night_csv(const NightPlan& plan) {
   std::string out =
-      "time,sun_el_deg,moon_el_deg,radiant_el_deg,moon_radiant_sep_deg,expected_rate,best\n";
+      "time,sun_el_deg,moon_el_deg,radiant_el_deg,moon_radiant_sep_deg,expected_rate,best,"
+      "radiant_az_from_east_deg,radiant_az_from_north_deg,moon_age_days\n";
   for (const NightHour& h : plan.hours) {
     out += iso_jst(h.jd_utc) + "," + number_text(h.sun_el_deg) + "," + number_text(h.moon_el_deg) +
            "," + csv_number(h.radiant_el_deg) + "," + csv_number(h.moon_radiant_sep_deg) + "," +
-           csv_number(h.expected_rate) + "," + (h.best ? "true" : "false") + "\n";
+           csv_number(h.expected_rate) + "," + (h.best ? "true" : "false") + "," +
+           csv_number(az_east(h.radiant_az_deg)) + "," + csv_number(az_north(h.radiant_az_deg)) +
+           "," + number_text(plan.moon_age_days) + "\n";
   }
   return out;
 }
@@ -177,14 +215,25 @@ std::string night_table(const observing::NightRequest& req, const NightPlan& pla
        "Astronomical dawn", &e.astronomical_dawn},
       {"月の出", "Moonrise", &e.moonrise, "月の入り", "Moonset", &e.moonset},
   };
+  // Japanese labels are padded by their width on a terminal (two columns
+  // a character), English ones by their length.
+  const auto pad = [&](const std::string& s) {
+    const std::size_t width = columns(s);
+    return s + std::string(width < 18 ? 18 - width : 1, ' ');
+  };
   for (const auto& r : rows) {
-    // Japanese labels are padded by their width on a terminal (two columns
-    // a character), English ones by their length.
     const std::string a = ja ? r.ja : r.en, b = ja ? r.ja2 : r.en2;
-    const auto pad = [&](const std::string& s) {
-      const std::size_t width = ja ? s.size() / 3 * 2 : s.size();
-      return s + std::string(width < 18 ? 18 - width : 1, ' ');
-    };
+    if (r.evening == &e.moonrise && (e.moon_up_all_night || e.moon_down_all_night)) {
+      // No rise and no set in the night: say which, not two dashes.
+      out += pad(ja ? "月の出・月の入り" : "Moonrise, moonset");
+      out += e.moon_up_all_night
+                 ? (ja ? "一晩中 (日没から日の出まで空にあります)"
+                       : "all night (up from sunset to sunrise)")
+                 : (ja ? "出ない (日没から日の出まで地平線の下)"
+                       : "not up (below the horizon from sunset to sunrise)");
+      out += "\n";
+      continue;
+    }
     out += pad(a) + short_time(*r.evening) + "   " + pad(b) + short_time(*r.morning) + "\n";
   }
   // Every Moon event where the span holds more than the first rise and the
@@ -200,10 +249,13 @@ std::string night_table(const observing::NightRequest& req, const NightPlan& pla
     out += "\n";
   }
   const observing::MoonPhase& m = plan.moon_phase;
-  out += ja ? format("月 (真夜中): 輝面比 %.2f  位相角 %.1f°  %s\n", m.illuminated_fraction,
-                     m.phase_angle_deg, m.waxing ? "上弦側 (満ちていく)" : "下弦側 (欠けていく)")
-            : format("Moon at midnight: illuminated fraction %.2f, phase angle %.1f deg, %s\n",
-                     m.illuminated_fraction, m.phase_angle_deg, m.waxing ? "waxing" : "waning");
+  out += ja ? format("月 (真夜中): 月齢 %.1f  輝面比 %.2f  位相角 %.1f°  %s\n", plan.moon_age_days,
+                     m.illuminated_fraction, m.phase_angle_deg,
+                     m.waxing ? "上弦側 (満ちていく)" : "下弦側 (欠けていく)")
+            : format("Moon at midnight: age %.1f days, illuminated fraction %.2f, phase angle "
+                     "%.1f deg, %s\n",
+                     plan.moon_age_days, m.illuminated_fraction, m.phase_angle_deg,
+                     m.waxing ? "waxing" : "waning");
   if (plan.radiant) {
     out += format(ja ? "放射点 (J2000): 赤経 %.1f° 赤緯 %+.1f°"
                      : "Radiant (J2000): RA %.1f deg, Dec %+.1f deg",
@@ -226,12 +278,29 @@ std::string night_table(const observing::NightRequest& req, const NightPlan& pla
                          s.active_to.day);
     }
   }
-  out += ja ? "時刻(JST)     太陽高度  月高度  放射点高度  月との離角  期待数/時  最適\n"
-            : "time (JST)    sun_el  moon_el  radiant_el  moon_sep  rate/h  best\n";
+  // The hours: headings right-aligned over their columns by display width.
+  struct Column {
+    const char *ja, *en;
+    std::size_t width;
+  };
+  const Column heads[] = {{"太陽仰角", "Sun el", 10},      {"月仰角", "Moon el", 8},
+                          {"放射点仰角", "radiant el", 12}, {"放射点の方位", "radiant az", 16},
+                          {"月との離角", "Moon sep", 11},  {"期待数/時", "rate/h", 10}};
+  out += std::string(ja ? "角度は度、" : "Angles in degrees; ") +
+         std::string(qtv::base::compass_azimuth_label(ja)) + "\n";
+  out += ja ? "時刻(JST)  " : "time (JST) ";
+  for (const Column& c : heads) out += right(ja ? c.ja : c.en, c.width);
+  out += ja ? "  最適\n" : "  best\n";
   for (const NightHour& h : plan.hours) {
-    out += short_time(h.jd_utc) + "  " + fixed(h.sun_el_deg, 8, 1) + fixed(h.moon_el_deg, 8, 1) +
-           fixed(h.radiant_el_deg, 11, 1) + fixed(h.moon_radiant_sep_deg, 11, 1) +
-           fixed(h.expected_rate, 9, 1) + (h.best ? "     *" : "") + "\n";
+    std::string az = "--";
+    if (const auto north = az_north(h.radiant_az_deg)) {
+      // The compass word left-aligned in six columns after the number.
+      const std::string word(qtv::base::compass_point(*north, ja));
+      az = format("%.1f ", *north) + word + std::string(6 - columns(word), ' ');
+    }
+    out += short_time(h.jd_utc) + fixed(h.sun_el_deg, 10, 1) + fixed(h.moon_el_deg, 8, 1) +
+           fixed(h.radiant_el_deg, 12, 1) + right(az, 16) + fixed(h.moon_radiant_sep_deg, 11, 1) +
+           fixed(h.expected_rate, 10, 1) + (h.best ? "     *" : "") + "\n";
   }
   if (plan.hours.empty()) {
     out += ja ? "(この夜は太陽が沈みません)\n" : "(the Sun does not set this night)\n";

@@ -309,6 +309,8 @@ function wire() {
 
 function start() {
   const params = new URLSearchParams(location.search);
+  // The sky view (sky/sky.js) takes the whole page.
+  if (params.get('cmd') === 'sky') return;
   if (params.get('lang') === 'en') setLang('en');
   let night = false;
   try {

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where to point both cameras for the most double-station meteors: a
+// search over both cameras' azimuth and elevation (sites, rolls and fields
+// kept) for the largest total of usable meteors over the instants at the
+// headline layer (plan/meteor_plan.h).
+//
+// The search: a coarse grid (azimuths every 30 degrees from the given one,
+// elevations 20, 35, 50, 65 and 80 degrees, for each camera: 3600 pairs,
+// those whose footprints cannot meet skipped by their bounding boxes), then
+// a pattern search from the best grid pairs and from the given pointing
+// (steps of 10 degrees on each of the four angles, halved down to about
+// 0.6 degrees). Scoring in the search uses coarse cells (about 150 to an
+// overlap) and footprints of 16 points a side; the pointings returned are
+// scored again as the plan scores them, with 1 km cells, and the given
+// pointing with them, so the best is never below the given. Field centres
+// stay at min_el_deg or higher (the given pointing excepted, which is
+// scored as it is).
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "plan/meteor_plan.h"
+
+namespace qtv::observing {
+
+struct Pointing {
+  double az_deg = 0.0;  // from east toward north, (-180, 180]
+  double el_deg = 0.0;
+};
+
+struct PointingPair {
+  Pointing first, second;
+  double usable_total = 0.0;  // over the instants, headline layer
+};
+
+struct PointingSearch {
+  std::vector<PointingPair> best;  // best first, at least 5 degrees apart
+  double given_total = 0.0;
+  std::optional<double> gain;  // best over given; none when given is 0
+};
+
+// The search, or the fault of the request as given (as the camera planner
+// words it).
+Result<PointingSearch> suggest_pointings(const MeteorPlanRequest& request, int keep = 5,
+                                         double min_el_deg = 20.0);
+
+// The usable total of one pointing pair at the headline layer, with cells
+// of cell_km and footprints of points_per_side points; 0 where the pair is
+// refused.
+double usable_total_of(const MeteorPlanRequest& request, const PointingPair& pointing,
+                       double cell_km, int points_per_side = 48);
+
+}  // namespace qtv::observing

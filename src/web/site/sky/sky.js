@@ -1,0 +1,667 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// 空を見る (cmd=sky): the whole screen is the sky from the site, at now
+// (redrawn every second) or at a chosen time. Every place on it comes from
+// the program (qtv-chart sky, qtv satellite passes and track); this module
+// only turns azimuths and elevations into pixels, follows the phone's
+// orientation and the hand (drag, pinch, wheel).
+import { headingKind, trueBackDirection } from './orientation.js';
+import { project, separation, turnToward, viewAxes } from './projection.js';
+import { SKY_TEXTS } from './texts.js';
+
+const RAD = Math.PI / 180;
+const FOLDER = '/sky';
+
+const params = new URLSearchParams(location.search);
+
+const state = {
+  lang: params.get('lang') === 'en' ? 'en' : 'ja',
+  night: false,
+  site: (params.get('site') || '139.7671,35.6812,40').split(',').map(Number),
+  followNow: !params.get('at'),
+  at: params.get('at') ? new Date(params.get('at')) : new Date(),
+  view: { az: 90, el: 40, fov: 90 },  // fov: degrees across the shorter side
+  data: null,
+  hand: Number(params.get('hand') || 0),
+  follow: true,           // centre on the phone where it gives a heading
+  orientation: 'waiting', // waiting | absolute | compass | relative | none | insecure | denied
+  lastEvent: null,
+  target: params.get('target') || '',
+  pass: null,             // [{t, az, el}] of the chosen satellite's pass
+  passName: '',
+  computeMs: 0,
+  Q: null,
+};
+
+function t(key, ...args) {
+  const v = SKY_TEXTS[state.lang][key];
+  return typeof v === 'function' ? v(...args) : v;
+}
+
+// ---- The page around the sky ---------------------------------------------
+
+function el(tag, attrs = {}, children = []) {
+  const e = document.createElement(tag);
+  for (const [k, v] of Object.entries(attrs)) {
+    if (k === 'text') e.textContent = v;
+    else e.setAttribute(k, v);
+  }
+  for (const c of children) e.append(c);
+  return e;
+}
+
+let canvas, ctx, statusLine, infoLine, arrow, panel;
+
+function buildPage() {
+  document.body.classList.add('sky-mode');
+  document.documentElement.lang = state.lang;
+  try {
+    state.night = localStorage.getItem('qtv.night') === '1';
+  } catch (e) {
+    state.night = false;
+  }
+  document.body.classList.toggle('night', state.night);
+  const root = el('div', { id: 'sky-view', role: 'application', 'aria-label': t('title') });
+  canvas = el('canvas', { id: 'sky-canvas' });
+  const bar = el('div', { class: 'sky-bar' });
+  const back = el('a', { href: state.lang === 'en' ? '?lang=en' : '?', id: 'sky-back', text: t('back') });
+  const title = el('strong', { text: t('title') });
+  const nowButton = el('button', { type: 'button', id: 'sky-now', text: t('now') });
+  const atInput = el('input', { type: 'datetime-local', id: 'sky-at', 'aria-label': t('at'), step: '60' });
+  const followButton = el('button', { type: 'button', id: 'sky-follow', 'aria-pressed': 'true', text: t('follow') });
+  const nightButton = el('button', { type: 'button', id: 'sky-night', 'aria-pressed': String(state.night), text: t('night') });
+  const settingsButton = el('button', { type: 'button', id: 'sky-settings', 'aria-expanded': 'false', text: t('settings') });
+  bar.append(back, title, nowButton, atInput, followButton, nightButton, settingsButton);
+
+  panel = el('div', { class: 'sky-panel', id: 'sky-panel', hidden: '' });
+  const siteInput = el('input', { id: 'sky-site', type: 'text', value: state.site.join(' '), inputmode: 'decimal' });
+  const hereButton = el('button', { type: 'button', id: 'sky-here', text: t('here') });
+  const handInput = el('input', { id: 'sky-hand', type: 'number', step: '0.5', value: String(state.hand) });
+  const targetSelect = el('select', { id: 'sky-target' });
+  const tleInput = el('input', { id: 'sky-tle', type: 'file' });
+  const satInput = el('input', { id: 'sky-sat', type: 'text', value: params.get('sat') || 'ISS' });
+  panel.append(
+    el('label', { for: 'sky-site', text: t('site') }), siteInput, hereButton,
+    el('label', { for: 'sky-hand', text: t('hand') }), handInput,
+    el('label', { for: 'sky-target', text: t('target') }), targetSelect,
+    el('label', { for: 'sky-tle', text: t('tle') }), tleInput,
+    el('label', { for: 'sky-sat', text: t('sat') }), satInput);
+
+  statusLine = el('p', { id: 'sky-status', role: 'status', text: t('loading') });
+  infoLine = el('p', { id: 'sky-info' });
+  arrow = el('div', { id: 'sky-arrow', hidden: '' });
+  root.append(canvas, bar, panel, arrow, statusLine, infoLine);
+  document.body.prepend(root);
+  ctx = canvas.getContext('2d');
+
+  nowButton.addEventListener('click', () => {
+    state.followNow = true;
+    state.at = new Date();
+    compute();
+  });
+  atInput.addEventListener('change', () => {
+    if (!atInput.value) return;
+    state.followNow = false;
+    state.at = new Date(`${atInput.value}:00+09:00`);  // typed as JST, as everywhere in qtv
+    compute();
+  });
+  followButton.addEventListener('click', async () => {
+    await askForOrientation();
+    setFollow(!state.follow || state.orientation !== 'absolute');
+  });
+  nightButton.addEventListener('click', () => {
+    state.night = !state.night;
+    document.body.classList.toggle('night', state.night);
+    nightButton.setAttribute('aria-pressed', String(state.night));
+    try {
+      localStorage.setItem('qtv.night', state.night ? '1' : '0');
+    } catch (e) { /* private mode */ }
+    render();
+  });
+  settingsButton.addEventListener('click', () => {
+    panel.hidden = !panel.hidden;
+    settingsButton.setAttribute('aria-expanded', String(!panel.hidden));
+  });
+  siteInput.addEventListener('change', () => {
+    const v = siteInput.value.trim().split(/[\s,]+/).map(Number);
+    if (v.length >= 2 && v.every(Number.isFinite)) {
+      state.site = [v[0], v[1], v[2] ?? 0];
+      compute();
+    }
+  });
+  hereButton.addEventListener('click', () => {
+    navigator.geolocation?.getCurrentPosition((p) => {
+      state.site = [p.coords.longitude, p.coords.latitude, Math.round(p.coords.altitude || 0)];
+      siteInput.value = state.site.map((x) => +x.toFixed(4)).join(' ');
+      compute();
+    });
+  });
+  handInput.addEventListener('input', () => {
+    const v = Number(handInput.value);
+    state.hand = Number.isFinite(v) ? v : 0;
+    followPhone();
+  });
+  targetSelect.addEventListener('change', () => {
+    state.target = targetSelect.value;
+    render();
+  });
+  const loadPass = async () => {
+    const file = tleInput.files[0];
+    if (!file || !state.Q) return;
+    state.Q.FS.mkdirTree(FOLDER);
+    state.Q.FS.writeFile(`${FOLDER}/elements.tle`, new Uint8Array(await file.arrayBuffer()));
+    findPass(satInput.value.trim());
+  };
+  tleInput.addEventListener('change', loadPass);
+  satInput.addEventListener('change', loadPass);
+
+  window.addEventListener('resize', render);
+  attachHand();
+}
+
+function setFollow(on) {
+  state.follow = on;
+  document.getElementById('sky-follow').setAttribute('aria-pressed', String(on));
+  followPhone();
+  render();
+}
+
+// ---- The program ----------------------------------------------------------
+
+function run(fn, args) {
+  const list = new state.Q.StringList();
+  for (const a of args) list.push_back(String(a));
+  try {
+    return fn(FOLDER, list);
+  } finally {
+    list.delete();
+  }
+}
+
+const isoUtc = (d) => d.toISOString().replace(/\.\d+Z$/, 'Z');
+// "2026-12-14T23:00:00": the instant's JST date and clock.
+const jst = (d) => new Date(d.getTime() + 9 * 3600000).toISOString().slice(0, 19);
+
+function compute() {
+  if (!state.Q) return;
+  if (state.followNow) state.at = new Date();
+  const started = performance.now();
+  const r = run(state.Q.runChart, ['sky', '--site', ...state.site, '--at', isoUtc(state.at),
+    '--lang', state.lang]);
+  state.computeMs = performance.now() - started;
+  if (r.status !== 0) {
+    statusLine.textContent = `${t('failed')}: ${r.err.trim()}`;
+    return;
+  }
+  state.data = JSON.parse(r.out);
+  fillTargets();
+  followPhone();
+  render();
+  const at = document.getElementById('sky-at');
+  if (document.activeElement !== at) {
+    at.value = jst(state.at).slice(0, 16);
+  }
+}
+
+// The chosen satellite's next pass within a day of the view's time, and its
+// track every 10 seconds.
+function findPass(sat) {
+  const from = isoUtc(state.at);
+  const to = isoUtc(new Date(state.at.getTime() + 86400000));
+  const site = ['--site', ...state.site];
+  const passes = run(state.Q.runCommand, ['satellite', 'passes', '--tle', 'elements.tle', '--sat', sat,
+    ...site, '--from', from, '--to', to, '--format', 'json']);
+  if (passes.status !== 0) {
+    statusLine.textContent = `${t('failed')}: ${passes.err.trim()}`;
+    return;
+  }
+  const list = JSON.parse(passes.out);
+  if (!list.length) {
+    state.pass = null;
+    statusLine.textContent = t('noPass');
+    return;
+  }
+  const p = list[0];
+  const track = run(state.Q.runCommand, ['satellite', 'track', '--tle', 'elements.tle', '--sat', sat,
+    ...site, '--from', p.rise.time, '--to', p.set.time, '--every', '10', '--format', 'json']);
+  if (track.status !== 0) {
+    statusLine.textContent = `${t('failed')}: ${track.err.trim()}`;
+    return;
+  }
+  state.pass = JSON.parse(track.out).map((s) => ({ t: s.time, az: s.az_from_north_deg, el: s.el_deg }));
+  state.passName = sat;
+  state.target = 'SAT';
+  fillTargets();
+  render();
+}
+
+// ---- What can be picked ---------------------------------------------------
+
+function bodies() {
+  const d = state.data;
+  if (!d) return [];
+  const list = d.radiants.map((r) => ({ key: r.key, name: r.name, az: r.az, el: r.el }));
+  list.push({ key: 'Moon', name: t('moon'), az: d.moon.az, el: d.moon.el });
+  for (const p of d.planets) list.push({ key: p.key, name: p.name, az: p.az, el: p.el });
+  if (state.pass) {
+    const highest = state.pass.reduce((a, b) => (b.el > a.el ? b : a));
+    list.push({ key: 'SAT', name: state.passName, az: highest.az, el: highest.el });
+  }
+  return list;
+}
+
+function fillTargets() {
+  const select = document.getElementById('sky-target');
+  const list = bodies();
+  const want = state.target || (list.find((b) => b.key === 'GEM') ? 'GEM' : '');
+  select.replaceChildren(el('option', { value: '', text: t('none') }),
+    ...list.map((b) => el('option', { value: b.key, text: b.name })));
+  select.value = list.some((b) => b.key === want) ? want : '';
+  state.target = select.value;
+}
+
+// ---- Orientation -----------------------------------------------------------
+
+async function askForOrientation() {
+  if (!window.isSecureContext) {
+    state.orientation = 'insecure';
+    say();
+    return;
+  }
+  const D = window.DeviceOrientationEvent;
+  if (D && typeof D.requestPermission === 'function') {
+    try {
+      if ((await D.requestPermission()) !== 'granted') state.orientation = 'denied';
+    } catch (e) {
+      state.orientation = 'denied';
+    }
+  }
+  say();
+}
+
+function onOrientation(event, absoluteEvent) {
+  const kind = headingKind(event, absoluteEvent);
+  if (kind === 'none') return;
+  // An absolute heading, once seen, is not given up for relative events.
+  if (kind === 'relative' && (state.orientation === 'absolute' || state.orientation === 'compass')) return;
+  state.orientation = kind === 'compass' ? 'absolute' : kind;
+  state.lastEvent = { event, kind };
+  followPhone();
+  say();
+  scheduleRender();
+}
+
+function followPhone() {
+  if (!state.follow || !state.lastEvent || state.orientation !== 'absolute') return;
+  const d = state.data ? state.data.magnetic_declination_deg : 0;
+  const { az, el: e } = trueBackDirection(state.lastEvent.event, state.lastEvent.kind, d, state.hand);
+  state.view.az = az;
+  state.view.el = Math.max(-30, Math.min(90, e));
+}
+
+function attachOrientation() {
+  window.addEventListener('deviceorientationabsolute', (e) => onOrientation(e, true));
+  window.addEventListener('deviceorientation', (e) => onOrientation(e, false));
+  if (!window.isSecureContext) state.orientation = 'insecure';
+  // No event within two seconds: the device has no sensor (or keeps it).
+  setTimeout(() => {
+    if (state.orientation === 'waiting') {
+      state.orientation = 'none';
+      say();
+    }
+  }, 2000);
+}
+
+function say() {
+  const d = state.data;
+  const dec = d ? d.magnetic_declination_deg.toFixed(1) : '?';
+  const words = {
+    waiting: t('loading'),
+    none: t('noOrientation'),
+    relative: t('relativeOnly'),
+    insecure: t('needsSecure'),
+    denied: t('denied'),
+    absolute: state.follow ? t('following', dec) : t('declination', dec),
+  };
+  statusLine.textContent = words[state.orientation] || '';
+  statusLine.dataset.orientation = state.orientation;
+  if (d) {
+    const when = `${jst(state.at).replace('T', ' ')} JST`;
+    const outside = d.declination_model.includes('outside') ? t('outsideModel') : '';
+    infoLine.textContent = `${when} · ${t('declination', dec)}${outside} · ${t('drawMs', state.computeMs.toFixed(1))}`;
+  }
+}
+
+// ---- The hand: drag, pinch, wheel -----------------------------------------
+
+function scale() {
+  const short = Math.min(canvas.clientWidth, canvas.clientHeight);
+  // Pixels per radian at the centre for the field across the shorter side.
+  return short / 2 / (2 * Math.tan((state.view.fov * RAD) / 4));
+}
+
+function attachHand() {
+  const pointers = new Map();
+  let pinch = null;
+  canvas.addEventListener('pointerdown', (e) => {
+    canvas.setPointerCapture(e.pointerId);
+    pointers.set(e.pointerId, { x: e.clientX, y: e.clientY });
+    if (pointers.size === 2) {
+      const [a, b] = [...pointers.values()];
+      pinch = { d: Math.hypot(a.x - b.x, a.y - b.y), fov: state.view.fov };
+    }
+  });
+  canvas.addEventListener('pointermove', (e) => {
+    const p = pointers.get(e.pointerId);
+    if (!p) return;
+    const dx = e.clientX - p.x, dy = e.clientY - p.y;
+    p.x = e.clientX;
+    p.y = e.clientY;
+    if (pointers.size === 2 && pinch) {
+      const [a, b] = [...pointers.values()];
+      const d = Math.hypot(a.x - b.x, a.y - b.y);
+      state.view.fov = Math.max(10, Math.min(150, (pinch.fov * pinch.d) / Math.max(d, 1)));
+    } else if (pointers.size === 1) {
+      if (state.follow && state.orientation === 'absolute') setFollow(false);
+      const k = scale();
+      state.view.az = (state.view.az - dx / k / RAD / Math.max(0.2, Math.cos(state.view.el * RAD)) + 360) % 360;
+      state.view.el = Math.max(-30, Math.min(90, state.view.el + dy / k / RAD));
+    }
+    scheduleRender();
+  });
+  const up = (e) => {
+    pointers.delete(e.pointerId);
+    if (pointers.size < 2) pinch = null;
+  };
+  canvas.addEventListener('pointerup', up);
+  canvas.addEventListener('pointercancel', up);
+  canvas.addEventListener('wheel', (e) => {
+    e.preventDefault();
+    state.view.fov = Math.max(10, Math.min(150, state.view.fov * Math.exp(e.deltaY / 500)));
+    scheduleRender();
+  }, { passive: false });
+}
+
+// ---- Drawing ---------------------------------------------------------------
+
+const DAY = {
+  sky: '#0b1630', ground: '#1d2a1a', horizon: '#9fc29a', grid: 'rgba(150,200,150,0.28)',
+  line: 'rgba(120,160,230,0.55)', star: '#ffffff', label: '#e6e1c8', cardinal: '#ffd27a',
+  planet: '#ffd278', radiant: '#5ae6ff', moonDark: '#3c3c48', moonLit: '#f5f0d7',
+  pass: '#ff9a5a', arrow: '#5ae6ff',
+};
+const NIGHT = {
+  sky: '#000000', ground: '#120000', horizon: '#b02020', grid: 'rgba(170,20,20,0.35)',
+  line: 'rgba(160,20,20,0.6)', star: '#ff4040', label: '#d03030', cardinal: '#ff5050',
+  planet: '#ff6040', radiant: '#ff3030', moonDark: '#300000', moonLit: '#e04040',
+  pass: '#ff5020', arrow: '#ff3030',
+};
+
+let pending = false;
+function scheduleRender() {
+  if (pending) return;
+  pending = true;
+  requestAnimationFrame(() => {
+    pending = false;
+    render();
+  });
+}
+
+function screenOf(az, e) {
+  const w = canvas.clientWidth, h = canvas.clientHeight;
+  const p = project(viewAxes(state.view.az, state.view.el), az, e, scale());
+  return p ? { x: w / 2 + p.x, y: h / 2 + p.y } : null;
+}
+
+function render() {
+  if (!canvas) return;
+  const ink = state.night ? NIGHT : DAY;
+  const dpr = window.devicePixelRatio || 1;
+  const w = canvas.clientWidth, h = canvas.clientHeight;
+  if (canvas.width !== Math.round(w * dpr) || canvas.height !== Math.round(h * dpr)) {
+    canvas.width = Math.round(w * dpr);
+    canvas.height = Math.round(h * dpr);
+  }
+  ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
+  ctx.fillStyle = ink.sky;
+  ctx.fillRect(0, 0, w, h);
+  const d = state.data;
+  if (!d) return;
+  const axes = viewAxes(state.view.az, state.view.el);
+  const k = scale();
+  const at = (az, e) => {
+    const p = project(axes, az, e, k);
+    return p ? { x: w / 2 + p.x, y: h / 2 + p.y } : null;
+  };
+  const polyline = (points, style, width, dash = []) => {
+    ctx.strokeStyle = style;
+    ctx.lineWidth = width;
+    ctx.setLineDash(dash);
+    ctx.beginPath();
+    let open = false;
+    for (const [az, e] of points) {
+      const p = at(az, e);
+      if (!p || Math.abs(p.x - w / 2) > 4 * w || Math.abs(p.y - h / 2) > 4 * h) {
+        open = false;
+        continue;
+      }
+      if (open) ctx.lineTo(p.x, p.y);
+      else ctx.moveTo(p.x, p.y);
+      open = true;
+    }
+    ctx.stroke();
+    ctx.setLineDash([]);
+  };
+  const ring = (e) => Array.from({ length: 121 }, (_, i) => [i * 3, e]);
+
+  // The grid: elevation every 15 degrees, azimuth every 30.
+  for (let e = 15; e < 90; e += 15) polyline(ring(e), ink.grid, 1);
+  for (let a = 0; a < 360; a += 30) polyline([[a, 0], [a, 30], [a, 60], [a, 89.9]], ink.grid, 1);
+
+  // Constellation figures, then the stars by their brightness.
+  ctx.strokeStyle = ink.line;
+  ctx.lineWidth = 1;
+  ctx.beginPath();
+  for (const [a1, e1, a2, e2] of d.segments) {
+    const p = at(a1, e1), q = at(a2, e2);
+    if (!p || !q) continue;
+    if (Math.hypot(p.x - q.x, p.y - q.y) > Math.max(w, h)) continue;
+    ctx.moveTo(p.x, p.y);
+    ctx.lineTo(q.x, q.y);
+  }
+  ctx.stroke();
+  ctx.fillStyle = ink.star;
+  ctx.font = '12px system-ui, sans-serif';
+  for (const [az, e, mag, name] of d.stars) {
+    const p = at(az, e);
+    if (!p || p.x < -5 || p.y < -5 || p.x > w + 5 || p.y > h + 5) continue;
+    const r = Math.max(0.6, 2.8 - 0.45 * mag) * Math.sqrt(90 / state.view.fov);
+    ctx.beginPath();
+    ctx.arc(p.x, p.y, Math.min(r, 5), 0, 2 * Math.PI);
+    ctx.fill();
+    if (name && mag < 1.6) {
+      ctx.fillStyle = ink.label;
+      label(name, p.x, p.y, 5, -4);
+      ctx.fillStyle = ink.star;
+    }
+  }
+
+  // The ground: bands below the horizon, quad by quad.
+  ctx.fillStyle = ink.ground;
+  ctx.beginPath();
+  for (let a = 0; a < 360; a += 5) {
+    for (const [top, bottom] of [[0, -30], [-30, -60], [-60, -89.9]]) {
+      const q = [at(a, top), at(a + 5, top), at(a + 5, bottom), at(a, bottom)];
+      if (q.some((p) => !p || Math.abs(p.x - w / 2) > 6 * w || Math.abs(p.y - h / 2) > 6 * h)) continue;
+      ctx.moveTo(q[0].x, q[0].y);
+      for (const p of q.slice(1)) ctx.lineTo(p.x, p.y);
+      ctx.closePath();
+    }
+  }
+  ctx.fill();
+  polyline(ring(0), ink.horizon, 2);
+
+  // Cardinal points on the horizon.
+  ctx.font = 'bold 18px system-ui, sans-serif';
+  ctx.fillStyle = ink.cardinal;
+  ctx.textAlign = 'center';
+  t('cardinal').forEach((c, i) => {
+    const p = at(i * 90, 0);
+    if (p) ctx.fillText(c, p.x, p.y + 22);
+  });
+  ctx.textAlign = 'start';
+
+  // The satellite's pass, with a time mark every minute.
+  if (state.pass) {
+    polyline(state.pass.map((s) => [s.az, s.el]), ink.pass, 2.5);
+    ctx.font = '12px system-ui, sans-serif';
+    ctx.fillStyle = ink.pass;
+    for (const s of state.pass) {
+      if (!s.t.endsWith(':00+09:00') && !s.t.endsWith(':00Z')) continue;
+      const p = at(s.az, s.el);
+      if (!p) continue;
+      ctx.beginPath();
+      ctx.arc(p.x, p.y, 3, 0, 2 * Math.PI);
+      ctx.fill();
+      ctx.fillText(s.t.slice(11, 16), p.x + 6, p.y + 4);
+    }
+  }
+
+  // The planets, the radiants and the Moon with its phase.
+  ctx.font = '14px system-ui, sans-serif';
+  for (const p of d.planets) {
+    const s = at(p.az, p.el);
+    if (!s) continue;
+    ctx.fillStyle = ink.planet;
+    ctx.beginPath();
+    ctx.arc(s.x, s.y, 4, 0, 2 * Math.PI);
+    ctx.fill();
+    label(p.name, s.x, s.y, 7, 5);
+  }
+  for (const r of d.radiants) {
+    const s = at(r.az, r.el);
+    if (!s) continue;
+    ctx.strokeStyle = ink.radiant;
+    ctx.lineWidth = 2;
+    ctx.beginPath();
+    ctx.moveTo(s.x - 8, s.y);
+    ctx.lineTo(s.x + 8, s.y);
+    ctx.moveTo(s.x, s.y - 8);
+    ctx.lineTo(s.x, s.y + 8);
+    ctx.stroke();
+    ctx.fillStyle = ink.radiant;
+    label(r.name, s.x, s.y, 10, -8);
+  }
+  drawMoon(at, ink, k);
+
+  // The picked target: a ring where it is, an arrow at the edge otherwise.
+  drawTarget(axes, at, ink, w, h);
+  say();
+}
+
+// A label to the right of its mark, or to its left where it would run off.
+function label(text, x, y, dx, dy) {
+  const width = ctx.measureText(text).width;
+  if (x + dx + width > canvas.clientWidth - 2) ctx.fillText(text, x - dx - width, y + dy);
+  else ctx.fillText(text, x + dx, y + dy);
+}
+
+function drawMoon(at, ink, k) {
+  const m = state.data.moon;
+  const c = at(m.az, m.el);
+  if (!c) return;
+  const r = Math.max(8, m.radius_deg * RAD * k);
+  ctx.fillStyle = ink.moonDark;
+  ctx.beginPath();
+  ctx.arc(c.x, c.y, r, 0, 2 * Math.PI);
+  ctx.fill();
+  // The lit part: half the disc toward the bright limb, and the terminator
+  // an ellipse of half-width |1 - 2f| r (bulging out past half lit).
+  const f = m.illuminated;
+  const chi = m.bright_limb_from_up_deg * RAD;
+  ctx.save();
+  ctx.translate(c.x, c.y);
+  ctx.rotate(chi);  // the bright limb now straight up
+  ctx.fillStyle = ink.moonLit;
+  ctx.beginPath();
+  ctx.arc(0, 0, r, Math.PI, 2 * Math.PI);  // the half toward the limb
+  ctx.ellipse(0, 0, r, Math.abs(1 - 2 * f) * r, 0, 0, Math.PI, f < 0.5);
+  ctx.fill();
+  ctx.restore();
+  ctx.fillStyle = ink.label;
+  ctx.font = '14px system-ui, sans-serif';
+  ctx.fillText(t('moon'), c.x + r + 4, c.y + 5);
+}
+
+function drawTarget(axes, at, ink, w, h) {
+  const target = bodies().find((b) => b.key === state.target);
+  arrow.hidden = true;
+  if (!target) return;
+  const p = at(target.az, target.el);
+  const margin = 24;
+  const inside = p && p.x > margin && p.y > margin + 40 && p.x < w - margin && p.y < h - margin;
+  if (inside) {
+    ctx.strokeStyle = ink.arrow;
+    ctx.lineWidth = 2;
+    ctx.beginPath();
+    ctx.arc(p.x, p.y, 16, 0, 2 * Math.PI);
+    ctx.stroke();
+    return;
+  }
+  // Off the screen: an arrow on the edge, pointing the way to turn.
+  const dir = turnToward(axes, target.az, target.el);
+  const hw = w / 2 - margin, hh = h / 2 - margin - 20;
+  const s = Math.min(hw / Math.max(Math.abs(dir.x), 1e-9), hh / Math.max(Math.abs(dir.y), 1e-9));
+  const x = w / 2 + dir.x * s, y = h / 2 + 20 + dir.y * s;
+  const angle = Math.atan2(dir.y, dir.x);
+  ctx.save();
+  ctx.translate(x, y);
+  ctx.rotate(angle);
+  ctx.fillStyle = ink.arrow;
+  ctx.beginPath();
+  ctx.moveTo(18, 0);
+  ctx.lineTo(-10, -12);
+  ctx.lineTo(-4, 0);
+  ctx.lineTo(-10, 12);
+  ctx.closePath();
+  ctx.fill();
+  ctx.restore();
+  ctx.fillStyle = ink.arrow;
+  ctx.font = '14px system-ui, sans-serif';
+  ctx.textAlign = x > w / 2 ? 'right' : 'left';
+  ctx.fillText(target.name, x + (x > w / 2 ? -24 : 24), y + 5);
+  ctx.textAlign = 'start';
+  arrow.hidden = false;
+  arrow.dataset.x = String(Math.round(dir.x * 1000) / 1000);
+  arrow.dataset.y = String(Math.round(dir.y * 1000) / 1000);
+  arrow.dataset.target = target.key;
+}
+
+// ---- Start -----------------------------------------------------------------
+
+// What the browser tests read: where things are and how the view stands.
+window.qtvSky = {
+  state,
+  bodies,
+  screenOf,
+  centre: () => ({ x: canvas.clientWidth / 2, y: canvas.clientHeight / 2 }),
+  pixelsPerDegree: () => scale() * RAD,
+  separationFromCentre: (key) => {
+    const b = bodies().find((x) => x.key === key);
+    return b ? separation(b.az, b.el, state.view.az, state.view.el) : null;
+  },
+};
+
+if (params.get('cmd') === 'sky') {
+  buildPage();
+  attachOrientation();
+  window.createQtv().then((Q) => {
+    state.Q = Q;
+    compute();
+    document.body.dataset.skyReady = '1';
+    setInterval(() => {
+      if (state.followNow) compute();
+    }, 1000);
+  }, (e) => {
+    statusLine.textContent = `${t('failed')}: ${e}`;
+  });
+}

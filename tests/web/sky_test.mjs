@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sky view as a person uses it, at 360x740: the phone's back direction
+// from the W3C angles (worked cases and the spec's matrix built anew), then
+// the view in headless Chromium with synthetic orientation events: pointed
+// at the Geminid radiant (Tokyo, 2026-12-14 23:00 JST) it has the radiant
+// in the centre, pointed away it shows the edge arrow the way to turn, and
+// with no events it says so. Screenshots in day and night mode.
+//   node sky_test.mjs SITE_DIR NATIVE_QTV_CHART OUT_DIR
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+
+const [siteDir, nativeChart, outDir] = process.argv.slice(2).map((p) => path.resolve(p));
+const CHROMIUM = process.env.QTV_CHROMIUM || '/usr/bin/chromium';
+const SKIP = 77;
+const failures = [];
+const check = (ok, what) => {
+  if (!ok) failures.push(what);
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+};
+
+// The page's own modules, loaded as ES modules whatever node makes of .js.
+const load = (name) => import(`data:text/javascript,${encodeURIComponent(
+  fs.readFileSync(path.join(siteDir, 'sky', name), 'utf8'))}`);
+const orientation = await load('orientation.js');
+
+// ---- The back of the phone -------------------------------------------------
+{
+  const near = (a, b, tol = 1e-9) => Math.abs(a - b) <= tol;
+  const azNear = (a, b, tol = 1e-9) => Math.abs(((a - b + 540) % 360) - 180) <= tol;
+  // Worked by hand from R = Rz(alpha) Rx(beta) Ry(gamma), back = -R e_z.
+  const cases = [
+    { a: 0, b: 0, g: 0, az: null, el: -90, what: 'flat on a table, screen up: the back looks down' },
+    { a: 0, b: 180, g: 0, az: null, el: 90, what: 'flat, screen down: the back looks up' },
+    { a: 0, b: 90, g: 0, az: 0, el: 0, what: 'upright, top up, alpha 0: north on the horizon' },
+    { a: 90, b: 90, g: 0, az: 270, el: 0, what: 'upright, alpha 90 (turned left): west' },
+    { a: 270, b: 90, g: 0, az: 90, el: 0, what: 'upright, alpha 270: east' },
+    { a: 0, b: 120, g: 0, az: 0, el: 30, what: 'tilted back 30 degrees: north, 30 up' },
+    { a: 0, b: 90, g: 90, az: 270, el: 0, what: 'upright, rolled on its long side by gamma 90: west' },
+    { a: 0, b: 45, g: 180, az: 180, el: 45, what: 'beta 45 rolled over by gamma 180: the back looks south, 45 up' },
+  ];
+  for (const c of cases) {
+    const d = orientation.backDirection(c.a, c.b, c.g);
+    check(near(d.el, c.el, 1e-9) && (c.az === null || azNear(d.az, c.az, 1e-9)),
+      `${c.what} (az ${d.az.toFixed(3)}, el ${d.el.toFixed(3)})`);
+  }
+  // The spec's matrix built by multiplying its three rotations.
+  const rz = (t) => [[Math.cos(t), -Math.sin(t), 0], [Math.sin(t), Math.cos(t), 0], [0, 0, 1]];
+  const rx = (t) => [[1, 0, 0], [0, Math.cos(t), -Math.sin(t)], [0, Math.sin(t), Math.cos(t)]];
+  const ry = (t) => [[Math.cos(t), 0, Math.sin(t)], [0, 1, 0], [-Math.sin(t), 0, Math.cos(t)]];
+  const mul = (A, B) => A.map((row) => B[0].map((_, j) => row.reduce((s, v, k) => s + v * B[k][j], 0)));
+  let worst = 0;
+  for (let i = 0; i < 200; ++i) {
+    const a = (i * 37.3) % 360, b = ((i * 71.9) % 360) - 180, g = ((i * 23.7) % 180) - 90;
+    const r = mul(mul(rz(a * Math.PI / 180), rx(b * Math.PI / 180)), ry(g * Math.PI / 180));
+    const v = orientation.backVector(a, b, g);
+    worst = Math.max(worst, ...[0, 1, 2].map((k) => Math.abs(v[k] + r[k][2])));
+  }
+  check(worst < 1e-12, `the back is minus the third column of Rz Rx Ry (worst ${worst.toExponential(1)})`);
+  // Pointing the phone at a direction and reading it back.
+  let round = 0;
+  for (let az = 0; az < 360; az += 23) {
+    for (let el = -60; el <= 85; el += 29) {
+      const p = orientation.anglesPointingAt(az, el);
+      const d = orientation.backDirection(p.alpha, p.beta, p.gamma);
+      round = Math.max(round, Math.abs(((d.az - az + 540) % 360) - 180), Math.abs(d.el - el));
+    }
+  }
+  check(round < 1e-9, 'the angles that point at a direction read back as it');
+  // From magnetic to true north: the declination (east +) and the hand.
+  const e = { alpha: 360 - 100, beta: 90, gamma: 0 };
+  check(near(orientation.trueBackDirection(e, 'absolute', -7.5, 0).az, 92.5, 1e-9),
+    'a magnetic azimuth of 100 with declination 7.5 W is 92.5 from true north');
+  check(near(orientation.trueBackDirection(e, 'absolute', -7.5, 2).az, 94.5, 1e-9),
+    'and 2 degrees by hand on top');
+  const ios = { alpha: 12, beta: 100, gamma: 0, webkitCompassHeading: 45 };
+  const d = orientation.trueBackDirection(ios, orientation.headingKind(ios, false), 0, 0);
+  check(near(d.az, 45, 1e-9) && near(d.el, 10, 1e-9), "iOS's compass heading stands for north (45, 10 up)");
+  check(orientation.headingKind({ alpha: 10, beta: 0, gamma: 0, absolute: false }, false) === 'relative',
+    'an event without absolute heading is relative');
+  check(orientation.headingKind({ alpha: null, beta: null, gamma: null }, false) === 'none',
+    'an event without angles says nothing');
+}
+
+// ---- The view in the browser -----------------------------------------------
+let puppeteer;
+if (!fs.existsSync(CHROMIUM)) {
+  console.log(`SKIPPED: no Chromium at ${CHROMIUM}`);
+  process.exit(failures.length ? 1 : SKIP);
+}
+try {
+  puppeteer = (await import('puppeteer-core')).default;
+} catch (e) {
+  console.log('SKIPPED: puppeteer-core is not installed (npm ci in tests/web)');
+  process.exit(failures.length ? 1 : SKIP);
+}
+fs.mkdirSync(outDir, { recursive: true });
+
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json' };
+const server = http.createServer((req, res) => {
+  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+  const file = path.join(siteDir, path.normalize(name));
+  if (!file.startsWith(path.resolve(siteDir)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    res.writeHead(404);
+    res.end();
+    return;
+  }
+  res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+  fs.createReadStream(file).pipe(res);
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const origin = `http://127.0.0.1:${server.address().port}`;
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qtv-chromium-'));
+const browser = await puppeteer.launch({
+  executablePath: CHROMIUM, headless: true, userDataDir: profile,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--disable-dev-shm-usage'],
+});
+
+try {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+  const AT = '2026-12-14T23:00:00+09:00';
+  await page.goto(`${origin}/index.html?cmd=sky&site=139.7671,35.6812,40&at=${encodeURIComponent(AT)}&target=GEM`,
+    { waitUntil: 'load' });
+  await page.waitForSelector('body[data-sky-ready="1"]', { timeout: 60000 });
+
+  // No orientation events: the view says so and keeps its own direction.
+  await page.waitForFunction(() => document.getElementById('sky-status').dataset.orientation === 'none',
+    { timeout: 5000 }).catch(() => {});
+  const quiet = await page.$eval('#sky-status', (e) => ({ kind: e.dataset.orientation, text: e.textContent }));
+  check(quiet.kind === 'none' && quiet.text.includes('センサーが使えません'),
+    `with no orientation events the view says so ("${quiet.text}")`);
+  await page.screenshot({ path: path.join(outDir, 'sky-no-orientation.png') });
+
+  // The page's numbers are the program's: the radiant as qtv-chart sky gives it.
+  const sky = await page.evaluate(() => window.qtvSky.state.data);
+  const gem = sky.radiants.find((r) => r.key === 'GEM');
+  check(!!gem, 'the Geminids are among the night\'s radiants');
+  if (fs.existsSync(nativeChart)) {
+    const r = spawnSync(nativeChart, ['sky', '--site', '139.7671', '35.6812', '40', '--at', '2026-12-14T14:00:00Z']);
+    const native = JSON.parse(r.stdout.toString('utf8'));
+    const n = native.radiants.find((x) => x.key === 'GEM');
+    check(n && n.az === gem.az && n.el === gem.el && native.magnetic_declination_deg === sky.magnetic_declination_deg,
+      `the page's radiant and declination are the native program's (${gem.az}, ${gem.el}; ${sky.magnetic_declination_deg})`);
+  }
+
+  // The phone pointed at the radiant: absolute alpha from magnetic north.
+  const point = async (az, el) => {
+    const a = orientation.anglesPointingAt(az - sky.magnetic_declination_deg, el);
+    await page.evaluate((a) => {
+      window.dispatchEvent(new DeviceOrientationEvent('deviceorientationabsolute',
+        { alpha: a.alpha, beta: a.beta, gamma: a.gamma, absolute: true }));
+    }, a);
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  };
+  await point(gem.az, gem.el);
+  const centred = await page.evaluate(() => {
+    const b = window.qtvSky.bodies().find((x) => x.key === 'GEM');
+    const s = window.qtvSky.screenOf(b.az, b.el);
+    const c = window.qtvSky.centre();
+    return { off: Math.hypot(s.x - c.x, s.y - c.y) / window.qtvSky.pixelsPerDegree(),
+      sep: window.qtvSky.separationFromCentre('GEM'),
+      arrow: !document.getElementById('sky-arrow').hidden,
+      status: document.getElementById('sky-status').textContent };
+  });
+  check(centred.off < 1 && centred.sep < 1,
+    `pointed at the Geminid radiant it is ${centred.off.toFixed(3)} degrees from the centre`);
+  check(!centred.arrow, 'no edge arrow while the radiant is on the screen');
+  check(centred.status.includes('向きに合わせています'), `the view says it follows ("${centred.status}")`);
+  await page.screenshot({ path: path.join(outDir, 'sky-geminids-day.png') });
+
+  // Pointed away: the arrow shows the way to turn.
+  // 110 degrees round and low: some 90 degrees from the radiant.
+  for (const [turn, sign, words] of [[110, -1, 'left'], [-110, 1, 'right']]) {
+    await point((gem.az + turn + 360) % 360, 10);
+    const a = await page.$eval('#sky-arrow', (e) => ({ hidden: e.hidden, x: Number(e.dataset.x), t: e.dataset.target }));
+    check(!a.hidden && a.t === 'GEM' && Math.sign(a.x) === sign,
+      `pointed ${Math.abs(turn)} degrees ${words === 'left' ? 'right' : 'left'} of it, the arrow points ${words} (x ${a.x})`);
+  }
+  await page.screenshot({ path: path.join(outDir, 'sky-arrow-day.png') });
+
+  // The hand's correction turns the view by as much.
+  await point(gem.az, gem.el);
+  await page.$eval('#sky-hand', (e) => {
+    e.value = '10';
+    e.dispatchEvent(new Event('input'));
+  });
+  await point(gem.az, gem.el);
+  const turned = await page.evaluate(() => window.qtvSky.separationFromCentre('GEM'));
+  check(Math.abs(turned - 10 * Math.cos(gem.el * Math.PI / 180)) < 0.5 || Math.abs(turned - 10) < 1,
+    `10 degrees by hand turn the view off the radiant by ${turned.toFixed(2)} degrees`);
+  await page.$eval('#sky-hand', (e) => {
+    e.value = '0';
+    e.dispatchEvent(new Event('input'));
+  });
+  await point(gem.az, gem.el);
+
+  // Night mode: red on black, nothing blue or green.
+  await page.click('#sky-night');
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(r)));
+  const colours = await page.evaluate(() => {
+    const c = document.getElementById('sky-canvas');
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let worst = 0;
+    for (let i = 0; i < d.length; i += 4) worst = Math.max(worst, d[i + 1] - d[i], d[i + 2] - d[i]);
+    return worst;
+  });
+  check(colours <= 0, `night mode draws red on black (green or blue above red by at most ${colours})`);
+  await page.screenshot({ path: path.join(outDir, 'sky-geminids-night.png') });
+  await page.click('#sky-night');
+
+  // Now, redrawn every second: how long one computation takes.
+  await page.click('#sky-now');
+  await new Promise((r) => setTimeout(r, 3500));
+  const ms = await page.evaluate(() => window.qtvSky.state.computeMs);
+  console.log(`one sky computation in the page: ${ms.toFixed(1)} ms`);
+  check(ms < 500, 'a computation fits well within the second between redraws');
+  check(errors.length === 0, `no page errors (${errors.join('; ')})`);
+} finally {
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+
+if (failures.length) {
+  console.log(`\n${failures.length} failed:\n  ${failures.join('\n  ')}`);
+  process.exit(1);
+}
+console.log('all passed');
