@@ -112,9 +112,13 @@ export function renderTable(csv) {
   const rows = parseCsv(csv.replace(/\r\n/g, '\n'));
   if (!rows.length) return 0;
   const [header, ...body] = rows;
+  // A column with one value in every row of a long table (the night's
+  // Moon age) is said once, in the summary and the downloads.
+  const constant = (i) => body.length > 2 && body.every((r) => r[i] === body[0][i]) && !INSTANT.test(body[0][i]);
   const keep = header.map((key, i) => i).filter((i) => {
     const key = header[i];
-    return !(key.endsWith('az_from_east_deg') && header.includes(key.replace('az_from_east_deg', 'az_from_north_deg')));
+    if (key.endsWith('az_from_east_deg') && header.includes(key.replace('az_from_east_deg', 'az_from_north_deg'))) return false;
+    return !(constant(i) && /age|equinox/.test(key));
   });
   const thead = document.createElement('thead');
   const tr = document.createElement('tr');

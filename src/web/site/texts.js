@@ -92,7 +92,7 @@ const COLUMNS = {
   range_km: ['距離 km', 'Range km'], magnitude: ['等級', 'Mag.'],
   sun_el_deg: ['太陽高度°', 'Sun°'], moon_el_deg: ['月高度°', 'Moon°'],
   radiant_el_deg: ['放射点高度°', 'Radiant°'], moon_radiant_sep_deg: ['月との角°', 'Moon sep.°'],
-  radiant_az_from_north_deg: ['放射点方位°', 'Radiant az.°'],
+  radiant_az_from_north_deg: ['放射点方位°', 'Radiant az.°'], moon_age_days: ['月齢', 'Moon age'],
   expected_rate: ['期待数/時', 'Rate/h'], best: ['見ごろ', 'Best'],
   radiant_to_field1_deg: ['放射点と写野1°', 'Radiant–field 1°'],
   radiant_to_field2_deg: ['放射点と写野2°', 'Radiant–field 2°'],
