@@ -19,8 +19,14 @@ bool is_calendar_day(int year, int month, int day) {
 
 bool is_calendar_day(CalendarDate date) { return is_calendar_day(date.year, date.month, date.day); }
 
+bool is_clock_counted_on(double hour, double minute, double second) {
+  // Written so that a NaN fails every comparison.
+  return hour >= 0.0 && hour < 48.0 && minute >= 0.0 && minute < 60.0 && second >= 0.0 &&
+         second < 60.0;
+}
+
 bool is_time_of_day(int hour, int minute, int second) {
-  return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
+  return hour <= 23 && is_clock_counted_on(hour, minute, second);
 }
 
 // Counted by eras of 400 years (146097 days) from 0000-03-01, so that

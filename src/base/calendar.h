@@ -48,6 +48,12 @@ bool is_calendar_day(CalendarDate date);
 // Whether hour:minute:second is a clock time, 00:00:00 to 23:59:59.
 bool is_time_of_day(int hour, int minute, int second);
 
+// Whether hour minute second is a clock as the console counts its hours
+// on: hour 0 to below 48 (24 and more are the next day's), minute and
+// second 0 to below 60, each finite and fractions allowed. A whole-second
+// time of day (is_time_of_day) is such a clock before 24 h.
+bool is_clock_counted_on(double hour, double minute, double second);
+
 // Days from 1970-01-01 to the date (negative before), and back.
 long long days_from_civil(int year, int month, int day);
 CalendarDate civil_from_days(long long days);

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A declared command line as plain data: its subcommands, each with its
 // options as the parser holds them (names, value names, how many values,
-// required, default, help). For front ends that show the options rather
+// required, default, help), as CommandLine::describe gives it
+// (command_line/command.h). For front ends that show the options rather
 // than parse them (the web page's forms).
 #pragma once
 
 #include <string>
 #include <vector>
-
-namespace CLI {
-class App;
-}
 
 namespace command_line {
 
@@ -33,8 +30,5 @@ struct CommandDescription {
   std::vector<OptionDescription> options;  // --help and --lang left out
   std::vector<CommandDescription> subcommands;
 };
-
-// What `app` declares, its own words being `words`.
-CommandDescription describe(const CLI::App& app, const std::vector<std::string>& words = {});
 
 }  // namespace command_line

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line/option_table.h"
 
-#include <regex>
-
+#include "base/calendar.h"
 #include "base/place.h"
 
 namespace command_line {
@@ -146,6 +145,240 @@ const OptionForm kOptionForms[] = {
      1,
      false,
      {"最微光星等級 (既定 6.5)", "Limiting magnitude (default 6.5)"}},
+    {OptionName::tle,
+     "--tle",
+     "FILE",
+     1,
+     1,
+     false,
+     {"軌道要素 (TLE) のファイル", "Element-set file (two- or three-line sets)"}},
+    {OptionName::sat,
+     "--sat",
+     "NAME|NUMBER",
+     1,
+     1,
+     false,
+     {"衛星: カタログ番号、名前またはその一部",
+      "Satellite: its catalogue number, its name or a part of it"}},
+    {OptionName::orbit_site,
+     "--site",
+     "LON LAT [HEIGHT_M]",
+     2,
+     3,
+     false,
+     {"観測地: 東経 北緯 [高さ m]", "Site: east longitude, north latitude [height m]"}},
+    {OptionName::from,
+     "--from",
+     "TIME",
+     1,
+     1,
+     false,
+     {"開始 2026-12-14T02:00[:SS][+09:00|Z] (JST)",
+      "Start, 2026-12-14T02:00[:SS][+09:00|Z] (JST)"}},
+    {OptionName::to, "--to", "TIME", 1, 1, false, {"終了 (--from と同じ形)", "End, as --from"}},
+    {OptionName::min_el,
+     "--min-el",
+     "DEG",
+     1,
+     1,
+     false,
+     {"通過とみなす最低仰角 (度、既定 0)", "Lowest elevation of a pass, degrees (default 0)"}},
+    {OptionName::every,
+     "--every",
+     "SECONDS",
+     1,
+     1,
+     false,
+     {"間隔 (秒、既定 10)", "Step in seconds (default 10)"}},
+    {OptionName::std_mag,
+     "--std-mag",
+     "MAG",
+     1,
+     1,
+     false,
+     {"標準等級 (1000 km、半月状)", "Standard magnitude (at 1000 km, half lit)"}},
+    {OptionName::camera1,
+     "--camera1",
+     "LON LAT HEIGHT_M AZ EL [FOV_W FOV_H]",
+     5,
+     7,
+     false,
+     {"カメラ１: 経度 緯度 標高(m) 方位角(東から北へ) 高度角 [写野幅 写野高 (度)]",
+      "Camera 1: LON LAT HEIGHT_M AZ (from east toward north) EL [FOV_W FOV_H (degrees)]"}},
+    {OptionName::camera2,
+     "--camera2",
+     "LON LAT HEIGHT_M AZ EL [FOV_W FOV_H]",
+     5,
+     7,
+     false,
+     {"カメラ２: --camera1 と同じ形", "Camera 2: as --camera1"}},
+    {OptionName::roll1,
+     "--roll1",
+     "DEG",
+     1,
+     1,
+     false,
+     {"カメラ１の回転 (度, 正で写野の上辺が右へ)",
+      "Camera 1's roll, degrees (positive turns the top edge right)"}},
+    {OptionName::roll2, "--roll2", "DEG", 1, 1, false, {"カメラ２の回転 (度)", "Camera 2's roll, degrees"}},
+    {OptionName::focal_mm,
+     "--focal-mm",
+     "MM",
+     1,
+     1,
+     false,
+     {"両カメラのレンズの焦点距離 (mm)", "Focal length of both lenses, mm"}},
+    {OptionName::sensor_mm,
+     "--sensor-mm",
+     "W H",
+     2,
+     2,
+     false,
+     {"両カメラのセンサーの幅と高さ (mm)", "Sensor width and height of both, mm"}},
+    {OptionName::focal_mm1,
+     "--focal-mm1",
+     "MM",
+     1,
+     1,
+     false,
+     {"カメラ１の焦点距離 (mm)", "Camera 1's focal length, mm"}},
+    {OptionName::sensor_mm1,
+     "--sensor-mm1",
+     "W H",
+     2,
+     2,
+     false,
+     {"カメラ１のセンサー (mm)", "Camera 1's sensor, mm"}},
+    {OptionName::focal_mm2,
+     "--focal-mm2",
+     "MM",
+     1,
+     1,
+     false,
+     {"カメラ２の焦点距離 (mm)", "Camera 2's focal length, mm"}},
+    {OptionName::sensor_mm2,
+     "--sensor-mm2",
+     "W H",
+     2,
+     2,
+     false,
+     {"カメラ２のセンサー (mm)", "Camera 2's sensor, mm"}},
+    {OptionName::heights,
+     "--heights",
+     "KM,KM,...",
+     1,
+     1,
+     false,
+     {"流星の高度 (km, コンマ区切り, 既定 80,100,120)",
+      "Meteor heights, km, comma-separated (default 80,100,120)"}},
+    {OptionName::suggest,
+     "--suggest",
+     "",
+     0,
+     0,
+     false,
+     {"カメラ２の向きの候補を探す", "Search camera 2's best pointings"}},
+    {OptionName::plan_format,
+     "--format",
+     "table|json|csv|geojson|kml",
+     1,
+     1,
+     false,
+     {"出力形式 (既定 table)", "Output format (default table)"}},
+    {OptionName::centre,
+     "--centre",
+     "RA DEC",
+     2,
+     2,
+     false,
+     {"星図の中心: 赤経 (度、7h28m、7:28:00) 赤緯 (度、+38:47、+38°47')",
+      "Centre of the chart: right ascension (degrees, 7h28m or 7:28:00), declination "
+      "(degrees, +38:47 or +38°47')"}},
+    {OptionName::field,
+     "--field",
+     "DEG",
+     1,
+     1,
+     false,
+     {"星図の短い辺に入る空の広さ (度)", "Sky across the chart's shorter side, degrees"}},
+    {OptionName::mag_limit,
+     "--mag-limit",
+     "MAG",
+     1,
+     1,
+     false,
+     {"描く最も暗い星 (等級)", "Faintest stars drawn (magnitude)"}},
+    {OptionName::clock,
+     "--time",
+     "H M S",
+     3,
+     3,
+     false,
+     {"JST の時刻: 時 分 秒 (--date と; 24 時以降は翌朝)",
+      "JST time: hour minute second (with --date; 24 and more are the next morning)"}},
+    {OptionName::trajectory,
+     "--trajectory",
+     "FILE",
+     1,
+     1,
+     false,
+     {"観測地・日付・時刻を与える軌跡ファイル (既定: .ADF の隣の .dat)",
+      "Trajectory file giving the site, the date and the time (default: the .dat beside a "
+      ".ADF)"}},
+    {OptionName::theme,
+     "--theme",
+     "screen|print",
+     1,
+     1,
+     false,
+     {"screen (暗い地に明るい線、既定) か print (白地に暗い線)",
+      "screen (light on dark, the default) or print (dark on white)"}},
+    {OptionName::no_horizon,
+     "--no-horizon",
+     "",
+     0,
+     0,
+     false,
+     {"観測地と時刻が分かっていても地平線を描かない",
+      "Draw no horizon even where site and time are known"}},
+    {OptionName::altaz_grid,
+     "--altaz-grid",
+     "",
+     0,
+     0,
+     false,
+     {"観測地と時刻が分かるとき、仰角 (15 度ごと) と方位角 (30 度ごと) の線",
+      "Lines of equal elevation (every 15 degrees) and azimuth (every 30) where site and time "
+      "are known"}},
+    {OptionName::no_bodies,
+     "--no-bodies",
+     "",
+     0,
+     0,
+     false,
+     {"月・惑星・活動中の流星群の放射点を描かない",
+      "Leave out the Moon, the planets and the active showers' radiants"}},
+    {OptionName::no_codes,
+     "--no-codes",
+     "",
+     0,
+     0,
+     false,
+     {"モード 22 の 3 文字の記号を描かない", "Leave out mode 22's three-character codes"}},
+    {OptionName::chart_file,
+     "file",
+     "FILE",
+     1,
+     1,
+     false,
+     {"描く重ね描きファイルか推算ファイル", "Overlay or ephemeris file to draw"}},
+    {OptionName::trajectory_file,
+     "trajectory",
+     "KIDO.dat",
+     1,
+     1,
+     false,
+     {"軌跡ファイル (KIDO.dat の形式)", "Trajectory file (in KIDO.dat's layout)"}},
 };
 
 const Message kLongitude{"経度", "the longitude"};
@@ -176,20 +409,8 @@ std::string option_flag(OptionName name) {
   return flags.substr(long_name, flags.find(',', long_name) - long_name);
 }
 
-CLI::Option* add_option(CLI::App& app, OptionName name, std::vector<std::string>& raw,
-                        Language language, std::string_view aliases) {
-  const OptionForm& form = option_form(name);
-  std::string names(form.flags);
-  if (!aliases.empty()) names += "," + std::string(aliases);
-  CLI::Option* option = app.add_option(names, raw, form.help.in(language));
-  option->type_name(std::string(form.values));
-  option->expected(form.min_values, form.max_values);
-  option->multi_option_policy(form.repeatable ? CLI::MultiOptionPolicy::TakeAll
-                                              : CLI::MultiOptionPolicy::Throw);
-  // Values may begin with a minus sign ("--offset -30 20"): they are values,
-  // not option names, wherever a number is expected.
-  option->allow_extra_args(false);
-  return option;
+std::vector<OptionForm> option_forms() {
+  return {std::begin(kOptionForms), std::end(kOptionForms)};
 }
 
 SiteValue read_site(const std::vector<std::string>& raw, bool takes_height) {
@@ -275,6 +496,33 @@ double read_limiting_magnitude(const std::vector<std::string>& raw) {
                        {"最微光星等級", "a limiting magnitude"});
 }
 
+std::optional<ClockValue> read_clock(const std::vector<std::string>& raw) {
+  if (raw.empty()) return std::nullopt;
+  const std::string flag = flag_of(OptionName::clock);
+  const ClockValue clock{finite_number(raw.at(0), flag), finite_number(raw.at(1), flag),
+                         finite_number(raw.at(2), flag)};
+  if (!qtv::base::is_clock_counted_on(clock.hour, clock.minute, clock.second)) {
+    const std::string typed = raw[0] + " " + raw[1] + " " + raw[2];
+    throw UsageError({flag + " には 時 分 秒 (時は 0 から 48 未満、分と秒は 0 から 60 未満) が必要です (「" +
+                          typed + "」)",
+                      flag + " wants hour minute second (hours 0 to below 48, minutes and seconds "
+                             "0 to below 60), not \"" + typed + "\""});
+  }
+  return clock;
+}
+
+std::optional<double> read_field(const std::vector<std::string>& raw) {
+  if (raw.empty()) return std::nullopt;
+  return number_within(raw[0], flag_of(OptionName::field), 1.0, 300.0,
+                       {"空の広さ (度)", "the sky's width in degrees"});
+}
+
+std::optional<double> read_magnitude_limit(const std::vector<std::string>& raw) {
+  if (raw.empty()) return std::nullopt;
+  return number_within(raw[0], flag_of(OptionName::mag_limit), -2.0, 8.0,
+                       {"等級", "a magnitude"});
+}
+
 int read_decimals(const std::vector<std::string>& raw) {
   if (raw.empty()) return 2;
   return whole_number_within(raw[0], flag_of(OptionName::decimals), 0, 2, kDecimals);
@@ -298,38 +546,6 @@ Language language_of(const std::vector<std::string>& args) {
     }
   }
   return language;
-}
-
-Message parse_error_message(const CLI::ParseError& error) {
-  std::string what = error.what();
-  for (char& c : what) {
-    if (c == '\n') c = ' ';
-  }
-  while (!what.empty() && what.back() == ' ') what.pop_back();
-  static const std::regex option_name(R"(-{1,2}[A-Za-z0-9][A-Za-z0-9-]*)");
-  std::smatch m;
-  const std::string name = std::regex_search(what, m, option_name) ? m.str() : std::string();
-  const std::string kind = error.get_name();
-  if (kind == "RequiredError") {
-    static const std::regex required(R"(^(\S+) is required$)");
-    std::smatch r;
-    if (what.starts_with("A subcommand") || !std::regex_match(what, r, required)) {
-      return {"サブコマンドが必要です (--help で一覧)", "a subcommand is required (see --help)"};
-    }
-    return {r.str(1) + " が必要です", r.str(1) + " is required"};
-  }
-  if (kind == "ArgumentMismatch" && !name.empty()) {
-    return {name + " の値の数が違います", name + " has the wrong number of values"};
-  }
-  if (kind == "ExtrasError") {
-    const std::size_t colon = what.find(':');
-    const std::string extras = colon == std::string::npos ? what : what.substr(colon + 2);
-    return {"余分な引数があります: " + extras, "unexpected arguments: " + extras};
-  }
-  if (kind == "ArgumentMismatch" || kind == "ConversionError" || kind == "ValidationError") {
-    return {"値が読めません: " + what, "a value does not read: " + what};
-  }
-  return {"コマンド行が読めません: " + what, what};
 }
 
 std::size_t display_width(std::string_view text) {
@@ -364,81 +580,6 @@ std::size_t display_width(std::string_view text) {
     i += length;
   }
   return width;
-}
-
-namespace {
-
-// CLI11's help page laid out by display width, so that names with 必須 or
-// other full-width words keep the description column, and with every
-// heading (option groups, subcommands) through the labels.
-class HelpFormatter : public CLI::Formatter {
- public:
-  std::string make_group(std::string group, bool is_positional,
-                         std::vector<const CLI::Option*> opts) const override {
-    return CLI::Formatter::make_group(get_label(group), is_positional, std::move(opts));
-  }
-
-  std::string make_option(const CLI::Option* opt, bool is_positional) const override {
-    return entry(make_option_name(opt, is_positional) + make_option_opts(opt),
-                 make_option_desc(opt));
-  }
-
-  std::string make_subcommand(const CLI::App* sub) const override {
-    return entry(sub->get_display_name(true), sub->get_description());
-  }
-
-  // CLI11 heads each group of subcommands with the group's own name.
-  std::string make_subcommands(const CLI::App* app, CLI::AppFormatMode mode) const override {
-    std::string text = CLI::Formatter::make_subcommands(app, mode);
-    const std::string english = "\nSubcommands:\n";
-    const std::string labelled = "\n" + get_label("Subcommands") + ":\n";
-    for (std::size_t at = text.find(english); at != std::string::npos;
-         at = text.find(english, at + labelled.size())) {
-      text.replace(at, english.size(), labelled);
-    }
-    return text;
-  }
-
- private:
-  // "  NAME   description": the description from the column, or on the
-  // next line there when the name leaves fewer than two blanks; its own
-  // later lines start at the column too.
-  std::string entry(const std::string& name, const std::string& description) const {
-    const std::size_t column = get_column_width();
-    std::string line = "  " + name;
-    const std::size_t width = 2 + display_width(name);
-    if (description.empty()) return line + "\n";
-    const std::string indent(column, ' ');
-    if (width + 2 > column) {
-      line += "\n" + indent;
-    } else {
-      line += std::string(column - width, ' ');
-    }
-    for (const char c : description) {
-      line += c;
-      if (c == '\n') line += indent;
-    }
-    return line + "\n";
-  }
-};
-
-}  // namespace
-
-void set_help_labels(CLI::App& app, Language language) {
-  auto formatter = std::make_shared<HelpFormatter>();
-  app.formatter(formatter);
-  if (language == Language::en) return;
-  formatter->label("Usage", "使い方");
-  formatter->label("OPTIONS", "オプション");
-  formatter->label("Options", "オプション");
-  formatter->label("SUBCOMMAND", "サブコマンド");
-  formatter->label("SUBCOMMANDS", "サブコマンド");
-  formatter->label("Subcommands", "サブコマンド");
-  formatter->label("Positionals", "引数");
-  formatter->label("REQUIRED", "必須");
-  formatter->label("Excludes", "併用不可");
-  formatter->label("Needs", "必要");
-  formatter->label("Env", "環境変数");
 }
 
 }  // namespace command_line

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one table of option names and value forms of qtv's and qtv-chart's
 // command lines: the same name takes the same input in both programs.
-// Options are added to a CLI11 App by name; each gathers its values as
-// typed, and the typed readers below turn them into numbers, strictly
+// Subcommands declare their options as rows of this table
+// (command_line/command.h); each gathers its values as typed, and the
+// typed readers below turn them into numbers, strictly
 // (command_line/values.h), naming the option when a value is refused.
 //
 // Adding an option: a row in kOptionForms (option_table.cpp) and a name
 // here; a reader where the value form is new.
 #pragma once
 
-#include <CLI/CLI.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,11 +38,50 @@ enum class OptionName {
   lang,      // --lang ja|en
   shower,    // --shower CODE|NAME
   lm,        // --lm MAG
+  // qtv satellite
+  tle,       // --tle FILE
+  sat,       // --sat NAME|NUMBER
+  orbit_site,  // --site LON LAT [HEIGHT_M]
+  from,      // --from TIME
+  to,        // --to TIME
+  min_el,    // --min-el DEG
+  every,     // --every SECONDS
+  std_mag,   // --std-mag MAG
+  // qtv cameras and qtv-chart cameras
+  camera1,     // --camera1 LON LAT HEIGHT_M AZ EL [FOV_W FOV_H]
+  camera2,     // --camera2 (as --camera1)
+  roll1,       // --roll1 DEG
+  roll2,       // --roll2 DEG
+  focal_mm,    // --focal-mm F
+  sensor_mm,   // --sensor-mm W H
+  focal_mm1,   // --focal-mm1 F
+  sensor_mm1,  // --sensor-mm1 W H
+  focal_mm2,   // --focal-mm2 F
+  sensor_mm2,  // --sensor-mm2 W H
+  heights,     // --heights 80,100,120
+  suggest,     // --suggest (no value)
+  plan_format,  // --format table|json|csv|geojson|kml
+  // qtv-chart
+  centre,      // --centre RA DEC
+  field,       // --field DEG
+  mag_limit,   // --mag-limit MAG
+  clock,       // --time H M S
+  trajectory,  // --trajectory FILE
+  theme,       // --theme screen|print
+  no_horizon,  // --no-horizon (no value)
+  altaz_grid,  // --altaz-grid (no value)
+  no_bodies,   // --no-bodies (no value)
+  no_codes,    // --no-codes (no value)
+  // positional
+  trajectory_file,  // KIDO.dat (qtv reentry)
+  chart_file,       // FILE (qtv-chart's overlay or ephemeris file)
 };
 
+// A row. Values are counted from min_values to max_values; a row of none
+// is a flag; a name without dashes is a positional argument.
 struct OptionForm {
   OptionName name;
-  std::string_view flags;   // CLI11's names: "-o,--output"
+  std::string_view flags;   // the names: "-o,--output"
   std::string_view values;  // value names shown in --help
   int min_values;
   int max_values;
@@ -55,11 +94,11 @@ const OptionForm& option_form(OptionName name);
 // The option's first long name ("--site").
 std::string option_flag(OptionName name);
 
-// Adds `name` to `app`, its values gathered as typed into `raw`. `aliases`
-// ("--radiant") are more names for the same option (qtv-chart's earlier
-// names); the help text is in `language`.
-CLI::Option* add_option(CLI::App& app, OptionName name, std::vector<std::string>& raw,
-                        Language language, std::string_view aliases = {});
+// An option's values as typed.
+using Raw = std::vector<std::string>;
+
+// Every row, in the order of the table.
+std::vector<OptionForm> option_forms();
 
 // --- Typed readers: each takes what add_option gathered. ---
 
@@ -120,6 +159,18 @@ HoursValue read_hours(const std::vector<std::string>& raw);
 // Limiting magnitude, 1 to 8; 6.5 when not given.
 double read_limiting_magnitude(const std::vector<std::string>& raw);
 
+// qtv-chart's --time H M S: a JST clock counted on past 24 h (the base's
+// is_clock_counted_on: hour 0 to below 48, fractions allowed); none when
+// not given.
+struct ClockValue {
+  double hour, minute, second;
+};
+std::optional<ClockValue> read_clock(const std::vector<std::string>& raw);
+
+// qtv-chart's --field (1 to 300 degrees) and --mag-limit (-2 to 8).
+std::optional<double> read_field(const std::vector<std::string>& raw);
+std::optional<double> read_magnitude_limit(const std::vector<std::string>& raw);
+
 // 0, 1 or 2; 2 when not given.
 int read_decimals(const std::vector<std::string>& raw);
 
@@ -130,14 +181,6 @@ Format read_format(const std::vector<std::string>& raw);
 // "--lang=en"), read before the rest so that every message, the first
 // refusal included, is in it.
 Language language_of(const std::vector<std::string>& args);
-
-// The one-line message of a CLI11 parse error, in both languages.
-Message parse_error_message(const CLI::ParseError& error);
-
-// Help texts of both languages' --help pages: CLI11's own labels and
-// headings in the chosen language, the description column kept by display
-// width. Call it before adding subcommands: they take the app's formatter.
-void set_help_labels(CLI::App& app, Language language);
 
 // Columns a UTF-8 text takes on a terminal: East Asian wide and full-width
 // characters two, every other character one.

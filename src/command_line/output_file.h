@@ -9,11 +9,21 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "command_line/values.h"
+
 namespace command_line {
 
-// A file that cannot be read or written; the message names it.
-struct FileError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+// A file that cannot be read or written (exit status 1); the message names
+// it, in both languages where it was worded so.
+class FileError : public std::runtime_error {
+ public:
+  explicit FileError(const std::string& what) : FileError(Message{what, what}) {}
+  explicit FileError(Message message)
+      : std::runtime_error(message.en), message_(std::move(message)) {}
+  const Message& message() const { return message_; }
+
+ private:
+  Message message_;
 };
 
 // The file a command names, for a run in `folder`: a relative name lies in

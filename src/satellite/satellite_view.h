@@ -28,6 +28,14 @@
 //   satellite between the Sun and the site. Only where the satellite can be
 //   seen: sunlit, on or above the horizon, and the Sun below -6 degrees at
 //   the site (civil twilight over); elsewhere none.
+//
+// What is shared is built once: a site's Earth-fixed place and local frame
+// (`SiteFrame`) once per site; the Earth's rotation, the Sun and the site
+// in TEME (`InstantFrame`) once per instant, with the Earth's orientation
+// for mean places (`InstantSky`) where those are asked. Every satellite
+// seen at that instant from that site takes them, so that a view costs
+// little more than the satellite's propagation. The functions that take a
+// site and a Julian Date build both and give the same numbers to the bit.
 #pragma once
 
 #include <optional>
@@ -78,6 +86,39 @@ Direction direction_from_site(const GeodeticPoint& site, Vec3 point_earth_fixed_
 // for TEME as SGP4 defines it.
 bunlib::RaDec teme_to_j2000(Vec3 teme, double jd_utc);
 
+// A site as every view from it uses it, built once.
+struct SiteFrame {
+  GeodeticPoint site;
+  Vec3 earth_fixed_km;
+  qtv::base::LocalFrame frame;
+};
+SiteFrame make_site_frame(const GeodeticPoint& site);
+
+// What every satellite seen from a site at one instant shares.
+struct InstantFrame {
+  double jd_utc = 0.0;
+  double cos_gmst = 1.0, sin_gmst = 0.0;  // TEME to Earth-fixed: the model's sidereal time
+  Vec3 site_teme_km;
+  Vec3 sun_teme_km;
+  double sun_el_deg = 0.0;  // at the site
+};
+// With the Sun computed for the instant.
+InstantFrame make_instant_frame(const SiteFrame& site, double jd_utc);
+// With the Sun given (in TEME, km), as a pass search takes it from a path
+// it has tabulated (see satellite_passes.h).
+InstantFrame make_instant_frame(const SiteFrame& site, double jd_utc, Vec3 sun_teme_km);
+
+// The instant's frame and, for mean places, the Earth's orientation.
+struct InstantSky {
+  InstantFrame frame;
+  double equation_of_equinoxes = 0.0;  // radians
+  qtv::base::Matrix3 npb{};            // GCRS to the true equator and equinox of date
+  // Earth-fixed to GCRS: the model's sidereal time, the equation of the
+  // equinoxes and the NPB matrix's transpose in one.
+  qtv::base::Matrix3 earth_fixed_to_gcrs{};
+};
+InstantSky make_instant_sky(const SiteFrame& site, double jd_utc);
+
 // Everything the commands show of one instant.
 struct SatelliteView {
   double jd_utc = 0.0;
@@ -100,9 +141,31 @@ bool can_be_seen(const SatelliteView& view);
 Result<SatelliteView> view_satellite(const Sgp4Model& model, const GeodeticPoint& site,
                                      double jd_utc, std::optional<double> standard_magnitude,
                                      ResonanceState* resonance = nullptr);
+// The same from the shared frames of the site and the instant.
+Result<SatelliteView> view_satellite(const Sgp4Model& model, const SiteFrame& site,
+                                     const InstantSky& instant,
+                                     std::optional<double> standard_magnitude,
+                                     ResonanceState* resonance = nullptr);
+
+// What a pass search asks of an instant: the direction, sunlight, the
+// Sun's elevation and the magnitude (no mean place, no sub-satellite point).
+struct Sighting {
+  double jd_utc = 0.0;
+  Direction direction;
+  bool sunlit = false;
+  double sun_el_deg = 0.0;
+  std::optional<double> magnitude;  // with a standard magnitude, where it can be seen
+};
+bool can_be_seen(const Sighting& sighting);
+Result<Sighting> sight_satellite(const Sgp4Model& model, const SiteFrame& site,
+                                 const InstantFrame& instant,
+                                 std::optional<double> standard_magnitude,
+                                 ResonanceState* resonance = nullptr);
 
 // Only the direction (for searches), or the model's error.
 Result<Direction> direction_of_satellite(const Sgp4Model& model, const GeodeticPoint& site,
+                                         double jd_utc, ResonanceState* resonance = nullptr);
+Result<Direction> direction_of_satellite(const Sgp4Model& model, const SiteFrame& site,
                                          double jd_utc, ResonanceState* resonance = nullptr);
 
 // Magnitude from the standard magnitude, the range and the phase angle

@@ -131,4 +131,25 @@ TEST(CivilTime, JstAndOffsets) {
   EXPECT_EQ(c.minute, 30.0);
 }
 
+// The one clock check: a time of day (whole seconds, before 24 h) and the
+// console's clock counted on past midnight (fractions, up to 48 h).
+TEST(Calendar, ClockChecks) {
+  const struct {
+    double hour, minute, second;
+    bool counted_on;
+  } cases[] = {
+      {0, 0, 0, true},       {23, 59, 59, true},     {24, 0, 0, true},   {47, 59, 59.5, true},
+      {2.5, 30.25, 0, true}, {48, 0, 0, false},      {-1, 0, 0, false},  {3, 60, 0, false},
+      {3, 0, 60, false},     {3, -0.5, 0, false},    {NAN, 0, 0, false}, {3, 0, INFINITY, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.hour) + " " + std::to_string(c.minute) + " " +
+                 std::to_string(c.second));
+    EXPECT_EQ(is_clock_counted_on(c.hour, c.minute, c.second), c.counted_on);
+  }
+  EXPECT_TRUE(is_time_of_day(23, 59, 59));
+  EXPECT_FALSE(is_time_of_day(24, 0, 0));
+  EXPECT_FALSE(is_time_of_day(12, 60, 0));
+}
+
 }  // namespace

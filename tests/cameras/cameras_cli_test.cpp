@@ -12,14 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "qtv/cli/camera_options.h"
-#include "qtv/cli/cameras.h"
+#include "cli/cli_runner.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using qtv::cli::cameras_main;
 
 const char* const kPython = QTV_HOST_PYTHON;  // empty in a cross-built test program
 
@@ -29,10 +27,9 @@ struct Outcome {
 };
 
 Outcome run(std::vector<std::string> args) {
-  std::ostringstream out, err;
   args.insert(args.begin(), "cameras");
-  const int status = cameras_main(args, out, err);
-  return {status, out.str(), err.str()};
+  const qtv_test::CliOutcome r = qtv_test::run_cli(args);
+  return {r.status, r.out, r.err};
 }
 
 // Two stations 62 km apart west of Tokyo, both looking over Saitama.
@@ -256,7 +253,7 @@ TEST(CamerasCli, RefusalsAreOneClearLine) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_NE(r.err.find(c.expect), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.rfind("qtv cameras: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("qtv: ", 0), 0u) << r.err;
   }
   // Japanese by default.
   const Outcome ja = run(replace(plan_args(), 14, "200"));

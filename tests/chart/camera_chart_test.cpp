@@ -17,7 +17,7 @@
 #include "chart/cli.h"
 #include "chart/crossing_colour.h"
 #include "chart/svg_writer.h"
-#include "command_line/number_text.h"
+#include "text/number_text.h"
 #include "cameras/camera_overlap.h"
 #include "night/showers.h"
 #include "sky/sky_of_date.h"
@@ -184,8 +184,8 @@ TEST(CameraChart, ShowerDrawsThePlanOfItsRadiant) {
   };
   qtv_test::TempFolder shower, radec;
   const Outcome a = run(shower, with({"--shower", "GEM"}));
-  const Outcome b = run(radec, with({"--radec", command_line::full_precision(r.ra_deg),
-                                     command_line::full_precision(r.dec_deg)}));
+  const Outcome b = run(radec, with({"--radec", qtv::text::full_precision(r.ra_deg),
+                                     qtv::text::full_precision(r.dec_deg)}));
   ASSERT_EQ(a.status, 0) << a.err;
   ASSERT_EQ(b.status, 0) << b.err;
   EXPECT_EQ(qtv_test::read_file(shower.path() / "plan.svg"),

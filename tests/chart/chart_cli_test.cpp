@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "chart/cli.h"
-#include "command_line/number_text.h"
+#include "text/number_text.h"
 #include "night/showers.h"
 #include "sky/sky_of_date.h"
 #include "sky/sun_place.h"
@@ -200,6 +200,13 @@ TEST(ChartCommandLine, UsageErrorsExitTwoWithOneLineAndWriteNothing) {
       {"month 13",
        {"p.adf", "--site", "140", "35", "--date", "2026", "13", "1", "--time", "1", "0", "0"},
        "--date"},
+      // --time through the base's clock check: hours counted on to below 48.
+      {"time past the next day",
+       {"p.adf", "--site", "140", "35", "--date", "2026", "1", "1", "--time", "48", "0", "0"},
+       "--time wants hour minute second"},
+      {"time with 60 minutes",
+       {"p.adf", "--site", "140", "35", "--date", "2026", "1", "1", "--time", "3", "60", "0"},
+       "--time"},
       {"site not finite",
        {"p.adf", "--site", "nan", "35", "--date", "2026", "1", "1", "--time", "1", "0", "0"},
        "--site"},
@@ -342,8 +349,8 @@ TEST(ChartCommandLine, ShowerDrawsTheMapOfItsRadiant) {
   };
   qtv_test::TempFolder shower, radec;
   const Outcome a = run(shower, with({"--shower", "GEM"}));
-  const Outcome b = run(radec, with({"--radiant", command_line::full_precision(r.ra_deg),
-                                     command_line::full_precision(r.dec_deg)}));
+  const Outcome b = run(radec, with({"--radiant", qtv::text::full_precision(r.ra_deg),
+                                     qtv::text::full_precision(r.dec_deg)}));
   ASSERT_EQ(a.status, 0) << a.err;
   ASSERT_EQ(b.status, 0) << b.err;
   EXPECT_EQ(qtv_test::read_file(shower.path() / "map.svg"),

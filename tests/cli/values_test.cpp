@@ -11,12 +11,13 @@
 #include <limits>
 #include <random>
 
-#include "command_line/number_text.h"
+#include "text/number_text.h"
 #include "command_line/option_table.h"
 
 namespace {
 
 using namespace command_line;
+using qtv::text::full_precision;
 
 TEST(Values, RightAscensionForms) {
   const struct {

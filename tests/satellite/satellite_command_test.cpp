@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "qtv/cli/satellite.h"
+#include "cli/cli_runner.h"
 #include "satellite/civil_time.h"
 #include "satellite/element_set.h"
 #include "satellite/satellite_view.h"
@@ -28,13 +28,8 @@ struct CommandRun {
 };
 
 CommandRun run(const std::vector<std::string>& args, const qtv_test::TempFolder& folder) {
-  std::vector<const char*> argv = {"qtv"};
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  std::ostringstream out, err;
-  qtv::cli::SatelliteContext context{out, err, records::Encoding::utf8, folder.path()};
-  const int status =
-      qtv::cli::run_satellite_command_line(static_cast<int>(argv.size()), argv.data(), context);
-  return {status, out.str(), err.str()};
+  const qtv_test::CliOutcome r = qtv_test::run_cli(args, folder);
+  return {r.status, r.out, r.err};
 }
 
 std::vector<std::string> iss_over_tokyo(const std::string& command) {
@@ -573,15 +568,22 @@ TEST(SatelliteCommand, RefusalsWithTheirStatusInBothLanguages) {
   bad[bad.find("2 25544") + 68] = '0';  // the ISS's line 2 checksum
   folder.write("bad.tle", bad);
   const std::vector<Refusal> cases = {
-      {{"--from", "2018-01-21 17:00"}, 2, "--from の時刻は", "--from takes a time"},
-      // Days the calendar does not have: refused, not carried into March.
-      {{"--to", "2018-02-31T00:00"}, 2, "--to の時刻は", "--to takes a time"},
-      {{"--from", "2018-02-30T00:00"}, 2, "--from の時刻は", "--from takes a time"},
+      {{"--from", "2018-01-21 17:00"}, 2, "--from には日時", "--from wants a time"},
+      // Days the calendar does not have: refused, not carried into March,
+      // in the words every time option of both programs uses.
+      {{"--to", "2018-02-31T00:00"},
+       2,
+       "--to: 2018年2月31日はありません (2018年2月は28日まで)",
+       "--to: there is no 31 February 2018 (February 2018 has 28 days)"},
+      {{"--from", "2018-02-30T00:00"},
+       2,
+       "--from: 2018年2月30日はありません (2018年2月は28日まで)",
+       "--from: there is no 30 February 2018"},
       {{"--to", "2018-01-21T16:00"},
        2,
        "終了日時 (--to) は開始日時 (--from) より後にしてください",
        "the end (--to) must come after the start (--from)"},
-      {{"--format", "xml"}, 2, "--format は", "--format is records, csv or json"},
+      {{"--format", "xml"}, 2, "--format にはrecords|csv|json", "--format wants one of records|csv|json"},
       {{"--site", "139", "95"}, 2, "緯度は -90〜90", "latitude -90 to 90"},
       {{"--every", "0.5"}, 2, "--every は", "--every is a whole number"},
       {{"--from", "2018-01-21T17:00", "--to", "2018-01-21T20:00", "-o", "KIDO.dat"},

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cli/cli_runner.h"
-#include "command_line/number_text.h"
+#include "text/number_text.h"
 #include "night/showers.h"
 #include "sky/sky_of_date.h"
 #include "sky/sun_place.h"
@@ -30,8 +30,8 @@ std::vector<std::string> geminid_radec(int year, int month, int day) {
   const double jd = qtv::observing::julian_date(year, month, day, 15.0);
   const qtv::observing::Radiant r =
       qtv::observing::radiant_at(*gem, qtv::observing::sun_longitude_j2000_deg(jd));
-  return {"--radec", command_line::full_precision(r.ra_deg),
-          command_line::full_precision(r.dec_deg)};
+  return {"--radec", qtv::text::full_precision(r.ra_deg),
+          qtv::text::full_precision(r.dec_deg)};
 }
 
 std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -166,7 +166,7 @@ TEST(ShowerOption, RefusalsAreOneLineInTheChosenLanguage) {
                "60",     "45",  "60",      "45",        "--camera2", "139.33",   "35.66",
                "150",    "110", "50",      "60",        "45",        "--shower", "GEM"});
   EXPECT_EQ(cameras.status, 2);
-  EXPECT_EQ(cameras.err, "qtv cameras: --radec (or --shower) and --at go together\n");
+  EXPECT_EQ(cameras.err, "qtv: --radec (or --shower) and --at go together\r\n");
 #endif
 }
 
@@ -206,7 +206,7 @@ TEST(ShowerOption, ANightOutsideTheActivityPeriodGivesTheRadiantWithAWarning) {
        {"cameras", "--camera1", "139.08", "35.99", "300", "60", "45", "60", "45", "--camera2",
         "139.33", "35.66", "150", "110", "50", "60", "45", "--heights", "100", "--at",
         "2026-06-14T23:00"},
-       "qtv cameras: ", "\n"},
+       "qtv: ", "\r\n"},
 #endif
   };
   for (const auto& c : commands) {

@@ -222,6 +222,52 @@ try {
   const ms = await page.evaluate(() => window.qtvSky.state.computeMs);
   console.log(`one sky computation in the page: ${ms.toFixed(1)} ms`);
   check(ms < 500, 'a computation fits well within the second between redraws');
+
+  // The Moon picked as the target: on the screen with its phase, lit toward
+  // the Sun (a waxing gibbous Moon high in the south, 2026-12-20 20:15 JST).
+  await page.goto(`${origin}/index.html?cmd=sky&site=139.7,35.7&at=${encodeURIComponent('2026-12-20T20:15:00+09:00')}&target=Moon`,
+    { waitUntil: 'load' });
+  await page.waitForSelector('body[data-sky-ready="1"]', { timeout: 60000 });
+  const moon = await page.evaluate(() => ({ m: window.qtvSky.state.data.moon, sep: window.qtvSky.separationFromCentre('Moon') }));
+  check(moon.m.el > 30 && moon.m.illuminated > 0.6 && moon.m.waxing && moon.sep < 1,
+    `with no heading the view opens on the picked Moon (el ${moon.m.el}, lit ${moon.m.illuminated})`);
+  await page.screenshot({ path: path.join(outDir, 'sky-moon-day.png') });
+
+  // A satellite's pass from an element-set file: the ISS over Tokyo on
+  // 2018-01-21 evening, its track with minute marks, picked as the target.
+  await page.goto(`${origin}/index.html?cmd=sky&site=139.74,35.68,40&at=${encodeURIComponent('2018-01-21T17:00:00+09:00')}&sat=ISS`,
+    { waitUntil: 'load' });
+  await page.waitForSelector('body[data-sky-ready="1"]', { timeout: 60000 });
+  await page.click('#sky-settings');
+  const tle = await page.$('#sky-tle');
+  await tle.uploadFile(path.join(path.dirname(new URL(import.meta.url).pathname), '..', '..', 'data', 'satellites', 'gpredict-2018.tle'));
+  await page.waitForFunction(() => window.qtvSky.state.pass && window.qtvSky.state.pass.length > 10, { timeout: 20000 })
+    .catch(() => {});
+  const pass = await page.evaluate(() => ({ n: window.qtvSky.state.pass?.length ?? 0,
+    target: window.qtvSky.state.target, top: Math.max(...(window.qtvSky.state.pass || []).map((s) => s.el)),
+    info: document.getElementById('sky-info').textContent }));
+  check(pass.n > 10 && pass.target === 'SAT' && pass.top > 10,
+    `the ISS's next pass is drawn and picked (${pass.n} points, highest ${pass.top.toFixed(1)} degrees)`);
+  check(pass.info.includes('モデルの期間外'), `a date outside 2025-2030 is said to be outside the magnetic model ("${pass.info}")`);
+  await page.click('#sky-settings');
+  await page.screenshot({ path: path.join(outDir, 'sky-iss-pass.png') });
+
+  // A re-entry trajectory: the file's site and time, qtv reentry's track.
+  await page.goto(`${origin}/index.html?cmd=sky`, { waitUntil: 'load' });
+  await page.waitForSelector('body[data-sky-ready="1"]', { timeout: 60000 });
+  await page.click('#sky-settings');
+  const kido = await page.$('#sky-trajectory');
+  await kido.uploadFile(path.join(path.dirname(new URL(import.meta.url).pathname), '..', '..', 'examples', 'KIDO.dat'));
+  await page.waitForFunction(() => window.qtvSky.state.pass && window.qtvSky.state.pass.length > 3, { timeout: 20000 })
+    .catch(() => {});
+  const reentry = await page.evaluate(() => ({ pass: window.qtvSky.state.pass, site: window.qtvSky.state.site,
+    at: window.qtvSky.state.at.toISOString(), sep: window.qtvSky.state.pass
+      ? window.qtvSky.separationFromCentre('SAT') : null }));
+  check(reentry.pass && reentry.pass[0].t === '2026-12-20T20:15:00+09:00' && reentry.site[0] === 139.7 &&
+    reentry.at === '2026-12-20T11:15:00.000Z' && reentry.sep < 1,
+    `a re-entry trajectory is drawn from its own site and time, centred (${reentry.pass?.length} points)`);
+  await page.click('#sky-settings');
+  await page.screenshot({ path: path.join(outDir, 'sky-reentry.png') });
   check(errors.length === 0, `no page errors (${errors.join('; ')})`);
 } finally {
   await browser.close();

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtv/catalogue/command_catalogue.h"
 
-#include <CLI/CLI.hpp>
 #include <sstream>
 #include <string_view>
 
-#include "command_line/command_description.h"
+#include "command_line/command.h"
 #include "command_line/option_table.h"
 #include "qtv/cli/subcommands.h"
 
@@ -228,9 +227,9 @@ CommandDescription declared(Language language) {
   std::ostringstream out;
   std::ostringstream err;
   cli::Context context{out, err, records::Encoding::utf8, ".", language};
-  CLI::App app{"qtv", "qtv"};
-  for (const cli::AddSubcommand add : cli::subcommands()) add(app, context);
-  return command_line::describe(app);
+  command_line::CommandLine line("qtv", {"qtv", "qtv"}, "", language);
+  for (const cli::AddSubcommand add : cli::subcommands()) add(line.root(), context);
+  return line.describe();
 }
 
 // Every subcommand that runs (a leaf), depth first.

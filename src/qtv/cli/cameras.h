@@ -8,49 +8,24 @@
 //       [--radec RA DEC --at TIME] [--suggest]
 //       [--format table|json|csv|geojson|kml] [-o FILE] [--lang ja|en]
 //
-// Exit status 0; 2 for a usage error or cameras that cannot be used (one
-// line on err, Japanese unless --lang en); 1 when the file of -o cannot be
-// written. The file is written whole or not at all.
+// Exit status 0; 2 for a usage error or cameras that cannot be used; 1
+// when the file of -o cannot be written (written whole or not at all).
+// The table is in the console's encoding; JSON, CSV, GeoJSON and KML stay
+// UTF-8, as their readers want. Built where the planner is (Boost found).
 #pragma once
 
-#include <CLI/CLI.hpp>
-#include <filesystem>
-#include <functional>
-#include <ostream>
-#include <string>
-#include <vector>
-
-#include "qtv/cli/camera_options.h"
+#include "camera_requests/camera_request.h"
+#include "qtv/cli/shared.h"
 
 namespace qtv::cli {
 
 struct CamerasOptions {
-  CameraOptions cameras;
+  requests::CameraOptions cameras;
   bool suggest = false;
-  std::string format = "table";
-  std::string output;
-  std::string lang;  // ja or en; empty: the program's language (ja for cameras_main)
+  Raw format, output;
 };
 
-// Where a run writes and leaves its exit status.
-struct CamerasIo {
-  std::ostream& out;
-  std::ostream& err;
-  std::filesystem::path folder;  // where -o's relative names are
-  int status = 0;
-};
-
-// Registers the subcommand "cameras" on app; its callback runs it.
-void add_cameras(CLI::App& app, CamerasIo& io, bool japanese_help = true);
-
-// Registers the subcommand "cameras" on app; its callback hands the options
-// read to `run` (the command line of qtv runs it with its own streams).
-void add_cameras_with(CLI::App& app, bool japanese_help,
-                      std::function<void(const CamerasOptions&)> run);
-
-int run_cameras(const CamerasOptions& options, CamerasIo& io);
-
-// The whole command line after "qtv": parses, runs, returns the exit status.
-int cameras_main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+void add_cameras(Command& app, Context& context);
+int run_cameras(const CamerasOptions& options, Context& context);
 
 }  // namespace qtv::cli

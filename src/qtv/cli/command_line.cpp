@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtv/cli/command_line.h"
 
-#include <sstream>
-
-#include "command_line/option_table.h"
+#include "command_line/command.h"
 #include "command_line/output_file.h"
 #include "qtv/cli/shared.h"
 #include "qtv/cli/subcommands.h"
@@ -36,67 +34,51 @@ int run_command_line(const std::vector<std::string>& args, std::istream& /*in*/,
                      std::ostream& err, records::Encoding console_encoding,
                      const std::filesystem::path& folder) {
   Context context{out, err, console_encoding, folder, command_line::language_of(args)};
-  const bool ja = context.language == Language::ja;
-  CLI::App app{ja ? "qtv: 流星と衛星落下の観測計画。引数なしで対話モード、引数ありでサブコマンドを"
-                    "一つ実行します。時刻は JST (オフセットの指定がなければ)、角度は度、方位角は"
-                    "東から北回り。"
-                  : "qtv: planning for meteor and re-entry observers. Without arguments the "
-                    "dialogue; with arguments one subcommand. Times are JST unless an offset is "
-                    "given; angles in degrees, azimuth from east toward north.",
-               "qtv"};
-  command_line::set_help_labels(app, context.language);
-  app.set_version_flag("--version", std::string("qtv ") + QTV_VERSION,
-                       ja ? "版を表示して終了" : "Show the version and exit");
-  app.set_help_flag("-h,--help", ja ? "説明を表示して終了" : "Show this help and exit");
-  app.require_subcommand(1);
-  app.fallthrough();
+  command_line::CommandLine line(
+      "qtv",
+      {"qtv: 流星と衛星落下の観測計画。引数なしで対話モード、引数ありでサブコマンドを"
+       "一つ実行します。時刻は JST (オフセットの指定がなければ)、角度は度、方位角は"
+       "東から北回り。",
+       "qtv: planning for meteor and re-entry observers. Without arguments the "
+       "dialogue; with arguments one subcommand. Times are JST unless an offset is "
+       "given; angles in degrees, azimuth from east toward north."},
+      QTV_VERSION, context.language);
+  command_line::Command& app = line.root();
+  app.require_subcommand().pass_up_options();
   std::vector<std::string> lang;
-  command_line::add_option(app, command_line::OptionName::lang, lang, context.language);
+  app.option(command_line::OptionName::lang, lang);
   for (const AddSubcommand add : subcommands()) add(app, context);
-  for (CLI::App* sub : app.get_subcommands({})) {
-    sub->set_help_flag("-h,--help", ja ? "説明を表示して終了" : "Show this help and exit");
-  }
 
   try {
-    try {
-      // --lang first: the subcommand runs while the line is parsed.
-      for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--lang" && i + 1 < args.size()) {
-          command_line::one_of(args[i + 1], "--lang", {"ja", "en"});
-        } else if (args[i].starts_with("--lang=")) {
-          command_line::one_of(args[i].substr(7), "--lang", {"ja", "en"});
-        }
+    // --lang first: the subcommand runs while the line is parsed.
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      if (args[i] == "--lang" && i + 1 < args.size()) {
+        command_line::one_of(args[i + 1], "--lang", {"ja", "en"});
+      } else if (args[i].starts_with("--lang=")) {
+        command_line::one_of(args[i].substr(7), "--lang", {"ja", "en"});
       }
-      // A first word that names no subcommand, said as such.
-      for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--lang") {
-          ++i;
-          continue;
-        }
-        if (args[i].starts_with("-")) break;
-        bool known = false;
-        for (const CLI::App* sub : app.get_subcommands({}))
-          known = known || sub->check_name(args[i]);
-        if (!known) {
-          throw command_line::UsageError(
-              {"「" + args[i] + "」というサブコマンドはありません (qtv --help で一覧)",
-               "no subcommand \"" + args[i] + "\" (qtv --help lists them)"});
-        }
-        break;
+    }
+    // A first word that names no subcommand, said as such.
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      if (args[i] == "--lang") {
+        ++i;
+        continue;
       }
-      std::vector<std::string> reversed(args.rbegin(), args.rend());
-      app.parse(reversed);
-    } catch (const CLI::CallForHelp&) {
-      write_help(context, app.help());
+      if (args[i].starts_with("-")) break;
+      if (!line.names_subcommand(args[i])) {
+        throw command_line::UsageError(
+            {"「" + args[i] + "」というサブコマンドはありません (qtv --help で一覧)",
+             "no subcommand \"" + args[i] + "\" (qtv --help lists them)"});
+      }
+      break;
+    }
+    if (const auto stop = line.parse(args)) {
+      if (stop->refusal) {
+        write_message(context, *stop->refusal);
+        return 2;
+      }
+      write_help(context, stop->help);
       return 0;
-    } catch (const CLI::Success& e) {
-      std::ostringstream shown, ignored;
-      app.exit(e, shown, ignored);
-      write_help(context, shown.str());
-      return 0;
-    } catch (const CLI::ParseError& e) {
-      write_message(context, command_line::parse_error_message(e));
-      return 2;
     }
   } catch (const command_line::UsageError& e) {
     write_message(context, e.message());
@@ -105,7 +87,7 @@ int run_command_line(const std::vector<std::string>& args, std::istream& /*in*/,
     write_message(context, e.message());
     return 1;
   } catch (const command_line::FileError& e) {
-    write_message(context, {e.what(), e.what()});
+    write_message(context, e.message());
     return 1;
   } catch (const records::RunError& e) {
     write_message(context, {qtv::fault_words(e), e.what()});

@@ -4,15 +4,16 @@
 // where it leaves its exit status.
 //
 // Adding a subcommand: a file here with its options struct, its run
-// function and an `add_...` that registers it on the App (as the existing
-// ones do), and one line in the table of subcommands (subcommands.cpp).
+// function and an `add_...` that declares it (its options as rows of the
+// option table, command_line/command.h), and one line in the table of
+// subcommands (subcommands.cpp). No subcommand sees the parser.
 #pragma once
 
-#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <ostream>
 #include <stdexcept>
 
+#include "command_line/command.h"
 #include "command_line/values.h"
 #include "records/code_page.h"
 
@@ -30,9 +31,9 @@ struct Context {
   int status = 0;
 };
 
-// A subcommand's registration: adds it to `app`; its callback runs it and
+// A subcommand's declaration: adds it to `app`; its on_run runs it and
 // sets context.status.
-using AddSubcommand = void (*)(CLI::App& app, Context& context);
+using AddSubcommand = void (*)(command_line::Command& app, Context& context);
 
 // The model has no answer (a computation error of the observing floor):
 // exit status 1 with the message.

@@ -7,10 +7,9 @@
 
 namespace qtv::cli {
 
-void add_crossing(CLI::App& app, Context& context) {
+void add_crossing(Command& app, Context& context) {
   auto options = std::make_shared<CrossingOptions>();
-  CLI::App* sub = add_subcommand(
-      app, context, "crossing",
+  Command sub = app.subcommand("crossing",
       {"輻射点→第１・第２観測地の写野の角度と交差角 (モード 21)。列: time, equinox, ra_deg, "
        "dec_deg, 輻射点の az_from_east_deg, az_from_north_deg, el_deg, radiant_to_field1_deg, "
        "radiant_to_field2_deg, crossing_angle_deg (度)",
@@ -18,14 +17,14 @@ void add_crossing(CLI::App& app, Context& context) {
        "21). Columns: time, equinox, ra_deg, dec_deg, the radiant's az_from_east_deg, "
        "az_from_north_deg, el_deg, radiant_to_field1_deg, radiant_to_field2_deg, "
        "crossing_angle_deg (degrees)"});
-  add(*sub, context, OptionName::site, options->site, true);
-  add(*sub, context, OptionName::equinox, options->equinox);
-  add_place_options(*sub, context, options->place);
-  add(*sub, context, OptionName::station1, options->station1, true);
-  add(*sub, context, OptionName::station2, options->station2, true);
-  add_instant_options(*sub, context, options->times);
-  add_output_options(*sub, context, options->output);
-  sub->callback([options, &context] { context.status = run_crossing(*options, context); });
+  sub.option(OptionName::site, options->site, {.required = true});
+  sub.option(OptionName::equinox, options->equinox);
+  add_place_options(sub, options->place);
+  sub.option(OptionName::station1, options->station1, {.required = true});
+  sub.option(OptionName::station2, options->station2, {.required = true});
+  add_instant_options(sub, options->times);
+  add_output_options(sub, options->output);
+  sub.on_run([options, &context] { context.status = run_crossing(*options, context); });
 }
 
 int run_crossing(const CrossingOptions& options, Context& context) {
@@ -47,21 +46,18 @@ int run_crossing(const CrossingOptions& options, Context& context) {
                      "radiant_to_field2_deg", "crossing_angle_deg"});
   Warnings warnings({"輻射点", "the radiant"});
 
-  for (const command_line::JstInstant& at : times.instants) {
-    warnings.date(at.date.year);
-    const command_line::PlaceValue radiant = read_place(options.place, request.equinox, at, warnings);
+  for_each_instant(times, site, warnings, [&](const Instant& i) {
+    const command_line::PlaceValue radiant =
+        read_place(options.place, request.equinox, i.at, warnings);
     request.radiant = {radiant.ra_deg, radiant.dec_deg};
-    const std::string time = time_text(at.date, at.clock.hour, at.clock.minute, at.clock.second);
-    const observing::Frame frame =
-        answer(observing::make_frame(site, jst_date(at.date), jst_clock(at.clock)));
-    const CrossingAngles angles = answer(observing::crossing_at(frame, request));
-    const Horizontal h = observing::horizontal_from_mean(frame, request.equinox, request.radiant);
+    const CrossingAngles angles = answer(observing::crossing_at(i.frame, request));
+    const Horizontal h = observing::horizontal_from_mean(i.frame, request.equinox, request.radiant);
     reports::write_crossing_record(output.records(), angles);
-    table.add_row({time, request.equinox, radiant.ra_deg, radiant.dec_deg, h.azimuth,
+    table.add_row({i.time, request.equinox, radiant.ra_deg, radiant.dec_deg, h.azimuth,
                    observing::azimuth_from_north(h.azimuth), h.elevation, angles.to_first / RAD,
                    angles.to_second / RAD, angles.crossing / RAD});
-    warnings.at(time, frame, h.elevation);
-  }
+    warnings.at(i.time, i.frame, h.elevation);
+  });
   output.finish(&table);
   warnings.write(context);
   return 0;

@@ -16,7 +16,7 @@ struct CrossingOptions {
   OutputOptions output;
 };
 
-void add_crossing(CLI::App& app, Context& context);
+void add_crossing(Command& app, Context& context);
 int run_crossing(const CrossingOptions& options, Context& context);
 
 }  // namespace qtv::cli

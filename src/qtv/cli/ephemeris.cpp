@@ -8,20 +8,19 @@
 
 namespace qtv::cli {
 
-void add_ephemeris(CLI::App& app, Context& context) {
+void add_ephemeris(Command& app, Context& context) {
   auto options = std::make_shared<EphemerisOptions>();
-  CLI::App* sub = add_subcommand(
-      app, context, "ephemeris",
+  Command sub = app.subcommand("ephemeris",
       {"固定した方向の平均位置の推算 (モード 19、10 分ごと)。列: time, equinox, ra_deg, dec_deg, "
        "az_from_east_deg, az_from_north_deg, el_deg (度)",
        "Mean places of a fixed direction over a series (mode 19, every 10 minutes). Columns: "
        "time, equinox, ra_deg, dec_deg, az_from_east_deg, az_from_north_deg, el_deg (degrees)"});
-  add(*sub, context, OptionName::site, options->site, true);
-  add(*sub, context, OptionName::equinox, options->equinox);
-  add(*sub, context, OptionName::azel, options->azel, true);
-  add_series_options(*sub, context, options->times);
-  add_output_options(*sub, context, options->output);
-  sub->callback([options, &context] { context.status = run_ephemeris(*options, context); });
+  sub.option(OptionName::site, options->site, {.required = true});
+  sub.option(OptionName::equinox, options->equinox);
+  sub.option(OptionName::azel, options->azel, {.required = true});
+  add_series_options(sub, options->times);
+  add_output_options(sub, options->output);
+  sub.on_run([options, &context] { context.status = run_ephemeris(*options, context); });
 }
 
 int run_ephemeris(const EphemerisOptions& options, Context& context) {

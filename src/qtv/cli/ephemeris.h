@@ -14,7 +14,7 @@ struct EphemerisOptions {
   OutputOptions output;
 };
 
-void add_ephemeris(CLI::App& app, Context& context);
+void add_ephemeris(Command& app, Context& context);
 int run_ephemeris(const EphemerisOptions& options, Context& context);
 
 }  // namespace qtv::cli

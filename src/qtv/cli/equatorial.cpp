@@ -7,23 +7,22 @@
 
 namespace qtv::cli {
 
-void add_equatorial(CLI::App& app, Context& context) {
+void add_equatorial(Command& app, Context& context) {
   auto options = std::make_shared<EquatorialOptions>();
-  CLI::App* sub = add_subcommand(
-      app, context, "equatorial",
+  Command sub = app.subcommand("equatorial",
       {"視位置の方位角,仰角 → 平均位置 (赤経,赤緯) (モード 11 と 12)。列: time, equinox, "
        "ra_deg, dec_deg, az_from_east_deg, az_from_north_deg, el_deg (度)",
        "Apparent azimuth and elevation to the mean place (right ascension, declination; modes "
        "11 and 12). Columns: time, equinox, ra_deg, dec_deg, az_from_east_deg, "
        "az_from_north_deg, el_deg (degrees)"});
-  add(*sub, context, OptionName::site, options->site, true);
-  add(*sub, context, OptionName::equinox, options->equinox);
-  add(*sub, context, OptionName::azel, options->azel, true);
-  add_instant_options(*sub, context, options->times);
-  add_series_options(*sub, context, options->times);
-  add(*sub, context, OptionName::decimals, options->decimals);
-  add_output_options(*sub, context, options->output);
-  sub->callback([options, &context] { context.status = run_equatorial(*options, context); });
+  sub.option(OptionName::site, options->site, {.required = true});
+  sub.option(OptionName::equinox, options->equinox);
+  sub.option(OptionName::azel, options->azel, {.required = true});
+  add_instant_options(sub, options->times);
+  add_series_options(sub, options->times);
+  sub.option(OptionName::decimals, options->decimals);
+  add_output_options(sub, options->output);
+  sub.on_run([options, &context] { context.status = run_equatorial(*options, context); });
 }
 
 int run_equatorial(const EquatorialOptions& options, Context& context) {
@@ -48,14 +47,9 @@ int run_equatorial(const EquatorialOptions& options, Context& context) {
     return p;
   };
 
-  for (const command_line::JstInstant& at : times.instants) {
-    warnings.date(at.date.year);
-    const observing::Frame frame =
-        answer(observing::make_frame(site, jst_date(at.date), jst_clock(at.clock)));
-    const bunlib::RaDec p =
-        one(frame, time_text(at.date, at.clock.hour, at.clock.minute, at.clock.second));
-    reports::write_mean_place_result(output.records(), equinox, p);
-  }
+  for_each_instant(times, site, warnings, [&](const Instant& i) {
+    reports::write_mean_place_result(output.records(), equinox, one(i.frame, i.time));
+  });
   if (times.series) {
     const Series& series = *times.series;
     warnings.date(series.date.year);

@@ -14,7 +14,7 @@ struct EquatorialOptions {
   OutputOptions output;
 };
 
-void add_equatorial(CLI::App& app, Context& context);
+void add_equatorial(Command& app, Context& context);
 int run_equatorial(const EquatorialOptions& options, Context& context);
 
 }  // namespace qtv::cli

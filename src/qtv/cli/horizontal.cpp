@@ -7,23 +7,22 @@
 
 namespace qtv::cli {
 
-void add_horizontal(CLI::App& app, Context& context) {
+void add_horizontal(Command& app, Context& context) {
   auto options = std::make_shared<HorizontalOptions>();
-  CLI::App* sub = add_subcommand(
-      app, context, "horizontal",
+  Command sub = app.subcommand("horizontal",
       {"平均位置 (赤経,赤緯) → 視位置の方位角,仰角 (モード 1 と 2)。列: time, equinox, ra_deg, "
        "dec_deg, az_from_east_deg, az_from_north_deg, el_deg (度)",
        "Mean place (right ascension, declination) to apparent azimuth and elevation (modes 1 "
        "and 2). Columns: time, equinox, ra_deg, dec_deg, az_from_east_deg, az_from_north_deg, "
        "el_deg (degrees)"});
-  add(*sub, context, OptionName::site, options->site, true);
-  add(*sub, context, OptionName::equinox, options->equinox);
-  add_place_options(*sub, context, options->place);
-  add_instant_options(*sub, context, options->times);
-  add_series_options(*sub, context, options->times);
-  add(*sub, context, OptionName::decimals, options->decimals);
-  add_output_options(*sub, context, options->output);
-  sub->callback([options, &context] { context.status = run_horizontal(*options, context); });
+  sub.option(OptionName::site, options->site, {.required = true});
+  sub.option(OptionName::equinox, options->equinox);
+  add_place_options(sub, options->place);
+  add_instant_options(sub, options->times);
+  add_series_options(sub, options->times);
+  sub.option(OptionName::decimals, options->decimals);
+  add_output_options(sub, options->output);
+  sub.on_run([options, &context] { context.status = run_horizontal(*options, context); });
 }
 
 int run_horizontal(const HorizontalOptions& options, Context& context) {
@@ -47,15 +46,10 @@ int run_horizontal(const HorizontalOptions& options, Context& context) {
     return h;
   };
 
-  for (const command_line::JstInstant& at : times.instants) {
-    warnings.date(at.date.year);
-    const command_line::PlaceValue place = read_place(options.place, equinox, at, warnings);
-    const observing::Frame frame =
-        answer(observing::make_frame(site, jst_date(at.date), jst_clock(at.clock)));
-    const Horizontal h =
-        one(frame, time_text(at.date, at.clock.hour, at.clock.minute, at.clock.second), place);
-    reports::write_horizontal_result(output.records(), h);
-  }
+  for_each_instant(times, site, warnings, [&](const Instant& i) {
+    const command_line::PlaceValue place = read_place(options.place, equinox, i.at, warnings);
+    reports::write_horizontal_result(output.records(), one(i.frame, i.time, place));
+  });
   if (times.series) {
     const Series& series = *times.series;
     warnings.date(series.date.year);

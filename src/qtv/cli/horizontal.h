@@ -15,7 +15,7 @@ struct HorizontalOptions {
   OutputOptions output;
 };
 
-void add_horizontal(CLI::App& app, Context& context);
+void add_horizontal(Command& app, Context& context);
 int run_horizontal(const HorizontalOptions& options, Context& context);
 
 }  // namespace qtv::cli

@@ -26,10 +26,9 @@ void write_lines(records::OutputUnit& unit, const std::string& text) {
 
 }  // namespace
 
-void add_night(CLI::App& app, Context& context) {
+void add_night(Command& app, Context& context) {
   auto options = std::make_shared<NightOptions>();
-  CLI::App* sub = add_subcommand(
-      app, context, "night",
+  Command sub = app.subcommand("night",
       {"一夜の計画: 日没から日の出まで、薄明、月、1 時間ごとの太陽・月・放射点の高度と期待流星数、"
        "最適な時間帯。JSON のキー: sunset, sunrise, civil_dusk, nautical_dusk, "
        "astronomical_dusk, civil_dawn, nautical_dawn, astronomical_dawn, moonrise, moonset, "
@@ -42,38 +41,23 @@ void add_night(CLI::App& app, Context& context) {
        "shower_in_activity_period, moon_illuminated_fraction, moon_phase_angle_deg, hours. A "
        "shower outside its activity period gives its radiant only (no rate, no best hours, a "
        "warning on standard error)"});
-  add(*sub, context, OptionName::site, options->site, true);
-  add(*sub, context, OptionName::date, options->date, true);
-  add(*sub, context, OptionName::shower, options->shower);
-  add(*sub, context, OptionName::radec, options->radec);
-  add(*sub, context, OptionName::lm, options->lm);
-  add_output_options(*sub, context, options->output);
-  sub->callback([options, &context] { context.status = run_night(*options, context); });
+  requests::NightOptions& night = options->night;
+  sub.option(OptionName::site, night.site, {.required = true})
+      .option(OptionName::date, night.date, {.required = true})
+      .option(OptionName::shower, night.shower)
+      .option(OptionName::radec, night.radec)
+      .option(OptionName::lm, night.lm);
+  add_output_options(sub, options->output);
+  sub.on_run([options, &context] { context.status = run_night(*options, context); });
 }
 
 int run_night(const NightOptions& options, Context& context) {
-  const command_line::SiteValue site = command_line::read_site(options.site);
-  const command_line::CalendarDate date = command_line::read_date(options.date);
-  const std::optional<command_line::RadiantChoice> radiant =
-      command_line::read_radiant(options.radec, options.shower, date, false);
-  observing::NightRequest request;
-  request.site = {site.longitude_deg, site.latitude_deg, site.height_m};
-  request.year = date.year;
-  request.month = date.month;
-  request.day = date.day;
-  if (radiant && radiant->shower) {
-    request.shower = *radiant->shower;
-  } else if (radiant) {
-    request.radiant = bunlib::RaDec{radiant->ra_deg, radiant->dec_deg};
-  }
-  request.limiting_magnitude = command_line::read_limiting_magnitude(options.lm);
+  const requests::NightInput input = requests::read_night_request(options.night);
+  const observing::NightRequest& request = input.request;
   const observing::NightPlan plan = observing::plan_night(request);
   // Outside the shower's activity period: its radiant, but no rate and no
   // best hours (the table says so too).
-  const std::optional<command_line::Message> out_of_period =
-      plan.shower_in_activity_period == false
-          ? std::optional(command_line::out_of_period_warning(*request.shower, date))
-          : std::nullopt;
+  const std::optional<command_line::Message> out_of_period = requests::night_warning(input, plan);
 
   Output output(context, options.output);
   switch (output.format()) {

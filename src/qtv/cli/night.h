@@ -6,15 +6,16 @@
 #pragma once
 
 #include "qtv/cli/shared.h"
+#include "requests/night_request.h"
 
 namespace qtv::cli {
 
 struct NightOptions {
-  Raw site, date, shower, radec, lm;
+  requests::NightOptions night;
   OutputOptions output;
 };
 
-void add_night(CLI::App& app, Context& context);
+void add_night(Command& app, Context& context);
 int run_night(const NightOptions& options, Context& context);
 
 }  // namespace qtv::cli

@@ -6,35 +6,35 @@
 
 namespace qtv::cli {
 
-void add_qmap(CLI::App& app, Context& context) {
+void add_qmap(Command& app, Context& context) {
   auto options = std::make_shared<QMapOptions>();
-  CLI::App* sub = add_subcommand(
-      app, context, "qmap",
+  Command sub = app.subcommand("qmap",
       {"観測方向シミュレーション (モード 22): 第１観測地のまわり 19x19 点。列: time, east_km, "
        "north_km, radiant_to_field1_deg, radiant_to_field2_deg, crossing_angle_deg (度)",
        "Observation-direction map (mode 22): 19 x 19 points around station 1. Columns: time, "
        "east_km, north_km, radiant_to_field1_deg, radiant_to_field2_deg, crossing_angle_deg "
        "(degrees)"});
-  add(*sub, context, OptionName::site, options->site, true);
-  add(*sub, context, OptionName::equinox, options->equinox);
-  add_place_options(*sub, context, options->place);
-  add(*sub, context, OptionName::offset, options->offset, true);
-  add(*sub, context, OptionName::height, options->height, true);
-  add_instant_options(*sub, context, options->times);
-  add_output_options(*sub, context, options->output);
-  sub->callback([options, &context] { context.status = run_qmap(*options, context); });
+  requests::MapOptions& map = options->map;
+  sub.option(OptionName::site, map.site, {.required = true})
+      .option(OptionName::equinox, map.equinox)
+      .option(OptionName::radec, map.radec)
+      .option(OptionName::shower, map.shower)
+      .option(OptionName::offset, map.offset, {.required = true})
+      .option(OptionName::height, map.height, {.required = true});
+  add_instant_options(sub, options->times);
+  add_output_options(sub, options->output);
+  sub.on_run([options, &context] { context.status = run_qmap(*options, context); });
 }
 
 int run_qmap(const QMapOptions& options, Context& context) {
   using bunlib::RAD;
-  const command_line::SiteValue site_value = command_line::read_site(options.site);
-  const observing::Site site{site_value.typed_longitude_deg, site_value.latitude_deg};
+  const requests::MapRequest map = requests::read_map_request(options.map);
+  const observing::Site site{map.site.typed_longitude_deg, map.site.latitude_deg};
   observing::QGridRequest request;
-  request.equinox = command_line::read_equinox(options.equinox);
-  const command_line::OffsetValue offset = command_line::read_offset(options.offset);
-  request.station2_east_km = offset.east_km;
-  request.station2_north_km = offset.north_km;
-  request.height_km = command_line::read_height(options.height);
+  request.equinox = map.equinox;
+  request.station2_east_km = map.offset.east_km;
+  request.station2_north_km = map.offset.north_km;
+  request.height_km = map.height_km;
   const Times times = read_times(options.times, true, false);
   Output output(context, options.output);
   ResultTable table({"time", "east_km", "north_km", "radiant_to_field1_deg",
@@ -43,22 +43,19 @@ int run_qmap(const QMapOptions& options, Context& context) {
   // The row text the dialogue keeps from map to map.
   std::string grid_line(75, ' ');
 
-  for (const command_line::JstInstant& at : times.instants) {
-    warnings.date(at.date.year);
-    const command_line::PlaceValue radiant = read_place(options.place, request.equinox, at, warnings);
+  for_each_instant(times, site, warnings, [&](const Instant& i) {
+    const command_line::RadiantChoice radiant = requests::read_map_radiant(options.map, map, i.at);
+    warnings.note(command_line::out_of_period_warning(radiant));
     request.radiant = {radiant.ra_deg, radiant.dec_deg};
-    const std::string time = time_text(at.date, at.clock.hour, at.clock.minute, at.clock.second);
-    const observing::Frame frame =
-        answer(observing::make_frame(site, jst_date(at.date), jst_clock(at.clock)));
-    const observing::QGrid grid = answer(observing::q_grid(frame, request));
+    const observing::QGrid grid = answer(observing::q_grid(i.frame, request));
     reports::write_q_grid_header(output.records());
     reports::write_q_grid_rows(output.records(), grid, grid_line);
     for (const observing::QGridPoint& p : grid.points) {
-      table.add_row({time, p.east_km, p.north_km, p.angles.to_first / RAD, p.angles.to_second / RAD,
-                     p.angles.crossing / RAD});
+      table.add_row({i.time, p.east_km, p.north_km, p.angles.to_first / RAD,
+                     p.angles.to_second / RAD, p.angles.crossing / RAD});
     }
-    warnings.at(time, frame, grid.radiant.elevation);
-  }
+    warnings.at(i.time, i.frame, grid.radiant.elevation);
+  });
   output.finish(&table);
   warnings.write(context);
   return 0;

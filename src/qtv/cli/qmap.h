@@ -7,17 +7,17 @@
 #pragma once
 
 #include "qtv/cli/shared.h"
+#include "requests/map_request.h"
 
 namespace qtv::cli {
 
 struct QMapOptions {
-  Raw site, equinox, offset, height;
-  PlaceOptions place;
+  requests::MapOptions map;
   TimeOptions times;
   OutputOptions output;
 };
 
-void add_qmap(CLI::App& app, Context& context);
+void add_qmap(Command& app, Context& context);
 int run_qmap(const QMapOptions& options, Context& context);
 
 }  // namespace qtv::cli

@@ -10,29 +10,24 @@
 
 namespace qtv::cli {
 
-void add_reentry(CLI::App& app, Context& context) {
+void add_reentry(Command& app, Context& context) {
   auto options = std::make_shared<ReentryOptions>();
-  CLI::App* sub = add_subcommand(
-      app, context, "reentry",
+  Command sub = app.subcommand("reentry",
       {"観測地→衛星落下の軌跡 (モード 33、ステナビ用)。列: time, equinox, ra_deg, dec_deg, "
        "az_from_east_deg, az_from_north_deg, el_deg (度), range_km, magnitude (見かけの等級)",
        "A re-entering satellite's track seen from the site (mode 33, for Stella Navigator). "
        "Columns: time, equinox, ra_deg, dec_deg, az_from_east_deg, az_from_north_deg, el_deg "
        "(degrees), range_km, magnitude (apparent)"});
-  sub->add_option("trajectory", options->trajectory,
-                  context.language == Language::ja ? "軌跡ファイル (KIDO.dat の形式)"
-                                                   : "Trajectory file (in KIDO.dat's layout)")
-      ->type_name("KIDO.dat")
-      ->required();
-  add_output_options(*sub, context, options->output);
-  sub->callback([options, &context] { context.status = run_reentry(*options, context); });
+  sub.option(OptionName::trajectory_file, options->trajectory, {.required = true});
+  add_output_options(sub, options->output);
+  sub.on_run([options, &context] { context.status = run_reentry(*options, context); });
 }
 
 int run_reentry(const ReentryOptions& options, Context& context) {
   Output output(context, options.output);
   TrajectoryFile trajectory(
-      command_line::path_in_folder(context.folder, std::filesystem::path(options.trajectory)),
-      options.trajectory);
+      command_line::path_in_folder(context.folder, std::filesystem::path(options.trajectory.at(0))),
+      options.trajectory.at(0));
   ResultTable table({"time", "equinox", "ra_deg", "dec_deg", "az_from_east_deg",
                      "az_from_north_deg", "el_deg", "range_km", "magnitude"});
   Warnings warnings({"軌跡の点", "a point of the track"});

@@ -10,11 +10,11 @@
 namespace qtv::cli {
 
 struct ReentryOptions {
-  std::string trajectory;
+  Raw trajectory;
   OutputOptions output;
 };
 
-void add_reentry(CLI::App& app, Context& context);
+void add_reentry(Command& app, Context& context);
 int run_reentry(const ReentryOptions& options, Context& context);
 
 }  // namespace qtv::cli

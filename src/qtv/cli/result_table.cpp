@@ -4,14 +4,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "command_line/number_text.h"
+#include "text/json_text.h"
+#include "text/number_text.h"
 
 namespace qtv::cli {
 namespace {
 
 std::string csv_field(const ResultTable::Cell& cell) {
   if (const double* number = std::get_if<double>(&cell)) {
-    return std::isfinite(*number) ? command_line::full_precision(*number) : std::string();
+    return std::isfinite(*number) ? qtv::text::full_precision(*number) : std::string();
   }
   const std::string& text = std::get<std::string>(cell);
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
@@ -23,26 +24,11 @@ std::string csv_field(const ResultTable::Cell& cell) {
   return quoted + "\"";
 }
 
-std::string json_string(const std::string& text) {
-  std::string s = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      s += '\\';
-      s += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-      s += escaped;
-    } else {
-      s += c;
-    }
-  }
-  return s + "\"";
-}
+using qtv::text::json_string;
 
 std::string json_value(const ResultTable::Cell& cell) {
   if (const double* number = std::get_if<double>(&cell)) {
-    return std::isfinite(*number) ? command_line::full_precision(*number) : std::string("null");
+    return std::isfinite(*number) ? qtv::text::full_precision(*number) : std::string("null");
   }
   return json_string(std::get<std::string>(cell));
 }

@@ -10,36 +10,20 @@ namespace qtv::cli {
 
 using command_line::UsageError;
 
-CLI::App* add_subcommand(CLI::App& app, const Context& context, const std::string& name,
-                         const Message& description) {
-  CLI::App* sub = app.add_subcommand(name, description.in(context.language));
-  command_line::set_help_labels(*sub, context.language);
-  return sub;
+void add_instant_options(Command& sub, TimeOptions& times) {
+  sub.option(OptionName::at, times.at);
 }
 
-CLI::Option* add(CLI::App& sub, const Context& context, OptionName name, Raw& raw, bool required) {
-  CLI::Option* option = command_line::add_option(sub, name, raw, context.language);
-  if (required) option->required();
-  return option;
+void add_series_options(Command& sub, TimeOptions& times) {
+  sub.option(OptionName::date, times.date).option(OptionName::hours, times.hours);
 }
 
-void add_instant_options(CLI::App& sub, const Context& context, TimeOptions& times) {
-  add(sub, context, OptionName::at, times.at);
+void add_place_options(Command& sub, PlaceOptions& place) {
+  sub.option(OptionName::radec, place.radec).option(OptionName::shower, place.shower);
 }
 
-void add_series_options(CLI::App& sub, const Context& context, TimeOptions& times) {
-  add(sub, context, OptionName::date, times.date);
-  add(sub, context, OptionName::hours, times.hours);
-}
-
-void add_place_options(CLI::App& sub, const Context& context, PlaceOptions& place) {
-  add(sub, context, OptionName::radec, place.radec);
-  add(sub, context, OptionName::shower, place.shower);
-}
-
-void add_output_options(CLI::App& sub, const Context& context, OutputOptions& output) {
-  add(sub, context, OptionName::format, output.format);
-  add(sub, context, OptionName::output, output.output);
+void add_output_options(Command& sub, OutputOptions& output) {
+  sub.option(OptionName::format, output.format).option(OptionName::output, output.output);
 }
 
 Times read_times(const TimeOptions& options, bool instants_allowed, bool series_allowed) {
@@ -63,6 +47,16 @@ Times read_times(const TimeOptions& options, bool instants_allowed, bool series_
   }
   if (instants_allowed) throw UsageError({"--at が必要です", "--at is required"});
   throw UsageError({"--date と --hours が必要です", "--date and --hours are required"});
+}
+
+void for_each_instant(const Times& times, const observing::Site& site, Warnings& warnings,
+                      const std::function<void(const Instant&)>& each) {
+  for (const command_line::JstInstant& at : times.instants) {
+    warnings.date(at.date.year);
+    const observing::Frame frame =
+        answer(observing::make_frame(site, jst_date(at.date), jst_clock(at.clock)));
+    each({at, time_text(at.date, at.clock.hour, at.clock.minute, at.clock.second), frame});
+  }
 }
 
 command_line::PlaceValue read_place(const PlaceOptions& place, double equinox,

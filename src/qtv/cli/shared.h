@@ -5,7 +5,6 @@
 // CSV or JSON) and the warnings.
 #pragma once
 
-#include <CLI/CLI.hpp>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line/command.h"
 #include "command_line/option_table.h"
 #include "shower_option/shower_option.h"
 #include "qtv/cli/context.h"
@@ -25,36 +25,29 @@
 
 namespace qtv::cli {
 
+using command_line::Command;
 using command_line::Format;
 using command_line::OptionName;
-using Raw = std::vector<std::string>;
-
-// A subcommand of `app` with its description in the context's language.
-CLI::App* add_subcommand(CLI::App& app, const Context& context, const std::string& name,
-                         const Message& description);
-
-// An option of the table on `sub`, its help in the context's language.
-CLI::Option* add(CLI::App& sub, const Context& context, OptionName name, Raw& raw,
-                 bool required = false);
+using command_line::Raw;
 
 // --at ..., or --date with --hours.
 struct TimeOptions {
   Raw at, date, hours;
 };
-void add_instant_options(CLI::App& sub, const Context& context, TimeOptions& times);
-void add_series_options(CLI::App& sub, const Context& context, TimeOptions& times);
+void add_instant_options(Command& sub, TimeOptions& times);
+void add_series_options(Command& sub, TimeOptions& times);
 
 // --radec RA DEC or --shower CODE|NAME, one of them.
 struct PlaceOptions {
   Raw radec, shower;
 };
-void add_place_options(CLI::App& sub, const Context& context, PlaceOptions& place);
+void add_place_options(Command& sub, PlaceOptions& place);
 
 // --format, -o.
 struct OutputOptions {
   Raw format, output;
 };
-void add_output_options(CLI::App& sub, const Context& context, OutputOptions& output);
+void add_output_options(Command& sub, OutputOptions& output);
 
 // A series: its JST date and hour range.
 struct Series {
@@ -71,6 +64,18 @@ struct Times {
 Times read_times(const TimeOptions& options, bool instants_allowed, bool series_allowed);
 
 class Warnings;
+
+// One instant of --at as every subcommand meets it: the instant, its time
+// text ("2026-12-14T02:00:00+09:00") and the frame at the site.
+struct Instant {
+  command_line::JstInstant at;
+  std::string time;
+  observing::Frame frame;
+};
+// Each instant of `times` in order, its year told to `warnings`; NoAnswer
+// where the model has no frame for it.
+void for_each_instant(const Times& times, const observing::Site& site, Warnings& warnings,
+                      const std::function<void(const Instant&)>& each);
 
 // The place of --radec, or the radiant of --shower on the night of an
 // instant (shower_option/shower_option.h); a UsageError when both or neither

@@ -5,10 +5,9 @@
 
 namespace qtv::cli {
 
-void add_showers(CLI::App& app, Context& context) {
+void add_showers(Command& app, Context& context) {
   auto options = std::make_shared<ShowersOptions>();
-  CLI::App* sub = add_subcommand(
-      app, context, "showers",
+  Command sub = app.subcommand("showers",
       {"その日に活動中の流星群: その日の放射点 (J2000)、極大、ZHR。出典: IMO 2026 年流星群"
        "カレンダーの眼視流星群一覧、IAU 流星データセンターの確立流星群一覧 (Jenniskens et al. "
        "2020, PSS 182, 104821; Jopek & Kanuchova 2017, PSS 143, 3-6)",
@@ -16,9 +15,9 @@ void add_showers(CLI::App& app, Context& context) {
        "the IMO 2026 Meteor Shower Calendar's working list of visual showers, the IAU Meteor "
        "Data Center's list of established showers (Jenniskens et al. 2020, PSS 182, 104821; "
        "Jopek & Kanuchova 2017, PSS 143, 3-6)"});
-  add(*sub, context, OptionName::date, options->date, true);
-  add_output_options(*sub, context, options->output);
-  sub->callback([options, &context] { context.status = run_showers(*options, context); });
+  sub.option(OptionName::date, options->date, {.required = true});
+  add_output_options(sub, options->output);
+  sub.on_run([options, &context] { context.status = run_showers(*options, context); });
 }
 
 int run_showers(const ShowersOptions& options, Context& context) {

@@ -12,7 +12,7 @@ struct ShowersOptions {
   OutputOptions output;
 };
 
-void add_showers(CLI::App& app, Context& context);
+void add_showers(Command& app, Context& context);
 int run_showers(const ShowersOptions& options, Context& context);
 
 }  // namespace qtv::cli

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtv/cli/subcommands.h"
 
+#ifdef QTV_HAVE_CAMERAS
+#include "qtv/cli/cameras.h"
+#endif
 #include "qtv/cli/crossing.h"
 #include "qtv/cli/ephemeris.h"
 #include "qtv/cli/equatorial.h"
@@ -13,11 +16,6 @@
 #include "qtv/cli/target.h"
 
 namespace qtv::cli {
-
-#ifdef QTV_HAVE_CAMERAS
-// The two-camera planner, where it is built (qtv/cli/cameras_subcommand.cpp).
-void add_cameras_subcommand(CLI::App& app, Context& context);
-#endif
 
 namespace {
 
@@ -34,7 +32,7 @@ const AddSubcommand kSubcommands[] = {
     add_night,
     add_showers,
 #ifdef QTV_HAVE_CAMERAS
-    add_cameras_subcommand,
+    add_cameras,
 #endif
 };
 

@@ -8,25 +8,24 @@
 
 namespace qtv::cli {
 
-void add_target(CLI::App& app, Context& context) {
+void add_target(Command& app, Context& context) {
   auto options = std::make_shared<TargetOptions>();
-  CLI::App* sub = add_subcommand(
-      app, context, "target",
+  Command sub = app.subcommand("target",
       {"観測地→目標点の方向と、その平均位置の軌跡 (モード 32、ステナビ用)。列: time, equinox, "
        "ra_deg, dec_deg, az_from_east_deg, az_from_north_deg, el_deg (度), range_km",
        "A target point's direction from the site and its track of mean places (mode 32, for "
        "Stella Navigator). Columns: time, equinox, ra_deg, dec_deg, az_from_east_deg, "
        "az_from_north_deg, el_deg (degrees), range_km"});
-  add(*sub, context, OptionName::site, options->site, true)
-      ->expected(2, 3)
-      ->type_name("LON LAT [HEIGHT_M]")
-      ->description(context.language == Language::ja
-                        ? "観測地: 東経 北緯 (度) 標高 m (既定 0)"
-                        : "Site: east longitude, north latitude (degrees), height m (default 0)");
-  add(*sub, context, OptionName::target, options->target, true);
-  add_series_options(*sub, context, options->times);
-  add_output_options(*sub, context, options->output);
-  sub->callback([options, &context] { context.status = run_target(*options, context); });
+  sub.option(OptionName::site, options->site,
+             {.required = true,
+              .help = Message{"観測地: 東経 北緯 (度) 標高 m (既定 0)",
+                              "Site: east longitude, north latitude (degrees), height m (default 0)"},
+              .values = "LON LAT [HEIGHT_M]",
+              .max_values = 3});
+  sub.option(OptionName::target, options->target, {.required = true});
+  add_series_options(sub, options->times);
+  add_output_options(sub, options->output);
+  sub.on_run([options, &context] { context.status = run_target(*options, context); });
 }
 
 int run_target(const TargetOptions& options, Context& context) {

@@ -16,7 +16,7 @@ struct TargetOptions {
   OutputOptions output;
 };
 
-void add_target(CLI::App& app, Context& context);
+void add_target(Command& app, Context& context);
 int run_target(const TargetOptions& options, Context& context);
 
 }  // namespace qtv::cli

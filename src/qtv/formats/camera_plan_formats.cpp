@@ -9,6 +9,7 @@
 #include "base/wgs84.h"
 #include "qtv/observing/conversion.h"
 #include "qtv/vectors.h"
+#include "text/json_text.h"
 
 namespace qtv::formats {
 
@@ -34,31 +35,7 @@ std::string padded(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
-std::string json_string(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char buffer[8];
-          std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(c));
-          out += buffer;
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + "\"";
-}
+using qtv::text::json_string;
 
 std::string xml_text(const std::string& text) {
   std::string out;

@@ -8,6 +8,7 @@
 #include "base/civil_time.h"
 #include "base/compass.h"
 #include "sky/sun_place.h"
+#include "text/json_text.h"
 
 namespace qtv::reports {
 
@@ -59,6 +60,8 @@ std::string fixed(const std::optional<double>& v, int width, int decimals) {
   return format("%*.*f", width, decimals, *v);
 }
 
+using qtv::text::json_string;
+
 // The radiant's azimuth both ways, [0, 360): from east toward north (qtv's
 // own) and from north toward east (a compass).
 std::optional<double> az_east(const std::optional<double>& az_from_east) {
@@ -86,15 +89,6 @@ std::size_t columns(const std::string& s) {
 std::string right(const std::string& s, std::size_t width) {
   const std::size_t w = columns(s);
   return (w < width ? std::string(width - w, ' ') : std::string(" ")) + s;
-}
-
-std::string json_string(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
 }
 
 // The JST date of the shower's maximum nearest the given date (a

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qtv/cli/camera_options.h"
+#include "camera_requests/camera_request.h"
 
 #include <cmath>
 
@@ -9,14 +9,14 @@
 #include "qtv/observing/conversion.h"
 #include "qtv/vectors.h"
 
-namespace qtv::cli {
+namespace requests {
 
 namespace {
 
 using command_line::OptionName;
 using command_line::UsageError;
-using observing::Camera;
-using observing::Fault;
+using qtv::observing::Camera;
+using qtv::observing::Fault;
 
 // A finite number, or a usage error naming the option.
 double number(const std::string& text, const std::string& option) {
@@ -27,8 +27,10 @@ struct Lens {
   double focal_mm, w_mm, h_mm;
 };
 
-std::optional<Lens> lens_of(const std::string& focal, const std::vector<std::string>& sensor,
+std::optional<Lens> lens_of(const std::vector<std::string>& focal_raw,
+                            const std::vector<std::string>& sensor,
                             const std::string& focal_name, const std::string& sensor_name) {
+  const std::string focal = focal_raw.empty() ? std::string() : focal_raw[0];
   if (focal.empty() && sensor.empty()) {
     return std::nullopt;
   }
@@ -40,7 +42,7 @@ std::optional<Lens> lens_of(const std::string& focal, const std::vector<std::str
               number(sensor[1], sensor_name)};
 }
 
-Camera camera_of(const std::vector<std::string>& values, const std::string& roll,
+Camera camera_of(const std::vector<std::string>& values, const std::vector<std::string>& roll,
                  std::optional<Lens> own_lens, std::optional<Lens> shared_lens, int n) {
   const std::string name = "--camera" + std::to_string(n);
   const std::optional<Lens> lens = own_lens ? own_lens : shared_lens;
@@ -62,13 +64,13 @@ Camera camera_of(const std::vector<std::string>& values, const std::string& roll
             number(values[2], name) / 1000.0};
   c.az_deg = number(values[3], name);
   c.el_deg = number(values[4], name);
-  c.roll_deg = roll.empty() ? 0.0 : number(roll, "--roll" + std::to_string(n));
+  c.roll_deg = roll.empty() ? 0.0 : number(roll[0], "--roll" + std::to_string(n));
   if (values.size() == 7) {
     c.fov_w_deg = number(values[5], name);
     c.fov_h_deg = number(values[6], name);
   } else {
-    const observing::FieldOfView f =
-        observing::field_of_lens(lens->focal_mm, lens->w_mm, lens->h_mm);
+    const qtv::observing::FieldOfView f =
+        qtv::observing::field_of_lens(lens->focal_mm, lens->w_mm, lens->h_mm);
     if (f.w_deg == 0.0) {
       throw UsageError({"焦点距離とセンサーの大きさは正の数で指定します",
                         "the focal length and the sensor's size must be positive"});
@@ -100,52 +102,30 @@ std::vector<double> heights_of(const std::string& text) {
 
 }  // namespace
 
-void add_camera_options(CLI::App& app, CameraOptions& o, bool ja) {
-  auto help = [ja](const char* j, const char* e) { return std::string(ja ? j : e); };
-  app.add_option("--camera1", o.camera1,
-                 help("カメラ１: 経度 緯度 標高(m) 方位角(東から北へ) 高度角 [写野幅 写野高 (度)]",
-                      "Camera 1: LON LAT HEIGHT_M AZ (from east toward north) EL [FOV_W FOV_H "
-                      "(degrees)]"))
-      ->expected(5, 7)
-      ->required();
-  app.add_option("--camera2", o.camera2,
-                 help("カメラ２: --camera1 と同じ形", "Camera 2: as --camera1"))
-      ->expected(5, 7)
-      ->required();
-  app.add_option("--roll1", o.roll1,
-                 help("カメラ１の回転 (度, 正で写野の上辺が右へ)",
-                      "Camera 1's roll, degrees (positive turns the top edge right)"));
-  app.add_option("--roll2", o.roll2, help("カメラ２の回転 (度)", "Camera 2's roll, degrees"));
-  app.add_option("--focal-mm", o.focal,
-                 help("両カメラのレンズの焦点距離 (mm)", "Focal length of both lenses, mm"));
-  app.add_option("--sensor-mm", o.sensor,
-                 help("両カメラのセンサーの幅と高さ (mm)", "Sensor width and height of both, mm"))
-      ->expected(2);
-  app.add_option("--focal-mm1", o.focal1,
-                 help("カメラ１の焦点距離 (mm)", "Camera 1's focal length, mm"));
-  app.add_option("--sensor-mm1", o.sensor1,
-                 help("カメラ１のセンサー (mm)", "Camera 1's sensor, mm"))
-      ->expected(2);
-  app.add_option("--focal-mm2", o.focal2,
-                 help("カメラ２の焦点距離 (mm)", "Camera 2's focal length, mm"));
-  app.add_option("--sensor-mm2", o.sensor2,
-                 help("カメラ２のセンサー (mm)", "Camera 2's sensor, mm"))
-      ->expected(2);
-  app.add_option("--heights", o.heights,
-                 help("流星の高度 (km, コンマ区切り, 既定 80,100,120)",
-                      "Meteor heights, km, comma-separated (default 80,100,120)"));
-  const command_line::Language language =
-      ja ? command_line::Language::ja : command_line::Language::en;
-  command_line::add_option(app, OptionName::radec, o.radec, language)
-      ->description(help("輻射点の赤経 赤緯 (--at と)",
-                         "Radiant's right ascension and declination (with --at)"));
-  command_line::add_option(app, OptionName::shower, o.shower, language);
-  command_line::add_option(app, OptionName::at, o.at, language)
-      ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
-      ->description(help("輻射点の時刻 2026-12-14T02:00[:SS][+09:00|Z] (既定 JST)",
-                         "Time of the radiant 2026-12-14T02:00[:SS][+09:00|Z] (JST by default)"));
-  command_line::add_option(app, OptionName::equinox, o.equinox, language)
-      ->description(help("--radec の分点 (既定 2000)", "Equinox of --radec (default 2000)"));
+void add_camera_options(command_line::Command& sub, CameraOptions& o) {
+  using command_line::Message;
+  sub.option(OptionName::camera1, o.camera1, {.required = true})
+      .option(OptionName::camera2, o.camera2, {.required = true})
+      .option(OptionName::roll1, o.roll1)
+      .option(OptionName::roll2, o.roll2)
+      .option(OptionName::focal_mm, o.focal)
+      .option(OptionName::sensor_mm, o.sensor)
+      .option(OptionName::focal_mm1, o.focal1)
+      .option(OptionName::sensor_mm1, o.sensor1)
+      .option(OptionName::focal_mm2, o.focal2)
+      .option(OptionName::sensor_mm2, o.sensor2)
+      .option(OptionName::heights, o.heights)
+      .option(OptionName::radec, o.radec,
+              {.help = Message{"輻射点の赤経 赤緯 (--at と)",
+                               "Radiant's right ascension and declination (with --at)"}})
+      .option(OptionName::shower, o.shower)
+      .option(OptionName::at, o.at,
+              {.help = Message{"輻射点の時刻 2026-12-14T02:00[:SS][+09:00|Z] (既定 JST)",
+                               "Time of the radiant 2026-12-14T02:00[:SS][+09:00|Z] (JST by "
+                               "default)"},
+               .once = true})
+      .option(OptionName::equinox, o.equinox,
+              {.help = Message{"--radec の分点 (既定 2000)", "Equinox of --radec (default 2000)"}});
 }
 
 CameraInput read_camera_input(const CameraOptions& o) {
@@ -155,7 +135,7 @@ CameraInput read_camera_input(const CameraOptions& o) {
       o.camera1, o.roll1, lens_of(o.focal1, o.sensor1, "--focal-mm1", "--sensor-mm1"), shared, 1);
   input.request.second = camera_of(
       o.camera2, o.roll2, lens_of(o.focal2, o.sensor2, "--focal-mm2", "--sensor-mm2"), shared, 2);
-  input.request.heights_km = heights_of(o.heights);
+  input.request.heights_km = heights_of(o.heights.empty() ? "80,100,120" : o.heights[0]);
   const bool radiant_given = !o.radec.empty() || !o.shower.empty();
   if (radiant_given != !o.at.empty()) {
     throw UsageError({"--radec (または --shower) と --at は組で指定します",
@@ -168,24 +148,24 @@ CameraInput read_camera_input(const CameraOptions& o) {
         *command_line::read_radiant(o.radec, o.shower, command_line::night_of(at), true, equinox);
     input.warning = command_line::out_of_period_warning(radiant);
     const auto& site = input.request.first.site;
-    const auto frame = observing::make_frame(
+    const auto frame = qtv::observing::make_frame(
         {site.lon_deg, site.lat_deg},
         {static_cast<double>(at.date.year), static_cast<double>(at.date.month),
          static_cast<double>(at.date.day)},
         {static_cast<double>(at.clock.hour), static_cast<double>(at.clock.minute),
          static_cast<double>(at.clock.second)});
-    const observing::Horizontal h =
-        frame.ok() ? observing::horizontal_from_mean(frame.value(), equinox,
+    const qtv::observing::Horizontal h =
+        frame.ok() ? qtv::observing::horizontal_from_mean(frame.value(), equinox,
                                                      {radiant.ra_deg, radiant.dec_deg})
-                   : observing::Horizontal{NAN, NAN};
+                   : qtv::observing::Horizontal{NAN, NAN};
     if (!std::isfinite(h.azimuth) || !std::isfinite(h.elevation)) {
       throw UsageError({"この時刻では輻射点の方向が求まりません",
                         "the radiant's direction at this time is not finite"});
     }
-    input.request.radiant = observing::direction_at(site, h.azimuth, h.elevation);
+    input.request.radiant = qtv::observing::direction_at(site, h.azimuth, h.elevation);
     // No label for a shower: the plan is the same as for --radec with its
     // radiant, byte for byte.
-    input.radiant = formats::PlanRadiant{
+    input.radiant = qtv::formats::PlanRadiant{
         radiant.ra_deg,
         radiant.dec_deg,
         "",
@@ -196,7 +176,7 @@ CameraInput read_camera_input(const CameraOptions& o) {
   return input;
 }
 
-command_line::Message fault_words(const observing::ComputationError& fault) {
+command_line::Message fault_words(const qtv::observing::ComputationError& fault) {
   const std::string which_ja =
       fault.subject == 0 ? "" : "カメラ" + std::string(fault.subject == 1 ? "１" : "２") + ": ";
   const std::string which_en =
@@ -230,7 +210,7 @@ command_line::Message fault_words(const observing::ComputationError& fault) {
     default:
       break;
   }
-  return {which_ja + ja, which_en + observing::camera_fault_text(fault.fault)};
+  return {which_ja + ja, which_en + qtv::observing::camera_fault_text(fault.fault)};
 }
 
-}  // namespace qtv::cli
+}  // namespace requests

@@ -7,11 +7,11 @@
 
 #include <string>
 
-namespace command_line {
+namespace qtv::text {
 
 // "0.1", "-33.25", "1e-07", "2451545" (whole numbers below 1e15 without
 // exponent or point; -0 as "-0"). A value that is not finite gives
 // "nan", "inf" or "-inf" (callers write such values as null or empty).
 std::string full_precision(double value);
 
-}  // namespace command_line
+}  // namespace qtv::text

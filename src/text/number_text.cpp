@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "command_line/number_text.h"
+#include "text/number_text.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-namespace command_line {
+namespace qtv::text {
 
 std::string full_precision(double value) {
   if (std::isnan(value)) return "nan";
@@ -23,4 +23,4 @@ std::string full_precision(double value) {
   return buffer;
 }
 
-}  // namespace command_line
+}  // namespace qtv::text

@@ -22,33 +22,33 @@
 //       planes' common line at both sites
 #pragma once
 
-#include <CLI/CLI.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "command_line/command.h"
 #include "command_line/values.h"
 #include "qtv/formats/camera_plan_formats.h"
 #include "cameras/camera_overlap.h"
 #include "qtv/observing/frame.h"
 
-namespace qtv::cli {
+namespace requests {
 
 struct CameraOptions {
-  std::vector<std::string> camera1, camera2;
-  std::string roll1, roll2;
-  std::string focal, focal1, focal2;
-  std::vector<std::string> sensor, sensor1, sensor2;
-  std::string heights = "80,100,120";
-  std::vector<std::string> radec, shower, at, equinox;
+  command_line::Raw camera1, camera2;
+  command_line::Raw roll1, roll2;
+  command_line::Raw focal, focal1, focal2;
+  command_line::Raw sensor, sensor1, sensor2;
+  command_line::Raw heights;
+  command_line::Raw radec, shower, at, equinox;
 };
 
-// Registers the options on a (sub)command, help in English or Japanese.
-void add_camera_options(CLI::App& app, CameraOptions& options, bool japanese);
+// Declares the options on a (sub)command.
+void add_camera_options(command_line::Command& sub, CameraOptions& options);
 
 struct CameraInput {
-  observing::PlanRequest request;
-  std::optional<formats::PlanRadiant> radiant;
+  qtv::observing::PlanRequest request;
+  std::optional<qtv::formats::PlanRadiant> radiant;
   // A shower's radiant on a night outside its activity period.
   std::optional<command_line::Message> warning;
 };
@@ -57,6 +57,6 @@ struct CameraInput {
 CameraInput read_camera_input(const CameraOptions& options);
 
 // A fault of the planner in words.
-command_line::Message fault_words(const observing::ComputationError& fault);
+command_line::Message fault_words(const qtv::observing::ComputationError& fault);
 
-}  // namespace qtv::cli
+}  // namespace requests

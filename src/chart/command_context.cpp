@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chart/command_context.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "command_line/output_file.h"
+#include "chart/svg_writer.h"
+#ifdef QTV_HAVE_CAIRO
+#include "chart/cairo_writer.h"
+#endif
+
+namespace chart {
+
+using command_line::UsageError;
+
+void add_look_options(Command& sub, Context& context) {
+  sub.option(OptionName::theme, context.look.theme)
+      .option(OptionName::lang, context.look.lang,
+              {.help = Message{"絵の文字とメッセージの言語: ja (既定) か en",
+                               "Language of the picture's words and of the messages: ja "
+                               "(default) or en"}});
+}
+
+Look read_look(const Context& context) {
+  Look look;
+  if (!context.look.theme.empty()) {
+    look.theme = command_line::one_of(context.look.theme[0], "--theme", {"screen", "print"}) ==
+                         "print"
+                     ? Theme::print
+                     : Theme::screen;
+  }
+  if (!context.look.lang.empty()) command_line::one_of(context.look.lang[0], "--lang", {"ja", "en"});
+  look.language = context.language == command_line::Language::en ? Language::en : Language::ja;
+  return look;
+}
+
+void add_output_option(Command& sub, Raw& raw, const Message& default_name) {
+  sub.option(OptionName::output, raw,
+             {.help = Message{"書く絵: .svg、.png、.pdf" + default_name.ja,
+                              "Picture to write: .svg, .png or .pdf" + default_name.en}});
+}
+
+PictureFormat picture_format(const std::filesystem::path& output) {
+  std::string ext = output.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (ext == ".svg") return PictureFormat::svg;
+  if (ext == ".png" || ext == ".pdf") {
+#ifdef QTV_HAVE_CAIRO
+    return ext == ".png" ? PictureFormat::png : PictureFormat::pdf;
+#else
+    throw UsageError(
+        {"この qtv-chart は cairo なしで作られ、SVG だけを書きます: " + output.string(),
+         "this qtv-chart was built without cairo and writes SVG only: " + output.string()});
+#endif
+  }
+  throw UsageError(
+      {"出力ファイルの名前は .svg、.png、.pdf のどれかで終えてください: " + output.string(),
+       "the output file's name must end in .svg, .png or .pdf: " + output.string()});
+}
+
+void write_picture(const std::filesystem::path& output, const Drawing& drawing) {
+  std::string bytes;
+  switch (picture_format(output)) {
+#ifdef QTV_HAVE_CAIRO
+    case PictureFormat::png:
+      bytes = to_png(drawing);
+      break;
+    case PictureFormat::pdf:
+      bytes = to_pdf(drawing);
+      break;
+#endif
+    default:
+      bytes = to_svg(drawing);
+  }
+  command_line::write_file_atomically(output, bytes);
+}
+
+DateTime read_date_time(const Raw& at, const Raw& date, const Raw& time) {
+  if (!at.empty()) {
+    if (!date.empty() || !time.empty()) {
+      throw UsageError({"--at が日付と時刻を与えます: --date や --time と一緒には使えません",
+                        "--at gives the date and time: not with --date or --time"});
+    }
+    const command_line::JstInstant i = command_line::iso_instant(at.at(0), "--at");
+    return {i.date, command_line::ClockValue{static_cast<double>(i.clock.hour),
+                                             static_cast<double>(i.clock.minute),
+                                             static_cast<double>(i.clock.second)}};
+  }
+  DateTime dt;
+  if (!date.empty()) dt.date = command_line::read_date(date);
+  dt.clock = command_line::read_clock(time);
+  return dt;
+}
+
+void write_message(const Context& context, const Message& message) {
+  std::string text = message.in(context.language);
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  context.err << "qtv-chart: " << text << "\n";
+}
+
+}  // namespace chart

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What every subcommand of qtv-chart is given, and the parts they share:
+// the look of a picture (--theme and --lang, before or after the
+// subcommand), the picture's format from the output's name, and the date
+// and time of --at or --date with --time.
+//
+// Adding a subcommand: a file here with its options struct, its run
+// function and an `add_...` that declares it (its options as rows of the
+// option table, command_line/command.h), and one line in the table of
+// subcommands (subcommands.cpp). No subcommand sees the parser.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "chart/drawing.h"
+#include "chart/style.h"
+#include "command_line/command.h"
+
+namespace chart {
+
+using command_line::Command;
+using command_line::Message;
+using command_line::OptionName;
+using command_line::Raw;
+
+// --theme and --lang as typed, on the program and on each subcommand.
+struct LookOptions {
+  Raw theme, lang;
+};
+
+struct Context {
+  std::ostream& out;
+  std::ostream& err;
+  // The language of the help and the messages, read before the parse.
+  command_line::Language language;
+  LookOptions look;
+  int status = 0;
+  // Whether a subcommand has run (the program's own drawing, the star
+  // chart, runs only where none has).
+  bool ran = false;
+};
+
+// A subcommand's declaration: adds it to `app`; its on_run draws and sets
+// context.status.
+using AddSubcommand = void (*)(Command& app, Context& context);
+
+// --theme and --lang on `sub`, into the context's look.
+void add_look_options(Command& sub, Context& context);
+
+// How a picture looks; a UsageError for a theme or language not known.
+struct Look {
+  Theme theme = Theme::screen;
+  Language language = Language::ja;
+};
+Look read_look(const Context& context);
+
+// -o with the subcommand's default named in its help.
+void add_output_option(Command& sub, Raw& raw, const Message& default_name);
+
+// The picture's format from its name: .svg, or .png and .pdf where built
+// with cairo; a UsageError otherwise. The picture written whole or not at
+// all (a command_line::FileError naming the file).
+enum class PictureFormat { svg, png, pdf };
+PictureFormat picture_format(const std::filesystem::path& output);
+void write_picture(const std::filesystem::path& output, const Drawing& drawing);
+
+// A JST date and clock from --at, or from --date and --time; each absent
+// where not given. A UsageError for --at with either of the others.
+struct DateTime {
+  std::optional<command_line::CalendarDate> date;
+  std::optional<command_line::ClockValue> clock;
+};
+DateTime read_date_time(const Raw& at, const Raw& date, const Raw& time);
+
+// A line on the context's err: "qtv-chart: " and the message in the
+// context's language, on one line.
+void write_message(const Context& context, const Message& message);
+
+}  // namespace chart

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chart/subcommands.h"
+
+namespace chart {
+namespace {
+
+// One row per subcommand: its file's declaration.
+const AddSubcommand kSubcommands[] = {
+    add_map,
+    add_satellite,
+#ifdef QTV_CHART_CAMERAS
+    add_cameras,
+#endif
+    add_night,
+    add_sky,
+};
+
+}  // namespace
+
+std::span<const AddSubcommand> subcommands() { return kSubcommands; }
+
+}  // namespace chart

@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one place that sees the parser (CLI11): the rows of the table turned
+// into its options, its help pages laid out in either language, its
+// refusals turned into one line in both languages.
+#include "command_line/command.h"
+
+#include <CLI/CLI.hpp>
+#include <regex>
+#include <sstream>
+
+namespace command_line {
+namespace {
+
+Message parse_error_message(const CLI::ParseError& error) {
+  std::string what = error.what();
+  for (char& c : what) {
+    if (c == '\n') c = ' ';
+  }
+  while (!what.empty() && what.back() == ' ') what.pop_back();
+  static const std::regex option_name(R"(-{1,2}[A-Za-z0-9][A-Za-z0-9-]*)");
+  std::smatch m;
+  const std::string name = std::regex_search(what, m, option_name) ? m.str() : std::string();
+  const std::string kind = error.get_name();
+  if (kind == "RequiredError") {
+    static const std::regex required(R"(^(\S+) is required$)");
+    std::smatch r;
+    if (what.starts_with("A subcommand") || !std::regex_match(what, r, required)) {
+      return {"サブコマンドが必要です (--help で一覧)", "a subcommand is required (see --help)"};
+    }
+    return {r.str(1) + " が必要です", r.str(1) + " is required"};
+  }
+  if (kind == "ArgumentMismatch" && !name.empty()) {
+    return {name + " の値の数が違います", name + " has the wrong number of values"};
+  }
+  if (kind == "ExtrasError") {
+    const std::size_t colon = what.find(':');
+    const std::string extras = colon == std::string::npos ? what : what.substr(colon + 2);
+    return {"余分な引数があります: " + extras, "unexpected arguments: " + extras};
+  }
+  if (kind == "ArgumentMismatch" || kind == "ConversionError" || kind == "ValidationError") {
+    return {"値が読めません: " + what, "a value does not read: " + what};
+  }
+  return {"コマンド行が読めません: " + what, what};
+}
+
+// CLI11's help page laid out by display width, so that names with 必須 or
+// other full-width words keep the description column, and with every
+// heading (option groups, subcommands) through the labels.
+class HelpFormatter : public CLI::Formatter {
+ public:
+  std::string make_group(std::string group, bool is_positional,
+                         std::vector<const CLI::Option*> opts) const override {
+    return CLI::Formatter::make_group(get_label(group), is_positional, std::move(opts));
+  }
+
+  std::string make_option(const CLI::Option* opt, bool is_positional) const override {
+    return entry(make_option_name(opt, is_positional) + make_option_opts(opt),
+                 make_option_desc(opt));
+  }
+
+  std::string make_subcommand(const CLI::App* sub) const override {
+    return entry(sub->get_display_name(true), sub->get_description());
+  }
+
+  // CLI11 heads each group of subcommands with the group's own name.
+  std::string make_subcommands(const CLI::App* app, CLI::AppFormatMode mode) const override {
+    std::string text = CLI::Formatter::make_subcommands(app, mode);
+    const std::string english = "\nSubcommands:\n";
+    const std::string labelled = "\n" + get_label("Subcommands") + ":\n";
+    for (std::size_t at = text.find(english); at != std::string::npos;
+         at = text.find(english, at + labelled.size())) {
+      text.replace(at, english.size(), labelled);
+    }
+    return text;
+  }
+
+ private:
+  // "  NAME   description": the description from the column, or on the
+  // next line there when the name leaves fewer than two blanks; its own
+  // later lines start at the column too.
+  std::string entry(const std::string& name, const std::string& description) const {
+    const std::size_t column = get_column_width();
+    std::string line = "  " + name;
+    const std::size_t width = 2 + display_width(name);
+    if (description.empty()) return line + "\n";
+    const std::string indent(column, ' ');
+    if (width + 2 > column) {
+      line += "\n" + indent;
+    } else {
+      line += std::string(column - width, ' ');
+    }
+    for (const char c : description) {
+      line += c;
+      if (c == '\n') line += indent;
+    }
+    return line + "\n";
+  }
+};
+
+void set_help_labels(CLI::App& app, Language language) {
+  auto formatter = std::make_shared<HelpFormatter>();
+  app.formatter(formatter);
+  if (language == Language::en) return;
+  formatter->label("Usage", "使い方");
+  formatter->label("OPTIONS", "オプション");
+  formatter->label("Options", "オプション");
+  formatter->label("SUBCOMMAND", "サブコマンド");
+  formatter->label("SUBCOMMANDS", "サブコマンド");
+  formatter->label("Subcommands", "サブコマンド");
+  formatter->label("Positionals", "引数");
+  formatter->label("REQUIRED", "必須");
+  formatter->label("Excludes", "併用不可");
+  formatter->label("Needs", "必要");
+  formatter->label("Env", "環境変数");
+}
+
+
+CLI::Option* add_row(CLI::App& app, OptionName name, Raw& raw, const Use& use,
+                     Language language) {
+  const OptionForm& form = option_form(name);
+  std::string names(form.flags);
+  if (!use.aliases.empty()) names += "," + std::string(use.aliases);
+  const Message& help = use.help ? *use.help : form.help;
+  CLI::Option* option = app.add_option(names, raw, help.in(language));
+  option->type_name(std::string(use.values.empty() ? form.values : use.values));
+  option->expected(form.min_values, use.max_values > 0 ? use.max_values : form.max_values);
+  option->multi_option_policy(form.repeatable && !use.once ? CLI::MultiOptionPolicy::TakeAll
+                                                           : CLI::MultiOptionPolicy::Throw);
+  // Values may begin with a minus sign ("--offset -30 20"): they are values,
+  // not option names, wherever a number is expected.
+  option->allow_extra_args(false);
+  if (use.required) option->required();
+  return option;
+}
+
+Message help_words() { return {"説明を表示して終了", "Show this help and exit"}; }
+
+// Every subcommand's -h, in the program's language.
+void set_help_flags(CLI::App& app, Language language) {
+  for (CLI::App* sub : app.get_subcommands({})) {
+    sub->set_help_flag("-h,--help", help_words().in(language));
+    set_help_flags(*sub, language);
+  }
+}
+
+}  // namespace
+
+Command& Command::option(OptionName name, Raw& raw, const Use& use) {
+  add_row(*app_, name, raw, use, language_);
+  return *this;
+}
+
+Command& Command::flag(OptionName name, bool& set, const Use& use) {
+  const OptionForm& form = option_form(name);
+  const Message& help = use.help ? *use.help : form.help;
+  app_->add_flag(std::string(form.flags), set, help.in(language_));
+  return *this;
+}
+
+Command Command::subcommand(std::string_view name, const Message& description) {
+  CLI::App* sub = app_->add_subcommand(std::string(name), description.in(language_));
+  set_help_labels(*sub, language_);
+  return Command(sub, language_);
+}
+
+Command& Command::pass_up_options() {
+  app_->fallthrough();
+  return *this;
+}
+
+Command& Command::require_subcommand() {
+  app_->require_subcommand(1);
+  return *this;
+}
+
+Command& Command::on_run(std::function<void()> run) {
+  app_->callback(std::move(run));
+  return *this;
+}
+
+bool Command::chosen() const { return app_->parsed(); }
+
+CommandLine::CommandLine(std::string_view program, const Message& description,
+                         std::string_view version, Language language)
+    : app_(std::make_unique<CLI::App>(description.in(language), std::string(program))),
+      root_(app_.get(), language) {
+  set_help_labels(*app_, language);
+  app_->set_version_flag("--version", std::string(program) + " " + std::string(version),
+                         language == Language::ja ? "版を表示して終了" : "Show the version and exit");
+  app_->set_help_flag("-h,--help", help_words().in(language));
+}
+
+CommandLine::~CommandLine() = default;
+
+namespace {
+
+// What `app` declares, its own words being `words`.
+CommandDescription describe_app(const CLI::App& app, const std::vector<std::string>& words) {
+  CommandDescription command;
+  command.words = words;
+  command.help = app.get_description();
+  for (const CLI::Option* option : app.get_options()) {
+    const std::vector<std::string>& longs = option->get_lnames();
+    const std::string name = option->get_positional() && longs.empty() ? option->get_name()
+                             : longs.empty()                           ? option->get_name()
+                                                                       : longs.front();
+    if (name == "help" || name == "lang" || name == "version") continue;
+    OptionDescription o;
+    o.name = name;
+    for (const std::string& s : option->get_snames()) o.flags.push_back("-" + s);
+    for (const std::string& l : longs) o.flags.push_back("--" + l);
+    o.values = option->get_type_name();
+    o.is_flag = option->get_items_expected_max() == 0 || option->get_type_size() == 0;
+    o.min_values = o.is_flag ? 0 : option->get_items_expected_min();
+    const int max = option->get_items_expected_max();
+    o.max_values = o.is_flag ? 0 : max > 1000 ? -1 : max;
+    o.repeatable = option->get_multi_option_policy() == CLI::MultiOptionPolicy::TakeAll &&
+                   option->get_items_expected_max() <= 1000;
+    o.required = option->get_required();
+    o.default_value = option->get_default_str();
+    o.help = option->get_description();
+    command.options.push_back(std::move(o));
+  }
+  for (const CLI::App* sub : app.get_subcommands({})) {
+    std::vector<std::string> sub_words = words;
+    sub_words.push_back(sub->get_name());
+    command.subcommands.push_back(describe_app(*sub, sub_words));
+  }
+  return command;
+}
+
+}  // namespace
+
+CommandDescription CommandLine::describe() const { return describe_app(*app_, {}); }
+
+bool CommandLine::names_subcommand(std::string_view word) const {
+  for (const CLI::App* sub : app_->get_subcommands({})) {
+    if (sub->check_name(std::string(word))) return true;
+  }
+  return false;
+}
+
+std::optional<CommandLine::Stop> CommandLine::parse(const std::vector<std::string>& args) {
+  set_help_flags(*app_, root_.language());
+  try {
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    app_->parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    return Stop{app_->help(), std::nullopt};
+  } catch (const CLI::Success& e) {
+    std::ostringstream shown, ignored;
+    app_->exit(e, shown, ignored);
+    return Stop{shown.str(), std::nullopt};
+  } catch (const CLI::ParseError& e) {
+    return Stop{"", parse_error_message(e)};
+  }
+  return std::nullopt;
+}
+
+}  // namespace command_line

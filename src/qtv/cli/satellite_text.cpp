@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qtv/cli/satellite_text.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "satellite/civil_time.h"
+#include "text/json_text.h"
+#include "text/number_text.h"
+#include "qtv/trajectory_writer.h"
+
+namespace qtv::cli {
+namespace {
+
+using namespace qtv::observing;
+using requests::jst_time_text;
+using requests::SatelliteRequest;
+using qtv::text::full_precision;
+using qtv::text::json_string;
+
+// JST clock of a UTC Julian Date, to the whole second.
+bunlib::ClockTime jst_clock(double jd_utc) {
+  const double jst = jd_utc + kJstOffsetHours / 24.0;
+  bunlib::ClockTime t = clock_of_julian_date(std::round(jst * 86400.0) / 86400.0);
+  t.second = std::round(t.second);
+  return t;
+}
+
+std::string fixed(double v, int width, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%*.*f", width, decimals, v);
+  return text;
+}
+
+std::string heading(const SatelliteRequest& r) {
+  std::string name = r.set.name.empty() ? std::string("(no name)") : r.set.name;
+  return "# " + name + "  " + std::to_string(r.set.catalogue_number) + "  elements of " +
+         jst_time_text(r.model.epoch_jd_whole + r.model.epoch_jd_fraction, false) + " JST  site " +
+         fixed(r.site.lon_deg, 0, 4) + " " + fixed(r.site.lat_deg, 0, 4) + " " +
+         fixed(r.site.height_km * 1000.0, 0, 0) + " m\n";
+}
+
+std::string point_json(const PassPoint& p) {
+  return "{\"time\": " + json_string(jst_time_text(p.jd_utc, true)) +
+         ", \"az_from_east_deg\": " + full_precision(p.direction.az_from_east_deg) +
+         ", \"az_from_north_deg\": " + full_precision(p.direction.az_from_north_deg) +
+         ", \"el_deg\": " + full_precision(p.direction.el_deg) + "}";
+}
+
+std::string optional_number(const std::optional<double>& v, const char* none) {
+  return v ? full_precision(*v) : std::string(none);
+}
+
+// A clock time to the second, the direction from north and the elevation,
+// for the table; dashes where there is none. The date comes in front where
+// it is not the rise's (a pass across midnight, or of days).
+std::string visible_cell(const std::optional<PassPoint>& p, double rise_jd_utc) {
+  if (!p) return "         -     -     -";
+  const std::string when = jst_time_text(p->jd_utc, false);
+  const bool same_day = when.substr(0, 10) == jst_time_text(rise_jd_utc, false).substr(0, 10);
+  return "  " + (same_day ? when.substr(11) : when) + fixed(p->direction.az_from_north_deg, 6, 1) +
+         fixed(p->direction.el_deg, 6, 1);
+}
+
+}  // namespace
+
+std::string passes_text(const SatelliteRequest& r, Format format, const std::vector<Pass>& passes) {
+  std::string s;
+  switch (format) {
+    case Format::json: {
+      s = "[";
+      for (std::size_t k = 0; k < passes.size(); ++k) {
+        const Pass& p = passes[k];
+        const auto point = [](const std::optional<PassPoint>& q) {
+          return q ? point_json(*q) : std::string("null");
+        };
+        s += k == 0 ? "\r\n" : ",\r\n";
+        s += "  {\"rise\": " + point_json(p.rise) +
+             ",\r\n   \"culmination\": " + point_json(p.culmination) +
+             ",\r\n   \"set\": " + point_json(p.set) +
+             ",\r\n   \"visible\": " + (p.visible ? "true" : "false") +
+             ", \"magnitude\": " + optional_number(p.magnitude, "null") +
+             ",\r\n   \"visible_start\": " + point(p.visible_start) +
+             ",\r\n   \"visible_end\": " + point(p.visible_end) +
+             ",\r\n   \"visible_max_el_deg\": " + optional_number(p.visible_max_el_deg, "null") +
+             ", \"brightest_magnitude\": " + optional_number(p.magnitude, "null") +
+             ",\r\n   \"rise_truncated\": " + (p.risen_at_start ? "true" : "false") +
+             ", \"set_truncated\": " + (p.up_at_end ? "true" : "false") + "}";
+      }
+      s += passes.empty() ? "]\r\n" : "\r\n]\r\n";
+      return s;
+    }
+    case Format::csv: {
+      for (const char* part : {"rise", "culmination", "set"}) {
+        s += std::string(s.empty() ? "" : ",") + part + "_time," + part + "_az_from_east_deg," +
+             part + "_az_from_north_deg," + part + "_el_deg";
+      }
+      // Columns come only at the end, after those of old: readers read by
+      // position.
+      s += ",visible,magnitude,rise_truncated,set_truncated";
+      for (const char* part : {"visible_start", "visible_end"}) {
+        s += std::string(",") + part + "_time," + part + "_az_from_east_deg," + part +
+             "_az_from_north_deg," + part + "_el_deg";
+      }
+      s += ",visible_max_el_deg,brightest_magnitude\r\n";
+      const auto point = [](const std::optional<PassPoint>& q) {
+        if (!q) return std::string(",,,,");
+        return "," + jst_time_text(q->jd_utc, true) + "," + full_precision(q->direction.az_from_east_deg) +
+               "," + full_precision(q->direction.az_from_north_deg) + "," + full_precision(q->direction.el_deg);
+      };
+      for (const Pass& p : passes) {
+        for (const PassPoint* q : {&p.rise, &p.culmination, &p.set}) {
+          s += (q == &p.rise ? "" : ",") + jst_time_text(q->jd_utc, true) + "," +
+               full_precision(q->direction.az_from_east_deg) + "," +
+               full_precision(q->direction.az_from_north_deg) + "," + full_precision(q->direction.el_deg);
+        }
+        s += std::string(",") + (p.visible ? "true" : "false") + "," +
+             optional_number(p.magnitude, "") + "," + (p.risen_at_start ? "true" : "false") + "," +
+             (p.up_at_end ? "true" : "false") + point(p.visible_start) + point(p.visible_end) +
+             "," + optional_number(p.visible_max_el_deg, "") + "," +
+             optional_number(p.magnitude, "") + "\r\n";
+      }
+      return s;
+    }
+    default: {
+      s = heading(r);
+      s += "# JST; azimuth from north (0-360), elevation in degrees; visible: sunlit, the Sun "
+           "below -6 degrees, at or above --min-el\r\n";
+      s += "#        rise            az    el      highest point     az    el        set       "
+           "      az    el  visible   mag    appears    az    el  vanishes    az    el\r\n";
+      for (const Pass& p : passes) {
+        for (const PassPoint* q : {&p.rise, &p.culmination, &p.set}) {
+          s += (q == &p.rise ? "" : "  ") + jst_time_text(q->jd_utc, false) +
+               fixed(q->direction.az_from_north_deg, 6, 1) + fixed(q->direction.el_deg, 6, 1);
+        }
+        s += p.visible ? "  yes    " : "  no     ";
+        s += p.magnitude ? fixed(*p.magnitude, 5, 1) : std::string("    -");
+        s += visible_cell(p.visible_start, p.rise.jd_utc) +
+             visible_cell(p.visible_end, p.rise.jd_utc);
+        if (p.visible_parts > 1) s += "  (" + std::to_string(p.visible_parts) + " visible parts)";
+        if (p.risen_at_start) s += "  (up at --from)";
+        if (p.up_at_end) s += "  (up at --to)";
+        s += "\r\n";
+      }
+      if (passes.empty() && r.stale_days) {
+        s += "# no pass found with these elements, " +
+             std::to_string(static_cast<long>(std::round(*r.stale_days))) +
+             " days from their epoch: this says nothing of the satellite's true passes\r\n";
+      }
+      return s;
+    }
+  }
+}
+
+std::string track_text(const SatelliteRequest& r, Format format, const Track& track) {
+  const std::vector<std::string> columns = {
+      "time",     "az_from_east_deg", "az_from_north_deg", "el_deg",  "ra_deg",    "dec_deg",
+      "range_km", "sunlit",           "lat_deg",           "lon_deg", "height_km", "sun_el_deg",
+      "magnitude"};
+  std::string s;
+  const auto values = [&](const SatelliteView& v) {
+    return std::vector<std::string>{jst_time_text(v.jd_utc, true),
+                                    full_precision(v.direction.az_from_east_deg),
+                                    full_precision(v.direction.az_from_north_deg),
+                                    full_precision(v.direction.el_deg),
+                                    full_precision(v.ra_deg),
+                                    full_precision(v.dec_deg),
+                                    full_precision(v.direction.range_km),
+                                    v.sunlit ? "true" : "false",
+                                    full_precision(v.sub_point.lat_deg),
+                                    full_precision(v.sub_point.lon_deg),
+                                    full_precision(v.sub_point.height_km),
+                                    full_precision(v.sun_el_deg),
+                                    v.magnitude ? full_precision(*v.magnitude) : ""};
+  };
+  switch (format) {
+    case Format::json: {
+      s = "[";
+      for (std::size_t k = 0; k < track.samples.size(); ++k) {
+        const auto cells = values(track.samples[k]);
+        s += k == 0 ? "\r\n  {" : ",\r\n  {";
+        for (std::size_t j = 0; j < columns.size(); ++j) {
+          std::string cell = cells[j];
+          if (j == 0) cell = json_string(cell);
+          if (cell.empty()) cell = "null";
+          s += (j == 0 ? "\"" : ", \"") + columns[j] + "\": " + cell;
+        }
+        s += "}";
+      }
+      s += track.samples.empty() ? "]\r\n" : "\r\n]\r\n";
+      return s;
+    }
+    case Format::csv: {
+      for (std::size_t j = 0; j < columns.size(); ++j) s += (j ? "," : "") + columns[j];
+      s += "\r\n";
+      for (const SatelliteView& v : track.samples) {
+        const auto cells = values(v);
+        for (std::size_t j = 0; j < cells.size(); ++j) s += (j ? "," : "") + cells[j];
+        s += "\r\n";
+      }
+      return s;
+    }
+    default: {
+      s = heading(r);
+      s += "# JST; azimuth from north; right ascension and declination J2000.0; the "
+           "satellite's latitude, longitude and height on WGS-84\r\n";
+      s += "#  date     time        az     el      ra      dec   range_km    lat      lon   "
+           "height_km  sun  sun_el   mag\r\n";
+      for (const SatelliteView& v : track.samples) {
+        s += jst_time_text(v.jd_utc, false) + fixed(v.direction.az_from_north_deg, 7, 2) +
+             fixed(v.direction.el_deg, 7, 2) + fixed(v.ra_deg, 8, 3) + fixed(v.dec_deg, 8, 3) +
+             fixed(v.direction.range_km, 10, 1) + fixed(v.sub_point.lat_deg, 8, 3) +
+             fixed(v.sub_point.lon_deg, 9, 3) + fixed(v.sub_point.height_km, 10, 2) +
+             (v.sunlit ? "  lit" : "  shd") + fixed(v.sun_el_deg, 7, 1) +
+             (v.magnitude ? fixed(*v.magnitude, 6, 1) : std::string("     -")) + "\r\n";
+      }
+      return s;
+    }
+  }
+}
+
+// Mode 33's trajectory file: the site, the JST date of the first point and
+// a record per sample (hours past 24 for the following days).
+std::string trajectory_text(const SatelliteRequest& r, const Track& track, const Context& c) {
+  TrajectoryHeader header;
+  header.site.longitude = r.site.lon_deg;
+  header.site.latitude = r.site.lat_deg;
+  const double first = track.samples.empty() ? r.from_jd_utc : track.samples.front().jd_utc;
+  const bunlib::ClockTime day = jst_clock(first);
+  header.date = {static_cast<std::int32_t>(day.year), static_cast<std::int32_t>(day.month),
+                 static_cast<std::int32_t>(day.day)};
+  const double day_start_utc =
+      julian_date(header.date.year, header.date.month, header.date.day) - kJstOffsetHours / 24.0;
+  // Mode 33's absolute magnitude is seen from 100 km, the standard one from
+  // 1000 km: 5 magnitudes brighter.
+  const double absolute = r.std_mag ? *r.std_mag - 5.0 : 0.0;
+  if (!r.std_mag) {
+    write_message(c, {"警告: --std-mag がないので軌跡ファイルの絶対等級は 0",
+                   "warning: without --std-mag the trajectory file's absolute magnitudes are 0"});
+  }
+  std::vector<TrackRecord> records;
+  for (const SatelliteView& v : track.samples) {
+    const long seconds = std::lround((v.jd_utc - day_start_utc) * 86400.0);
+    TrackRecord t;
+    t.hour = static_cast<int>(seconds / 3600);
+    t.minute = static_cast<int>((seconds / 60) % 60);
+    t.second = static_cast<int>(seconds % 60);
+    t.longitude = v.sub_point.lon_deg;
+    t.latitude = v.sub_point.lat_deg;
+    t.height_km = v.sub_point.height_km;
+    t.absolute_magnitude = absolute;
+    records.push_back(t);
+  }
+  const TrajectoryText text = format_trajectory_file(header, records);
+  if (text.error != TrajectoryWriteError::none) {
+    throw command_line::UsageError(
+        {"軌跡ファイルに書けない値があります (99 時間を超える、または高さが 8 桁を超える)",
+         "a value does not fit the trajectory file (more than 99 hours, or a "
+         "height wider than 8 columns)"});
+  }
+  return text.bytes;
+}
+
+}  // namespace qtv::cli

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// qtv satellite's outputs: passes and tracks as the table (a heading with
+// the set and the site, JST, azimuth from north), CSV or JSON (columns
+// only ever added at the end), and a track as mode 33's trajectory file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "qtv/cli/shared.h"
+#include "requests/satellite_request.h"
+#include "satellite/satellite_passes.h"
+
+namespace qtv::cli {
+
+std::string passes_text(const requests::SatelliteRequest& r, Format format,
+                        const std::vector<observing::Pass>& passes);
+std::string track_text(const requests::SatelliteRequest& r, Format format,
+                       const observing::Track& track);
+// A UsageError where a value does not fit the file; without --std-mag a
+// warning on the context's err.
+std::string trajectory_text(const requests::SatelliteRequest& r, const observing::Track& track,
+                            const Context& c);
+
+}  // namespace qtv::cli

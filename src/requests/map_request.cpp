@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "requests/map_request.h"
+
+namespace requests {
+
+MapRequest read_map_request(const MapOptions& options) {
+  MapRequest request;
+  request.site = command_line::read_site(options.site);
+  request.equinox = command_line::read_equinox(options.equinox);
+  request.offset = command_line::read_offset(options.offset);
+  request.height_km = command_line::read_height(options.height);
+  return request;
+}
+
+command_line::RadiantChoice read_map_radiant(const MapOptions& options, const MapRequest& request,
+                                             const command_line::JstInstant& at) {
+  return *command_line::read_radiant(options.radec, options.shower, command_line::night_of(at),
+                                     true, request.equinox);
+}
+
+}  // namespace requests

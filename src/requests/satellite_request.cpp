@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "requests/satellite_request.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <variant>
+
+#include "command_line/output_file.h"
+#include "satellite/civil_time.h"
+
+namespace requests {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qtv::observing;
+using command_line::FileError;
+using command_line::UsageError;
+
+// Warn when the window lies further than this from the elements' epoch.
+constexpr double kStaleDays = 14.0;
+
+std::string read_whole_file(const fs::path& path, const std::string& shown) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    throw FileError(Message{shown + ": 要素ファイルを開けません", shown + ": cannot open the element file"});
+  }
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) throw FileError(Message{shown + ": 読めません", shown + ": cannot be read"});
+  return bytes.str();
+}
+
+// How far positions from elements `days` from their epoch may be off, for
+// a low orbit such as the ISS's: about 2 km a day from the epoch (the fit
+// and the model), and the drag, whose half-derivative of the mean motion a
+// set gives and which the Sun's activity changes by half or more, adds
+// along the track about 0.4 km times the square of the days (half the ISS's
+// drag term of 2e-5 rev/day^2 wrong, over its 42 600 km orbit). Manoeuvres
+// (the ISS is reboosted every few weeks) are not in the elements at all.
+// Higher orbits drift less. Rough figures, to say how little to trust.
+double rough_error_km(double days) { return 2.0 * days + 0.4 * days * days; }
+// Beyond this the figures mean nothing.
+constexpr double kMeaninglessKm = 1000.0;
+
+// One significant figure, for rough figures.
+std::string rough(double v) {
+  const double unit = std::pow(10.0, std::floor(std::log10(v)));
+  return std::to_string(static_cast<long>(std::round(v / unit) * unit));
+}
+
+Message stale_warning(double epoch, double days) {
+  const std::string n = std::to_string(static_cast<long>(std::round(days)));
+  const Message head = {"警告: 要素の元期 " + jst_time_text(epoch, true) + " から " + n +
+                         " 日離れているので、位置は信用できません。",
+                     "warning: the elements' epoch " + jst_time_text(epoch, true) + " is " + n +
+                         " days away: the positions cannot be trusted. "};
+  const double km = rough_error_km(days);
+  if (km >= kMeaninglessKm) {
+    return {
+        head.ja + "ずれは元期から 1 日に数 km ずつ増え、しだいに速く増えます。" + n +
+            " 日では 1000 km を超え、位置も通過の時刻も意味がありません。近い元期の要素を使ってください",
+        head.en + "Their error grows by a few km a day from the epoch, and faster later; at " + n +
+            " days it is over 1000 km, and the positions and the pass times mean nothing. "
+            "Use elements of a nearer epoch"};
+  }
+  // The time a low satellite takes over the error, at about 7.5 km/s.
+  const double seconds = km / 7.5;
+  const bool in_seconds = std::stol(rough(seconds)) < 60;
+  const std::string ja_time =
+      in_seconds ? "約 " + rough(seconds) + " 秒" : "約 " + rough(seconds / 60.0) + " 分";
+  const std::string en_time =
+      in_seconds ? "about " + rough(seconds) + " s" : "about " + rough(seconds / 60.0) + " min";
+  return {head.ja + "ずれは元期から 1 日に数 km ずつ増え、しだいに速く増えます。" + n +
+              " 日では低い軌道でおよそ " + rough(km) + " km、通過の時刻は" + ja_time + "ずれます",
+          head.en + "Their error grows by a few km a day from the epoch, and faster later; at " +
+              n + " days perhaps " + rough(km) + " km for a low orbit, the pass times " + en_time +
+              " off"};
+}
+
+}  // namespace
+
+double satellite_number(const std::string& text, const std::string& option) {
+  const char* begin = text.c_str();
+  char* end = nullptr;
+  const double v = std::strtod(begin, &end);
+  if (text.empty() || end == begin || *end != '\0' || !std::isfinite(v)) {
+    throw UsageError(
+        {option + " は数で: \"" + text + "\"", option + " takes a number: \"" + text + "\""});
+  }
+  return v;
+}
+
+std::string jst_time_text(double jd_utc, bool iso) {
+  const double jst = jd_utc + kJstOffsetHours / 24.0;
+  bunlib::ClockTime t = clock_of_julian_date(std::round(jst * 86400.0) / 86400.0);
+  t.second = std::round(t.second);
+  char text[64];
+  std::snprintf(text, sizeof text,
+                iso ? "%04d-%02d-%02dT%02d:%02d:%02d+09:00" : "%04d-%02d-%02d %02d:%02d:%02d",
+                static_cast<int>(t.year), static_cast<int>(t.month), static_cast<int>(t.day),
+                static_cast<int>(t.hour), static_cast<int>(t.minute), static_cast<int>(t.second));
+  return text;
+}
+
+// An element file that does not read, in words that say what the line
+// should be: a missing line 1 or line 2 as such, any other fault with the
+// field it is in.
+Message element_file_fault(const std::string& file, const ElementSetError& e) {
+  const std::string ja = file + " " + std::to_string(e.line) + " 行目: ";
+  const std::string en = file + " line " + std::to_string(e.line) + ": ";
+  const bool missing = e.message.starts_with("missing");
+  if (e.field == "line 1" && e.message.ends_with("after the name line")) {
+    return {ja + (missing ? "衛星名の次に「1 」で始まる TLE の 1 行目がありません"
+                          : "衛星名の次の行は「1 」で始まる TLE の 1 行目です"),
+            en + (missing ? "the satellite's name must be followed by the TLE's line 1, "
+                            "starting \"1 \", and the file ends"
+                          : "after the satellite's name comes the TLE's line 1, starting \"1 \"")};
+  }
+  if (e.field == "line 2" && e.message.ends_with("after line 1")) {
+    return {ja + (missing ? "TLE の 1 行目の次に「2 」で始まる 2 行目がありません"
+                          : "TLE の 1 行目の次の行は「2 」で始まる 2 行目です"),
+            en + (missing ? "the TLE's line 1 must be followed by its line 2, starting \"2 \", "
+                            "and the file ends"
+                          : "after the TLE's line 1 comes its line 2, starting \"2 \"")};
+  }
+  return {file + " " + std::to_string(e.line) + " 行目 (" + e.field + "): " + e.message,
+          file + " line " + std::to_string(e.line) + " (" + e.field + "): " + e.message};
+}
+
+SatelliteRequest read_satellite_request(const SatelliteOptions& o, const fs::path& folder,
+                                        double max_span_days, const Message& span_refusal) {
+  SatelliteRequest r;
+  // Usage first, files after.
+  if (o.site.size() < 2 || o.site.size() > 3) {
+    throw UsageError({"--site は 経度 緯度 [高さ m]", "--site takes LON LAT [HEIGHT_M]"});
+  }
+  r.site.lon_deg = satellite_number(o.site[0], "--site");
+  r.site.lat_deg = satellite_number(o.site[1], "--site");
+  r.site.height_km = o.site.size() == 3 ? satellite_number(o.site[2], "--site") / 1000.0 : 0.0;
+  if (r.site.lat_deg < -90.0 || r.site.lat_deg > 90.0 || r.site.lon_deg < -180.0 ||
+      r.site.lon_deg > 360.0 || r.site.height_km < -1.0 || r.site.height_km > 100.0) {
+    throw UsageError({"--site の経度は -180〜360、緯度は -90〜90、高さは -1000〜100000 m",
+                      "--site: longitude -180 to 360, latitude -90 to 90, height -1000 to "
+                      "100000 m"});
+  }
+  r.from_jd_utc = command_line::iso_instant_utc_jd(o.from.at(0), "--from");
+  r.to_jd_utc = command_line::iso_instant_utc_jd(o.to.at(0), "--to");
+  if (!(r.to_jd_utc > r.from_jd_utc)) {
+    throw UsageError({"終了日時 (--to) は開始日時 (--from) より後にしてください",
+                      "the end (--to) must come after the start (--from)"});
+  }
+  if (r.to_jd_utc - r.from_jd_utc > max_span_days) throw UsageError(span_refusal);
+  if (!o.std_mag.empty()) {
+    r.std_mag = satellite_number(o.std_mag.at(0), "--std-mag");
+    if (*r.std_mag < -30.0 || *r.std_mag > 30.0) {
+      throw UsageError({"--std-mag は -30〜30", "--std-mag is -30 to 30"});
+    }
+  }
+  const std::string& file = o.tle.at(0);
+  const std::string& sat = o.sat.at(0);
+  const std::string text =
+      read_whole_file(command_line::path_in_folder(folder, fs::path(file)), file);
+  const ElementCatalogue catalogue = read_element_catalogue(text);
+  const auto file_error = [&](const ElementSetError& e) {
+    return FileError(element_file_fault(file, e));
+  };
+  // A file with no good set at all is refused for its first fault.
+  if (catalogue.sets.empty() && !catalogue.skipped.empty()) {
+    throw file_error(catalogue.skipped.front().error);
+  }
+  // The bad sets take part in the choice under their names and numbers, so
+  // that asking for one of them is refused for its fault rather than
+  // answered with another satellite; their epochs count as far from any
+  // window, so that a good set of the same satellite is preferred.
+  std::vector<ElementSet> candidates = catalogue.sets;
+  for (const SkippedElementSet& bad : catalogue.skipped) {
+    ElementSet stand_in;
+    stand_in.name = bad.name;
+    stand_in.catalogue_number = bad.catalogue_number.value_or(-1);
+    stand_in.first_line = bad.first_line;
+    stand_in.epoch_jd_whole = -1e9;
+    candidates.push_back(stand_in);
+  }
+  const ElementSetChoice choice =
+      choose_element_set(candidates, sat, r.from_jd_utc + 0.5 * (r.to_jd_utc - r.from_jd_utc));
+  if (std::holds_alternative<ElementSetNotFound>(choice)) {
+    throw FileError(Message{file + " に \"" + sat + "\" の要素がありません",
+                     file + " holds no element set for \"" + sat + "\""});
+  }
+  if (const auto* several = std::get_if<ElementSetAmbiguous>(&choice)) {
+    const std::string list = candidate_list(several->candidates);
+    const std::string n = std::to_string(several->candidates.size());
+    throw UsageError({"--sat \"" + sat + "\" は " + n + " 個の衛星に当てはまります: " + list +
+                          "。名前全体かカタログ番号で",
+                      "--sat \"" + sat + "\" fits " + n + " satellites: " + list +
+                          "; give the whole name or the catalogue number"});
+  }
+  const ElementSetChosen& chosen = std::get<ElementSetChosen>(choice);
+  for (const SkippedElementSet& bad : catalogue.skipped) {
+    if (bad.first_line == chosen.set.first_line) throw file_error(bad.error);
+  }
+  r.set = chosen.set;
+  const auto model = make_sgp4_model(r.set);
+  if (!model.ok()) {
+    const char* why = describe(model.error().fault);
+    throw FileError(Message{file + " " + std::to_string(r.set.first_line) +
+                         " 行目の要素は元期で計算できません: " + why,
+                     file + " line " + std::to_string(r.set.first_line) +
+                         ": the elements give no position at their epoch: " + why});
+  }
+  r.model = model.value();
+
+  // Warnings once the request stands, the trust in the positions first.
+  const double epoch = r.model.epoch_jd_whole + r.model.epoch_jd_fraction;
+  const double away = std::fmax(std::fabs(r.from_jd_utc - epoch), std::fabs(r.to_jd_utc - epoch));
+  if (away > kStaleDays) {
+    r.stale_days = away;
+    r.warnings.push_back(stale_warning(epoch, away));
+  }
+  for (const SkippedElementSet& bad : catalogue.skipped) {
+    const std::string line = std::to_string(bad.first_line);
+    const std::string name =
+        bad.name.empty()
+            ? (bad.catalogue_number ? std::to_string(*bad.catalogue_number) : std::string("?"))
+            : bad.name;
+    const ElementSetError& e = bad.error;
+    r.warnings.push_back({"警告: " + file + " " + line + " 行目からの組 «" + name +
+                       "» は読めないので飛ばします (" + std::to_string(e.line) + " 行目 " +
+                       e.field + ": " + e.message + ")",
+                   "warning: " + file + ": the set at line " + line + ", \"" + name +
+                       "\", does not read and is skipped (line " + std::to_string(e.line) + " " +
+                       e.field + ": " + e.message + ")"});
+  }
+  // The sets of the number found, less the bad ones among them.
+  const std::size_t sets_of_number =
+      chosen.sets_of_number -
+      static_cast<std::size_t>(std::count_if(
+          catalogue.skipped.begin(), catalogue.skipped.end(), [&](const SkippedElementSet& bad) {
+            return bad.catalogue_number == r.set.catalogue_number;
+          }));
+  if (sets_of_number > 1) {
+    const std::string n = std::to_string(sets_of_number);
+    const std::string number = std::to_string(r.set.catalogue_number);
+    r.warnings.push_back({"警告: " + number + " の要素は " + n + " 組あり、元期が期間の中央に最も近い " +
+                       jst_time_text(epoch, true) + " の組を使います",
+                   "warning: " + n + " element sets of " + number + ": using the one of epoch " +
+                       jst_time_text(epoch, true) + ", nearest the middle of --from to --to"});
+  }
+  return r;
+}
+
+}  // namespace requests

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The request of a satellite's view, as `qtv satellite passes|track` and
+// `qtv-chart satellite` read it: the site, the window --from to --to, the
+// standard magnitude, and the element set chosen from the file of --tle
+// for --sat (by number, whole name or a part of one; of several sets of
+// one satellite the one whose epoch is nearest the window's middle).
+//
+// Usage errors (command_line::UsageError, exit status 2) come before the
+// file is read; a file that does not read, holds no good set or no set for
+// --sat, or whose chosen set is bad is a command_line::FileError (exit
+// status 1) naming the file, the line and the field. The warnings, in this
+// order: elements more than 14 days from their epoch (how little to trust
+// the positions), each set of the file skipped for not reading, and, of
+// several sets of the satellite, the epoch of the one used.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "command_line/option_table.h"
+#include "satellite/element_set.h"
+#include "satellite/satellite_view.h"
+#include "satellite/sgp4.h"
+
+namespace requests {
+
+using command_line::Message;
+using command_line::Raw;
+
+// The options as typed.
+struct SatelliteOptions {
+  Raw tle, sat, site, from, to, std_mag;
+};
+
+struct SatelliteRequest {
+  qtv::observing::ElementSet set;
+  qtv::observing::Sgp4Model model;
+  qtv::observing::GeodeticPoint site;
+  double from_jd_utc = 0.0, to_jd_utc = 0.0;
+  std::optional<double> std_mag;
+  // The window's farthest day from the epoch, where more than 14 days.
+  std::optional<double> stale_days;
+  std::vector<Message> warnings;
+};
+
+// `max_span_days`: the longest window taken; `span_refusal` says so.
+SatelliteRequest read_satellite_request(const SatelliteOptions& options,
+                                        const std::filesystem::path& folder, double max_span_days,
+                                        const Message& span_refusal);
+
+// A number of the satellite's options ("--min-el は数で: …").
+double satellite_number(const std::string& text, const std::string& option);
+
+// "2018-01-21T06:33:15+09:00" (iso) or "2018-01-21 06:33:15": the JST
+// clock of a UTC Julian Date, to the whole second.
+std::string jst_time_text(double jd_utc, bool iso);
+
+// A fault of the element-set reader in words that say what the line
+// should be.
+Message element_file_fault(const std::string& file, const qtv::observing::ElementSetError& e);
+
+}  // namespace requests
