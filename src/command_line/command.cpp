@@ -5,11 +5,22 @@
 #include "command_line/command.h"
 
 #include <CLI/CLI.hpp>
+#include <optional>
 #include <regex>
 #include <sstream>
 
 namespace command_line {
 namespace {
+
+// CLI11's own text of an option it does not know (or a value too many),
+// in both languages; none for any other text.
+std::optional<Message> unexpected_words(const std::string& what) {
+  std::smatch m;
+  static const std::regex unexpected(R"(^The following arguments? (?:was|were) not expected: (.*)$)");
+  if (!std::regex_match(what, m, unexpected)) return std::nullopt;
+  return Message{"知らないオプションか余分な引数です: " + m.str(1),
+                 "unknown option or extra argument: " + m.str(1)};
+}
 
 Message parse_error_message(const CLI::ParseError& error) {
   std::string what = error.what();
@@ -37,6 +48,7 @@ Message parse_error_message(const CLI::ParseError& error) {
     const std::string extras = colon == std::string::npos ? what : what.substr(colon + 2);
     return {"余分な引数があります: " + extras, "unexpected arguments: " + extras};
   }
+  if (const std::optional<Message> words = unexpected_words(what)) return *words;
   if (kind == "ArgumentMismatch" || kind == "ConversionError" || kind == "ValidationError") {
     return {"値が読めません: " + what, "a value does not read: " + what};
   }

@@ -216,12 +216,13 @@ try {
   await page.screenshot({ path: path.join(outDir, 'sky-geminids-night.png') });
   await page.click('#sky-night');
 
-  // Now, redrawn every second: how long one computation takes.
+  // Now, redrawn every second (its speed is bench/web/sky_speed.mjs's).
   await page.click('#sky-now');
-  await new Promise((r) => setTimeout(r, 3500));
-  const ms = await page.evaluate(() => window.qtvSky.state.computeMs);
-  console.log(`one sky computation in the page: ${ms.toFixed(1)} ms`);
-  check(ms < 500, 'a computation fits well within the second between redraws');
+  const started = await page.evaluate(() => window.qtvSky.state.at.getTime());
+  await new Promise((r) => setTimeout(r, 2500));
+  const later = await page.evaluate(() => window.qtvSky.state.at.getTime());
+  check(later - started >= 1000 && Math.abs(later - Date.now()) < 5000,
+    `after 今 the view follows the clock (${((later - started) / 1000).toFixed(1)} s on)`);
 
   // The Moon picked as the target: on the screen with its phase, lit toward
   // the Sun (a waxing gibbous Moon high in the south, 2026-12-20 20:15 JST).

@@ -202,7 +202,7 @@ std::string meteor_plan_table(const MeteorPlanReport& report, Lang lang) {
     if (rated) {
       out += t("  流束 ", "  flux ") +
              fixed(observing::shower_flux_per_km2_hour(zhr, index) * 100.0, 2) +
-             t(" 個/100 km²/時", " per 100 km2 per hour");
+             t(" 個/100 km2/時", " per 100 km2 per hour");
     }
   }
   out += "\n" + t("暗い時間: 太陽の仰角が ", "dark: the Sun below ") + number_text(r.sun_below_deg) +

@@ -729,6 +729,8 @@ function drawTarget(axes, at, ink, w, h) {
 // What the browser tests read: where things are and how the view stands.
 window.qtvSky = {
   state,
+  compute,
+  render,
   bodies,
   screenOf,
   centre: () => ({ x: canvas.clientWidth / 2, y: canvas.clientHeight / 2 }),
