@@ -25,7 +25,7 @@ Result<DensityMap> density_map(const MeteorPlanRequest& request, std::size_t ins
   if (instant >= request.instants.size()) {
     return out;
   }
-  const InstantSky sky = instant_sky(request, request.instants[instant]);
+  const HourSky sky = hour_sky(request, request.instants[instant]);
   if (!sky.flux) {
     return out;
   }

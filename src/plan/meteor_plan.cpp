@@ -128,8 +128,8 @@ std::size_t headline_layer_of(const std::vector<double>& heights_km) {
   return order[(order.size() - 1) / 2];
 }
 
-InstantSky instant_sky(const MeteorPlanRequest& request, const PlanInstant& instant) {
-  InstantSky out;
+HourSky hour_sky(const MeteorPlanRequest& request, const PlanInstant& instant) {
+  HourSky out;
   PlanHour& h = out.hour;
   const SkyOfDate sky = sky_of_date(instant.jd_utc);
   const ObserverSite site1 = site_of(request.first);
@@ -184,7 +184,7 @@ Result<MeteorPlan> plan_meteors(const MeteorPlanRequest& request) {
   double usable_total = 0.0;
   double best = 0.0;
   for (const PlanInstant& instant : request.instants) {
-    InstantSky sky = instant_sky(request, instant);
+    HourSky sky = hour_sky(request, instant);
     PlanHour hour = sky.hour;
     for (const LayerCells& layer : layers) {
       HeightCount count{layer.height_km, std::nullopt, std::nullopt};

@@ -52,7 +52,7 @@ class Scorer {
         s1_(geodetic_to_earth_fixed(request.first.site)),
         s2_(geodetic_to_earth_fixed(request.second.site)) {
     for (const PlanInstant& instant : request.instants) {
-      const InstantSky sky = instant_sky(request, instant);
+      const HourSky sky = hour_sky(request, instant);
       if (sky.flux && *sky.flux > 0.0) {
         skies_.push_back({sky.radiant, *sky.flux});
       }

@@ -135,9 +135,21 @@ try {
   await page.waitForFunction(() => document.getElementById('sky-status').dataset.orientation === 'none',
     { timeout: 5000 }).catch(() => {});
   const quiet = await page.$eval('#sky-status', (e) => ({ kind: e.dataset.orientation, text: e.textContent }));
-  check(quiet.kind === 'none' && quiet.text.includes('センサーが使えません'),
+  check(quiet.kind === 'none' && quiet.text.includes('ドラッグで見回し'),
     `with no orientation events the view says so ("${quiet.text}")`);
   await page.screenshot({ path: path.join(outDir, 'sky-no-orientation.png') });
+  // ... and stays draggable: dragging the sky to the left looks further right.
+  const before = await page.evaluate(() => ({ ...window.qtvSky.state.view }));
+  await page.mouse.move(250, 400);
+  await page.mouse.down();
+  await page.mouse.move(200, 400, { steps: 5 });
+  await page.mouse.move(150, 400, { steps: 5 });
+  await page.mouse.up();
+  const after = await page.evaluate(() => ({ ...window.qtvSky.state.view }));
+  const turnedBy = ((after.az - before.az + 540) % 360) - 180;
+  check(turnedBy > 5 && Math.abs(after.el - before.el) < 0.5,
+    `dragging 100 px to the left turns the view ${turnedBy.toFixed(1)} degrees to the right`);
+
 
   // The page's numbers are the program's: the radiant as qtv-chart sky gives it.
   const sky = await page.evaluate(() => window.qtvSky.state.data);
@@ -150,6 +162,36 @@ try {
     check(n && n.az === gem.az && n.el === gem.el && native.magnetic_declination_deg === sky.magnetic_declination_deg,
       `the page's radiant and declination are the native program's (${gem.az}, ${gem.el}; ${sky.magnetic_declination_deg})`);
   }
+
+  // An iOS browser: the permission asked when 向きに合わせる is pressed, then
+  // its compass heading (magnetic, clockwise) beside a relative alpha.
+  const ios = await browser.newPage();
+  await ios.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+  await ios.evaluateOnNewDocument(() => {
+    window.askedPermission = 0;
+    window.DeviceOrientationEvent.requestPermission = () => {
+      window.askedPermission += 1;
+      return Promise.resolve('granted');
+    };
+  });
+  await ios.goto(`${origin}/index.html?cmd=sky&site=139.7671,35.6812,40&at=${encodeURIComponent(AT)}`, { waitUntil: 'load' });
+  await ios.waitForSelector('body[data-sky-ready="1"]', { timeout: 60000 });
+  await ios.waitForFunction(() => document.getElementById('sky-status').dataset.orientation === 'none', { timeout: 5000 });
+  const asks = await ios.$eval('#sky-status', (e) => e.textContent);
+  check(asks.includes('許可してください'), `where the browser wants a permission, the view says to press for it ("${asks}")`);
+  await ios.click('#sky-follow');
+  const heading = orientation.anglesPointingAt(gem.az - sky.magnetic_declination_deg, gem.el);
+  await ios.evaluate((a) => {
+    const e = new Event('deviceorientation');
+    Object.assign(e, { alpha: 123, beta: a.beta, gamma: a.gamma, absolute: false, webkitCompassHeading: 360 - a.alpha });
+    window.dispatchEvent(e);
+  }, heading);
+  await ios.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  const iosView = await ios.evaluate(() => ({ asked: window.askedPermission, sep: window.qtvSky.separationFromCentre('GEM'),
+    pressed: document.getElementById('sky-follow').getAttribute('aria-pressed') }));
+  check(iosView.asked === 1 && iosView.sep < 1 && iosView.pressed === 'true',
+    `after the permission, the compass heading centres the radiant (${iosView.sep.toFixed(3)} degrees off)`);
+  await ios.close();
 
   // The phone pointed at the radiant: absolute alpha from magnetic north.
   const point = async (az, el) => {
@@ -269,6 +311,17 @@ try {
     `a re-entry trajectory is drawn from its own site and time, centred (${reentry.pass?.length} points)`);
   await page.click('#sky-settings');
   await page.screenshot({ path: path.join(outDir, 'sky-reentry.png') });
+
+  // In English on request: the words, the shower names and the cardinal points.
+  await page.goto(`${origin}/index.html?cmd=sky&lang=en&site=139.7671,35.6812,40&at=${encodeURIComponent(AT)}&target=GEM`,
+    { waitUntil: 'load' });
+  await page.waitForSelector('body[data-sky-ready="1"]', { timeout: 60000 });
+  await page.waitForFunction(() => document.getElementById('sky-status').dataset.orientation === 'none', { timeout: 5000 });
+  const english = await page.evaluate(() => ({ status: document.getElementById('sky-status').textContent,
+    names: window.qtvSky.state.data.radiants.map((r) => r.name), back: document.getElementById('sky-back').textContent }));
+  check(english.status.includes('Drag to look around') && english.names.includes('Geminids') && english.back === 'Back',
+    `in English with --lang en ("${english.status}")`);
+  await page.screenshot({ path: path.join(outDir, 'sky-geminids-en.png') });
   check(errors.length === 0, `no page errors (${errors.join('; ')})`);
 } finally {
   await browser.close();

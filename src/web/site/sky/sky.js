@@ -91,7 +91,7 @@ function buildPage() {
   statusLine = el('p', { id: 'sky-status', role: 'status', text: t('loading') });
   infoLine = el('p', { id: 'sky-info' });
   arrow = el('div', { id: 'sky-arrow', hidden: '' });
-  root.append(canvas, bar, panel, arrow, statusLine, infoLine);
+  root.append(canvas, bar, panel, arrow, el('div', { class: 'sky-foot' }, [statusLine, infoLine]));
   document.body.prepend(root);
   ctx = canvas.getContext('2d');
 
@@ -324,7 +324,9 @@ async function askForOrientation() {
   const D = window.DeviceOrientationEvent;
   if (D && typeof D.requestPermission === 'function') {
     try {
-      if ((await D.requestPermission()) !== 'granted') state.orientation = 'denied';
+      const answer = await D.requestPermission();
+      if (answer !== 'granted') state.orientation = 'denied';
+      else if (state.orientation === 'none') state.orientation = 'waiting';
     } catch (e) {
       state.orientation = 'denied';
     }
@@ -356,7 +358,9 @@ function attachOrientation() {
   window.addEventListener('deviceorientationabsolute', (e) => onOrientation(e, true));
   window.addEventListener('deviceorientation', (e) => onOrientation(e, false));
   if (!window.isSecureContext) state.orientation = 'insecure';
-  // No event within two seconds: the device has no sensor (or keeps it).
+  // No event within two seconds: the device has no sensor, or (iOS) waits
+  // for the permission that 向きに合わせる asks; the words say both where
+  // the browser has such a permission.
   setTimeout(() => {
     if (state.orientation === 'waiting') {
       state.orientation = 'none';
@@ -370,7 +374,8 @@ function say() {
   const dec = d ? d.magnetic_declination_deg.toFixed(1) : '?';
   const words = {
     waiting: t('waiting'),
-    none: t('noOrientation'),
+    none: typeof window.DeviceOrientationEvent?.requestPermission === 'function'
+      ? t('noOrientationAsk') : t('noOrientation'),
     relative: t('relativeOnly'),
     insecure: t('needsSecure'),
     denied: t('denied'),
