@@ -519,6 +519,14 @@ async function computeAndWait(page) {
     const raw = table.heads.filter((h) => /^[a-z0-9]+(_[a-z0-9]+)+$/.test(h));
     if (!table.heads.length || raw.length) fail(name, `table headers: ${table.heads.join(', ')}`);
     if (table.right > 360) fail(name, `the table is cut off at the right (${Math.round(table.right)} px)`);
+    // The picture's text is drawn for the phone: none under 11 CSS px.
+    const sizes = await page.$$eval('#picture svg text', (els) => els.map((el) => {
+      const ctm = el.getScreenCTM();
+      return parseFloat(getComputedStyle(el).fontSize) * (ctm ? Math.hypot(ctm.a, ctm.b) : 1);
+    }));
+    const small = sizes.filter((px) => px < 11);
+    if (!sizes.length) fail(name, 'no picture');
+    else if (small.length) fail(name, `${small.length} of ${sizes.length} texts of the picture under 11 px (smallest ${Math.min(...small).toFixed(1)})`);
     await page.screenshot({ path: path.join(outDir, 'phone-night.png') });
     await page.$eval('#summary', (el) => el.scrollIntoView());
     await page.screenshot({ path: path.join(outDir, 'phone-night-answer.png') });

@@ -28,7 +28,7 @@ import {
 } from './sites.js';
 import { renderSummary, summaryLines } from './summary.js';
 import { lang, setLang, t } from './texts.js';
-import { GROUPS, VIEWS, viewById } from './views.js';
+import { GROUPS, PAGES, VIEWS, viewById } from './views.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -118,6 +118,13 @@ function renderNav() {
     if (current) b.setAttribute('aria-current', 'page');
     b.addEventListener('click', () => chooseView(entry.group ? state.inGroup[entry.group] : entry.id));
     nav.appendChild(b);
+  }
+  for (const page of PAGES) {
+    const a = document.createElement('a');
+    a.href = page.href + (lang() === 'en' ? '&lang=en' : '');
+    a.className = 'nav-link';
+    a.textContent = page.title[lang()];
+    nav.appendChild(a);
   }
 }
 
@@ -260,11 +267,11 @@ function compute(fromAddress) {
   }, 0);
 }
 
-// qtv-chart's size for the picture box's width, so that its words are
-// drawn for the screen they are read on; none where the chart has no such
-// option.
+// On a narrow screen qtv-chart is told the picture box's width, so that a
+// picture with a phone layout is drawn for it (its words 11 px and up).
 function pictureWidth() {
-  return null;
+  const width = Math.floor($('picture').clientWidth);
+  return width > 0 && width < 600 ? ['--width', String(width)] : null;
 }
 
 // ---- Start ----------------------------------------------------------------------

@@ -33,7 +33,14 @@ function labelOf(option) {
 // The azimuth convention a typed azimuth is read in.
 function azimuthWords(part, azFrom) {
   if (!/方位角/.test(part.ja)) return part[lang()];
-  return `${part[lang()]}, ${t(azFrom === 'east' ? 'azEast' : 'azNorth')}`.replace(/ \(.*\), /, ' (');
+  return `${part[lang()].replace(/ \(.*\)$/, '')} (${t(azFrom === 'east' ? 'azEast' : 'azNorth')})`;
+}
+
+// A refusal as shown at its field: the option names a person never typed
+// there are left out ("--site には緯度が…" reads "緯度が…").
+function atField(message) {
+  const names = lang() === 'ja' ? / ?\(--[a-z0-9-]+\) ?/g : / \(--[a-z0-9-]+\)/g;
+  return message.replace(/^--[a-z0-9-]+(?:: | には)/, '').replace(names, '');
 }
 
 function partInput(option, part, index, value, azFrom) {
@@ -249,7 +256,7 @@ export function markErrors(errors) {
       input.setAttribute('aria-invalid', message ? 'true' : 'false');
     }
     p.hidden = !message;
-    p.textContent = message || '';
+    p.textContent = message ? atField(message) : '';
     const group = box.closest('details.group');
     if (message && group) group.open = true;
     if (message && !first) first = box;

@@ -64,6 +64,13 @@ export function renderPicture(view, argv, folder, lang, width) {
   if (el) {
     el.setAttribute('role', 'img');
     el.setAttribute('aria-label', t('pictureHead'));
+    // A picture without a phone layout is wider than the box asked for:
+    // it is shown at its own size, to be scrolled and zoomed, rather than
+    // shrunk until its words cannot be read.
+    const natural = Number(el.getAttribute('width')) || 0;
+    const room = box.clientWidth;
+    zoomLevel = width && natural > room + 1 ? natural / room : 1;
+    box.style.setProperty('--zoom', String(zoomLevel));
   }
   return svg;
 }

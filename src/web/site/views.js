@@ -84,8 +84,13 @@ export const VIEWS = [
 
 // The entries of the switcher: each main view, then one for the group.
 export const GROUPS = {
-  console: { ja: '方向の変換・同時観測', en: 'Directions and two stations' },
+  console: { ja: '方向の変換・同時観測', en: 'Directions, 2 stations' },
 };
+
+// Views of their own pages, reached by their address (sky/sky.js).
+export const PAGES = [
+  { href: '?cmd=sky', title: { ja: '空を見る', en: 'The sky' } },
+];
 
 export function viewById(id) {
   return VIEWS.find((v) => v.id === id) || null;
