@@ -99,7 +99,7 @@ void BM_SatelliteView(benchmark::State& state) {
   const double epoch = m.epoch_jd_whole + m.epoch_jd_fraction;
   double jd = epoch;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(view_satellite(m, {139.74, 35.68, 0.04}, jd, -1.8));
+    benchmark::DoNotOptimize(view_satellite(m, {139.74, 35.68, 40.0}, jd, -1.8));
     jd += 1.0 / 1440.0;
   }
 }
@@ -111,9 +111,9 @@ BENCHMARK(BM_SatelliteView);
 void BM_SatelliteViewSharedInstant(benchmark::State& state) {
   const Sgp4Model m = model(kIss1, kIss2);
   const double epoch = m.epoch_jd_whole + m.epoch_jd_fraction;
-  const SiteFrame site = make_site_frame({139.74, 35.68, 0.04});
-  std::vector<InstantSky> instants;
-  for (int k = 0; k < 1440; ++k) instants.push_back(make_instant_sky(site, epoch + k / 1440.0));
+  const SiteFrame site = make_site_frame({139.74, 35.68, 40.0});
+  std::vector<SatelliteSky> instants;
+  for (int k = 0; k < 1440; ++k) instants.push_back(make_satellite_sky(site, epoch + k / 1440.0));
   std::size_t k = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(view_satellite(m, site, instants[k], -1.8));
@@ -124,21 +124,21 @@ BENCHMARK(BM_SatelliteViewSharedInstant);
 
 // Building the frame of one instant (the Earth's orientation, the Sun, the
 // site in TEME), once for every satellite seen then.
-void BM_InstantSky(benchmark::State& state) {
-  const SiteFrame site = make_site_frame({139.74, 35.68, 0.04});
+void BM_SatelliteSky(benchmark::State& state) {
+  const SiteFrame site = make_site_frame({139.74, 35.68, 40.0});
   double jd = 2458139.5;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(make_instant_sky(site, jd));
+    benchmark::DoNotOptimize(make_satellite_sky(site, jd));
     jd += 1.0 / 1440.0;
   }
 }
-BENCHMARK(BM_InstantSky);
+BENCHMARK(BM_SatelliteSky);
 
 // Three days of ISS passes over Tokyo.
 void BM_FindPasses(benchmark::State& state) {
   const Sgp4Model m = model(kIss1, kIss2);
   PassRequest r;
-  r.site = {139.74, 35.68, 0.04};
+  r.site = {139.74, 35.68, 40.0};
   r.from_jd_utc = m.epoch_jd_whole + m.epoch_jd_fraction;
   r.to_jd_utc = r.from_jd_utc + 3.0;
   r.standard_magnitude = -1.8;
@@ -188,7 +188,7 @@ void BM_CatalogueNight(benchmark::State& state) {
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
   std::fclose(f);
   CataloguePassRequest r;
-  r.site = {139.74, 35.68, 0.04};
+  r.site = {139.74, 35.68, 40.0};
   r.from_jd_utc = 2458139.5 + 8.0 / 24.0;  // 2018-01-21 17:00 JST (08:00 UTC)
   r.to_jd_utc = r.from_jd_utc + 13.0 / 24.0;
   r.standard_magnitudes[25544] = -1.8;

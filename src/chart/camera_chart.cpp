@@ -100,7 +100,7 @@ constexpr Words kEnglish{"Two cameras over the meteor layer",
                          "° E, ",
                          "° N, ",
                          " m",
-                         "az %.1f° from north",
+                         "azimuth (N=0°, E=90°) %.1f°",
                          ", el ",
                          ", roll ",
                          "field ",
@@ -113,28 +113,28 @@ constexpr Words kEnglish{"Two cameras over the meteor layer",
                          "N",
                          " at ",
                          "overlap"};
-constexpr Words kJapanese{"流星層での２台のカメラ",
+constexpr Words kJapanese{"流星層での 2 台のカメラ",
                           "基線長 %.1f km",
-                          "、輻射点 ",
+                          "、放射点 ",
                           "赤経 ",
                           " 赤緯 ",
                           " 時刻 ",
-                          ": 高度 ",
-                          "輻射点は地平線の下",
+                          ": 仰角 ",
+                          "放射点は地平線の下",
                           "カメラ",
                           "東経 ",
                           "°, 北緯 ",
                           "°, 標高 ",
                           " m",
-                          "方位角 (北から) %.1f°",
-                          ", 高度角 ",
+                          "方位角（北=0°、東=90°）%.1f°",
+                          ", 仰角 ",
                           ", 回転 ",
                           "写野 ",
                           "高さ (実線: 中間、破線: 低い層、点線: 高い層)",
                           "高さ      重なり km²    有効",
                           "高さ %.0f km での交差角",
                           "有効 20°–160°、90° 付近が最良",
-                          "      重なり (輻射点なし)",
+                          "      重なり (放射点なし)",
                           "陸地: Natural Earth",
                           "北",
                           " 高さ ",
@@ -195,12 +195,13 @@ class CameraChartBuilder {
     return {kMapBox.x + (p.x - cx_ + half_) * scale_, kMapBox.y + (cy_ + half_ - p.y) * scale_};
   }
   Point px(const Geodetic& g) const { return px(km(g.lon_deg, g.lat_deg)); }
+  Point px(const qtv::base::Place& p) const { return px(km(p.longitude_deg, p.latitude_deg)); }
 
   // The map shows the stations and the overlaps with a margin; without an
   // overlap, the stations and the middle footprints.
   void extent() {
-    std::vector<PlanePoint> points{km(r_.first.site.lon_deg, r_.first.site.lat_deg),
-                                   km(r_.second.site.lon_deg, r_.second.site.lat_deg)};
+    std::vector<PlanePoint> points{km(r_.first.site.longitude_deg, r_.first.site.latitude_deg),
+                                   km(r_.second.site.longitude_deg, r_.second.site.latitude_deg)};
     bool overlap = false;
     for (const LayerPlan& layer : r_.plan.layers) {
       for (const auto& piece : layer.overlap.pieces) {
@@ -457,8 +458,8 @@ class CameraChartBuilder {
                                 {},
                                 "key"});
       y += 16.0;
-      text(w_.place + format("%.4f", c.site.lon_deg) + w_.east + format("%.4f", c.site.lat_deg) +
-               w_.north_lat + format("%.0f", c.site.height_km * 1000.0) + w_.height_m,
+      text(w_.place + format("%.4f", c.site.longitude_deg) + w_.east + format("%.4f", c.site.latitude_deg) +
+               w_.north_lat + format("%.0f", c.site.height_m) + w_.height_m,
            12.0, p_.ink);
       text(format(w_.az_from_north, qtv::observing::azimuth_from_north(c.az_deg)) + w_.el +
                format("%.1f°", c.el_deg) + w_.roll + format("%.1f°", c.roll_deg),

@@ -33,7 +33,7 @@ std::string clock_text(double jd_utc) {
 }  // namespace
 
 SatelliteChartTracks satellite_chart_tracks(const qtv::observing::Track& track,
-                                            const qtv::observing::GeodeticPoint& site,
+                                            const qtv::base::Place& site,
                                             int label_every, bool japanese) {
   SatelliteChartTracks out;
   double highest = -90.0;
@@ -77,8 +77,8 @@ SatelliteChartTracks satellite_chart_tracks(const qtv::observing::Track& track,
     }
   }
   const bunlib::ClockTime t = jst(highest_jd);
-  out.site_time = SiteTime{site.lon_deg,
-                           site.lat_deg,
+  out.site_time = SiteTime{site.longitude_deg,
+                           site.latitude_deg,
                            static_cast<std::int32_t>(t.year),
                            static_cast<std::int32_t>(t.month),
                            static_cast<std::int32_t>(t.day),
@@ -102,7 +102,7 @@ std::string date_time_text(double jd_utc) {
 }
 
 // The sky's place of a satellite at one instant, for a label there.
-std::optional<SkyPoint> place_at(const obs::Sgp4Model& model, const obs::GeodeticPoint& site,
+std::optional<SkyPoint> place_at(const obs::Sgp4Model& model, const qtv::base::Place& site,
                                  double jd_utc) {
   const auto view = obs::view_satellite(model, site, jd_utc, std::nullopt);
   if (!view.ok()) return std::nullopt;
@@ -150,8 +150,8 @@ SatellitePassChart satellite_pass_chart(const SatellitePassRequest& r) {
   out.sky = satellite_chart_tracks(track, r.site, label_every, ja);
   // The horizon of the pass's own highest point.
   const bunlib::ClockTime top = jst(out.pass.culmination.jd_utc);
-  out.sky.site_time = SiteTime{r.site.lon_deg,
-                               r.site.lat_deg,
+  out.sky.site_time = SiteTime{r.site.longitude_deg,
+                               r.site.latitude_deg,
                                static_cast<std::int32_t>(top.year),
                                static_cast<std::int32_t>(top.month),
                                static_cast<std::int32_t>(top.day),

@@ -27,7 +27,7 @@ struct SatelliteChartTracks {
 // samples and at the first sample of each run.
 // `japanese`: the tooltips' words.
 SatelliteChartTracks satellite_chart_tracks(const qtv::observing::Track& track,
-                                            const qtv::observing::GeodeticPoint& site,
+                                            const qtv::base::Place& site,
                                             int label_every, bool japanese = true);
 
 // One pass of a satellite: the passes above the horizon from `from` to
@@ -39,7 +39,7 @@ SatelliteChartTracks satellite_chart_tracks(const qtv::observing::Track& track,
 struct SatellitePassRequest {
   qtv::observing::Sgp4Model model;
   std::string satellite_name;
-  qtv::observing::GeodeticPoint site;
+  qtv::base::Place site;
   double from_jd_utc = 0.0, to_jd_utc = 0.0;
   double step_seconds = 10.0;
   int pass = 1;

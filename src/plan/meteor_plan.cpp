@@ -15,9 +15,7 @@ namespace qtv::observing {
 
 namespace {
 
-ObserverSite site_of(const Camera& camera) {
-  return {camera.site.lon_deg, camera.site.lat_deg, camera.site.height_km * 1000.0};
-}
+ObserverSite site_of(const Camera& camera) { return camera.site; }
 
 // The rate of a night: the caller's ZHR, or the list's within the activity
 // period; and why there is none.
@@ -166,8 +164,8 @@ Result<MeteorPlan> plan_meteors(const MeteorPlanRequest& request) {
     return layout.error();
   }
   const Plan& plan = layout.value();
-  const Vec3 s1 = geodetic_to_earth_fixed(request.first.site);
-  const Vec3 s2 = geodetic_to_earth_fixed(request.second.site);
+  const Vec3 s1 = qtv::base::place_to_earth_fixed(request.first.site);
+  const Vec3 s2 = qtv::base::place_to_earth_fixed(request.second.site);
   const CellModel model{request.lm1, request.lm2, request.population_index.value_or(1.0),
                         request.cell_km};
   std::vector<LayerCells> layers;

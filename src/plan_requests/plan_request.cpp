@@ -128,8 +128,7 @@ PlanInput read_plan_input(const PlanOptions& o) {
                         .value_or(-12.0);
   r.population_index = qtv::observing::population_index_of(source);
 
-  const qtv::observing::ObserverSite site1{r.first.site.lon_deg, r.first.site.lat_deg,
-                                           r.first.site.height_km * 1000.0};
+  const qtv::observing::ObserverSite site1 = r.first.site;
   if (!o.date.empty()) {
     const command_line::CalendarDate date = command_line::read_date(o.date);
     r.instants = qtv::observing::night_instants(site1, date.year, date.month, date.day, source);

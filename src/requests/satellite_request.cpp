@@ -213,15 +213,17 @@ SatelliteRequest read_satellite_request(const SatelliteOptions& o, const fs::pat
   if (o.site.size() < 2 || o.site.size() > 3) {
     throw UsageError({"--site は 経度 緯度 [高さ m]", "--site takes LON LAT [HEIGHT_M]"});
   }
-  r.site.lon_deg = satellite_number(o.site[0], "--site");
-  r.site.lat_deg = satellite_number(o.site[1], "--site");
-  r.site.height_km = o.site.size() == 3 ? satellite_number(o.site[2], "--site") / 1000.0 : 0.0;
-  if (r.site.lat_deg < -90.0 || r.site.lat_deg > 90.0 || r.site.lon_deg < -180.0 ||
-      r.site.lon_deg > 360.0 || r.site.height_km < -1.0 || r.site.height_km > 100.0) {
+  const double lon = satellite_number(o.site[0], "--site");
+  const double lat = satellite_number(o.site[1], "--site");
+  const double height_m = o.site.size() == 3 ? satellite_number(o.site[2], "--site") : 0.0;
+  if (lat < -90.0 || lat > 90.0 || lon < -180.0 || lon > 360.0 || height_m < -1000.0 ||
+      height_m > 100000.0) {
     throw UsageError({"--site の経度は -180〜360、緯度は -90〜90、高さは -1000〜100000 m",
                       "--site: longitude -180 to 360, latitude -90 to 90, height -1000 to "
                       "100000 m"});
   }
+  // The one place type, its longitude read as its equivalent in (-180, 180].
+  r.site = qtv::base::make_place(lon, lat, height_m).value();
   r.from_jd_utc = command_line::iso_instant_utc_jd(o.from.at(0), "--from");
   r.to_jd_utc = command_line::iso_instant_utc_jd(o.to.at(0), "--to");
   if (!(r.to_jd_utc > r.from_jd_utc)) {

@@ -41,7 +41,7 @@ struct SatelliteRequest {
   std::vector<qtv::observing::ElementSet> sets;
   qtv::observing::ElementSet set;
   qtv::observing::Sgp4Model model;
-  qtv::observing::GeodeticPoint site;
+  qtv::base::Place site;  // longitude normalised to (-180, 180]
   double from_jd_utc = 0.0, to_jd_utc = 0.0;
   std::optional<double> std_mag;
   // The window's farthest day from the epoch, where more than 14 days.

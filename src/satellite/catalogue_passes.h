@@ -25,7 +25,7 @@
 namespace qtv::observing {
 
 struct CataloguePassRequest {
-  GeodeticPoint site;
+  Place site;
   double from_jd_utc = 0.0;
   double to_jd_utc = 0.0;
   double min_el_deg = 0.0;

@@ -220,7 +220,7 @@ void judge_visibility(const Sgp4Model& model, const PassRequest& request, const 
 
 }  // namespace
 
-PassSky::PassSky(const GeodeticPoint& site, double from_jd_utc, double to_jd_utc)
+PassSky::PassSky(const Place& site, double from_jd_utc, double to_jd_utc)
     : site_(make_site_frame(site)), first_jd_(from_jd_utc) {
   const double span = std::fmax(0.0, to_jd_utc - from_jd_utc);
   const long knots = static_cast<long>(std::ceil(span / kSunKnotDays)) + 2;
@@ -231,8 +231,9 @@ PassSky::PassSky(const GeodeticPoint& site, double from_jd_utc, double to_jd_utc
 }
 
 InstantFrame PassSky::at(double jd_utc) const {
-  const double x = std::fmax(0.0, (jd_utc - first_jd_) / kSunKnotDays);
   const std::size_t last = sun_.size() - 1;
+  const double x =
+      std::fmin(std::fmax(0.0, (jd_utc - first_jd_) / kSunKnotDays), static_cast<double>(last));
   const std::size_t k = std::min(static_cast<std::size_t>(x), last - 1);
   const double f = std::fmin(x - static_cast<double>(k), 1.0);
   const Vec3& a = sun_[k];

@@ -54,7 +54,7 @@
 namespace qtv::observing {
 
 struct PassRequest {
-  GeodeticPoint site;
+  Place site;
   double from_jd_utc = 0.0;
   double to_jd_utc = 0.0;
   double min_el_deg = 0.0;
@@ -66,7 +66,7 @@ struct PassRequest {
 // of that window from that site.
 class PassSky {
  public:
-  PassSky(const GeodeticPoint& site, double from_jd_utc, double to_jd_utc);
+  PassSky(const Place& site, double from_jd_utc, double to_jd_utc);
   const SiteFrame& site() const { return site_; }
   // The instant's frame, the Sun interpolated along its path (held at the
   // ends outside the window).
@@ -108,7 +108,7 @@ PassSearch find_passes(const Sgp4Model& model, const PassRequest& request);
 PassSearch find_passes(const Sgp4Model& model, const PassRequest& request, const PassSky& sky);
 
 struct TrackRequest {
-  GeodeticPoint site;
+  Place site;
   double from_jd_utc = 0.0;
   double to_jd_utc = 0.0;
   double step_seconds = 10.0;

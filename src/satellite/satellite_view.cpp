@@ -44,9 +44,9 @@ double equation_of_equinoxes(const sky::EarthOrientation& earth) {
 
 }  // namespace
 
-Vec3 wgs84_to_earth_fixed(const GeodeticPoint& p) { return qtv::base::geodetic_to_earth_fixed(p); }
+Vec3 wgs84_to_earth_fixed(const GeodeticKm& p) { return qtv::base::geodetic_to_earth_fixed(p); }
 
-GeodeticPoint earth_fixed_to_wgs84(Vec3 r) { return qtv::base::earth_fixed_to_geodetic(r); }
+GeodeticKm earth_fixed_to_wgs84(Vec3 r) { return qtv::base::earth_fixed_to_geodetic(r); }
 
 TemeState teme_to_earth_fixed(const TemeState& teme, double jd_utc) {
   const double gmst = qtv::base::greenwich_mean_sidereal_time_1982(jd_utc);
@@ -113,8 +113,9 @@ Result<Sgp4Result> propagate_at(const Sgp4Model& model, double jd_utc, Resonance
 
 }  // namespace
 
-SiteFrame make_site_frame(const GeodeticPoint& site) {
-  return {site, wgs84_to_earth_fixed(site), qtv::base::local_frame(site.lon_deg, site.lat_deg)};
+SiteFrame make_site_frame(const Place& site) {
+  return {site, qtv::base::place_to_earth_fixed(site),
+          qtv::base::local_frame(site.longitude_deg, site.latitude_deg)};
 }
 
 InstantFrame make_instant_frame(const SiteFrame& site, double jd_utc, Vec3 sun) {
@@ -129,9 +130,9 @@ InstantFrame make_instant_frame(const SiteFrame& site, double jd_utc, Vec3 sun) 
   return f;
 }
 
-InstantSky make_instant_sky(const SiteFrame& site, double jd_utc) {
+SatelliteSky make_satellite_sky(const SiteFrame& site, double jd_utc) {
   const sky::EarthOrientation earth = earth_orientation_at(jd_utc);
-  InstantSky sky;
+  SatelliteSky sky;
   sky.equation_of_equinoxes = equation_of_equinoxes(earth);
   sky.npb = earth.npb;
   const bunlib::ClockTime t = clock_of_julian_date(jd_utc);
@@ -149,10 +150,10 @@ InstantSky make_instant_sky(const SiteFrame& site, double jd_utc) {
 }
 
 InstantFrame make_instant_frame(const SiteFrame& site, double jd_utc) {
-  return make_instant_sky(site, jd_utc).frame;
+  return make_satellite_sky(site, jd_utc).frame;
 }
 
-Direction direction_from_site(const GeodeticPoint& site, Vec3 point) {
+Direction direction_from_site(const Place& site, Vec3 point) {
   return direction_in(make_site_frame(site), point);
 }
 
@@ -192,7 +193,7 @@ Result<Direction> direction_of_satellite(const Sgp4Model& model, const SiteFrame
   return direction_in(site, rotate_axes_z(r.value().state.r_km, gmst));
 }
 
-Result<Direction> direction_of_satellite(const Sgp4Model& model, const GeodeticPoint& site,
+Result<Direction> direction_of_satellite(const Sgp4Model& model, const Place& site,
                                          double jd_utc, ResonanceState* resonance) {
   return direction_of_satellite(model, make_site_frame(site), jd_utc, resonance);
 }
@@ -217,7 +218,7 @@ Result<Sighting> sight_satellite(const Sgp4Model& model, const SiteFrame& site,
 }
 
 Result<SatelliteView> view_satellite(const Sgp4Model& model, const SiteFrame& site,
-                                     const InstantSky& instant,
+                                     const SatelliteSky& instant,
                                      std::optional<double> standard_magnitude,
                                      ResonanceState* resonance) {
   const auto propagated = propagate_at(model, instant.frame.jd_utc, resonance);
@@ -254,11 +255,11 @@ Result<SatelliteView> view_satellite(const Sgp4Model& model, const SiteFrame& si
   return view;
 }
 
-Result<SatelliteView> view_satellite(const Sgp4Model& model, const GeodeticPoint& site,
+Result<SatelliteView> view_satellite(const Sgp4Model& model, const Place& site,
                                      double jd_utc, std::optional<double> standard_magnitude,
                                      ResonanceState* resonance) {
   const SiteFrame frame = make_site_frame(site);
-  return view_satellite(model, frame, make_instant_sky(frame, jd_utc), standard_magnitude,
+  return view_satellite(model, frame, make_satellite_sky(frame, jd_utc), standard_magnitude,
                         resonance);
 }
 

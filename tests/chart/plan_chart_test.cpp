@@ -21,8 +21,8 @@ using namespace qtv::observing;
 
 MeteorPlanRequest geminid_pair() {
   MeteorPlanRequest r;
-  r.first = {{139.10, 35.99, 0.300}, 54.0, 60.0, 0.0, 60.0, 45.0};
-  r.second = {{139.79, 35.89, 0.010}, 119.0, 57.0, 0.0, 60.0, 45.0};
+  r.first = {{139.10, 35.99, 300.0}, 54.0, 60.0, 0.0, 60.0, 45.0};
+  r.second = {{139.79, 35.89, 10.0}, 119.0, 57.0, 0.0, 60.0, 45.0};
   r.lm1 = r.lm2 = 3.0;
   MeteorSource source;
   source.shower = find_shower("GEM");

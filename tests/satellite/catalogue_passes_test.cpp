@@ -31,7 +31,7 @@ const std::string kData = std::string(QTV_SOURCE_DIR) + "/data/satellites/";
 // 2018-01-21 17:00 JST to 2018-01-22 06:00 JST, over Tokyo.
 CataloguePassRequest tokyo_night() {
   CataloguePassRequest r;
-  r.site = {139.74, 35.68, 0.04};
+  r.site = {139.74, 35.68, 40.0};
   r.from_jd_utc = 2458139.5 + 8.0 / 24.0;
   r.to_jd_utc = r.from_jd_utc + 13.0 / 24.0;
   return r;
@@ -122,7 +122,7 @@ TEST(AdaptivePassSearch, FindsEveryPassTheTenSecondSearchFinds) {
   for (const ElementSet& s : sets) {
     const Sgp4Model model = make_sgp4_model(s).value();
     PassRequest r;
-    r.site = {139.74, 35.68, 0.04};
+    r.site = {139.74, 35.68, 40.0};
     r.from_jd_utc = 2458139.5 - 9.0 / 24.0;  // 2018-01-21 00:00 JST
     r.to_jd_utc = r.from_jd_utc + 1.0;
     r.min_el_deg = 0.0;

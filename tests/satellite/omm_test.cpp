@@ -84,7 +84,7 @@ TEST(OmmForms, GiveTheSamePassesAsTheTwoLineSets) {
     std::vector<std::vector<Pass>> all;
     for (const ElementSet& s : read_element_file(text).sets) {
       PassRequest r;
-      r.site = {139.74, 35.68, 0.04};
+      r.site = {139.74, 35.68, 40.0};
       r.from_jd_utc = 2458139.5 - 9.0 / 24.0;  // 2018-01-21 00:00 JST
       r.to_jd_utc = r.from_jd_utc + 1.0;
       r.standard_magnitude = 2.0;

@@ -49,8 +49,8 @@ std::string table(const requests::SatelliteRequest& r, const CatalogueSearch& fo
   std::string s = ja ? "# 見える通過 " : "# visible passes ";
   s += jst_time_text(r.from_jd_utc, false) + (ja ? " 〜 " : " to ") +
        jst_time_text(r.to_jd_utc, false) + " JST  " + (ja ? "観測地 " : "site ") +
-       fixed(r.site.lon_deg, 0, 4) + " " + fixed(r.site.lat_deg, 0, 4) + " " +
-       fixed(r.site.height_km * 1000.0, 0, 0) + " m  " +
+       fixed(r.site.longitude_deg, 0, 4) + " " + fixed(r.site.latitude_deg, 0, 4) + " " +
+       fixed(r.site.height_m, 0, 0) + " m  " +
        (ja ? std::to_string(found.satellites) + " 機の衛星から"
            : "of " + std::to_string(found.satellites) + " satellites") +
        "\r\n";

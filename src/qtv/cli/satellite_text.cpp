@@ -36,8 +36,8 @@ std::string heading(const SatelliteRequest& r) {
   std::string name = r.set.name.empty() ? std::string("(no name)") : r.set.name;
   return "# " + name + "  " + std::to_string(r.set.catalogue_number) + "  elements of " +
          jst_time_text(r.model.epoch_jd_whole + r.model.epoch_jd_fraction, false) + " JST  site " +
-         fixed(r.site.lon_deg, 0, 4) + " " + fixed(r.site.lat_deg, 0, 4) + " " +
-         fixed(r.site.height_km * 1000.0, 0, 0) + " m\n";
+         fixed(r.site.longitude_deg, 0, 4) + " " + fixed(r.site.latitude_deg, 0, 4) + " " +
+         fixed(r.site.height_m, 0, 0) + " m\n";
 }
 
 std::string point_json(const PassPoint& p) {
@@ -234,8 +234,8 @@ std::string track_text(const SatelliteRequest& r, Format format, const Track& tr
 // a record per sample (hours past 24 for the following days).
 std::string trajectory_text(const SatelliteRequest& r, const Track& track, const Context& c) {
   TrajectoryHeader header;
-  header.site.longitude = r.site.lon_deg;
-  header.site.latitude = r.site.lat_deg;
+  header.site.longitude = r.site.longitude_deg;
+  header.site.latitude = r.site.latitude_deg;
   const double first = track.samples.empty() ? r.from_jd_utc : track.samples.front().jd_utc;
   const bunlib::ClockTime day = jst_clock(first);
   header.date = {static_cast<std::int32_t>(day.year), static_cast<std::int32_t>(day.month),
