@@ -113,7 +113,17 @@ const std::vector<Field>& fields() {
        {{"幅 (mm)", "Width (mm)", "6.2", "decimal"}, {"高さ (mm)", "Height (mm)", "4.6", "decimal"}}},
       {"heights", "流星の高さ (複数はコンマ区切り)", "Meteor heights (comma-separated)",
        {{"km", "km", "80,100,120", "text"}}},
-      {"suggest", "カメラ2の向きの候補を探す", "Search for directions of camera 2", {}},
+      {"suggest", "カメラの向きの候補を探す", "Search for better camera directions", {}},
+      {"zhr", "流星群の活動 (ZHR)", "Shower activity (ZHR)",
+       {{"1 時間あたりの天頂出現数", "Zenithal hourly rate", "150", "decimal"}}},
+      {"population-index", "流星の明るさの分布 (母集団指数 r)", "Brightness spread (population index r)",
+       {{"r (1.5〜4)", "r (1.5 to 4)", "2.6", "decimal"}}},
+      {"lm1", "カメラ1に写る最も暗い流星", "Faintest meteor camera 1 records",
+       {{"100 km 先の等級", "Magnitude at 100 km", "3", "text"}}},
+      {"lm2", "カメラ2に写る最も暗い流星", "Faintest meteor camera 2 records",
+       {{"100 km 先の等級", "Magnitude at 100 km", "3", "text"}}},
+      {"sun-below", "暗いとみなす太陽の高さ", "Sun low enough for a dark sky",
+       {{"太陽の仰角 (度)", "Sun's elevation (degrees)", "-12", "text"}}},
       {"trajectory", "軌跡ファイル (KIDO.dat)", "Trajectory file (KIDO.dat)", {}},
   };
   return table;
