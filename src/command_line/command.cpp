@@ -5,11 +5,32 @@
 #include "command_line/command.h"
 
 #include <CLI/CLI.hpp>
-#include <regex>
+#include <cctype>
 #include <sstream>
 
 namespace command_line {
 namespace {
+
+bool is_name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+// The first option name in a text: one or two dashes, a letter or digit,
+// then letters, digits and dashes.
+std::string first_option_name(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '-') continue;
+    std::size_t start = std::string::npos;
+    if (i + 2 < text.size() && text[i + 1] == '-' && is_name_char(text[i + 2])) {
+      start = i + 2;
+    } else if (i + 1 < text.size() && is_name_char(text[i + 1])) {
+      start = i + 1;
+    }
+    if (start == std::string::npos) continue;
+    std::size_t end = start;
+    while (end < text.size() && (is_name_char(text[end]) || text[end] == '-')) ++end;
+    return text.substr(i, end - i);
+  }
+  return {};
+}
 
 Message parse_error_message(const CLI::ParseError& error) {
   std::string what = error.what();
@@ -17,17 +38,18 @@ Message parse_error_message(const CLI::ParseError& error) {
     if (c == '\n') c = ' ';
   }
   while (!what.empty() && what.back() == ' ') what.pop_back();
-  static const std::regex option_name(R"(-{1,2}[A-Za-z0-9][A-Za-z0-9-]*)");
-  std::smatch m;
-  const std::string name = std::regex_search(what, m, option_name) ? m.str() : std::string();
+  const std::string name = first_option_name(what);
   const std::string kind = error.get_name();
   if (kind == "RequiredError") {
-    static const std::regex required(R"(^(\S+) is required$)");
-    std::smatch r;
-    if (what.starts_with("A subcommand") || !std::regex_match(what, r, required)) {
+    // "--site is required": one word, then the words.
+    const std::string tail = " is required";
+    const std::string word =
+        what.ends_with(tail) ? what.substr(0, what.size() - tail.size()) : std::string();
+    if (what.starts_with("A subcommand") || word.empty() ||
+        word.find_first_of(" \t\r\n\f\v") != std::string::npos) {
       return {"サブコマンドが必要です (--help で一覧)", "a subcommand is required (see --help)"};
     }
-    return {r.str(1) + " が必要です", r.str(1) + " is required"};
+    return {word + " が必要です", word + " is required"};
   }
   if (kind == "ArgumentMismatch" && !name.empty()) {
     return {name + " の値の数が違います", name + " has the wrong number of values"};
