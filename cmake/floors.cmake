@@ -16,7 +16,14 @@
 # The standard headers most files include, compiled once for the whole
 # build (target qtv_pch) and taken by every floor and program: without them
 # each file spends about a second reading the same library headers.
-option(QTV_PRECOMPILED_HEADERS "Compile the common standard headers once" ON)
+# Not in the web build, whose page floors are compiled for size (-Os) while
+# the others are not, and a precompiled header holds one set of options.
+if(EMSCRIPTEN)
+  set(QTV_PCH_DEFAULT OFF)
+else()
+  set(QTV_PCH_DEFAULT ON)
+endif()
+option(QTV_PRECOMPILED_HEADERS "Compile the common standard headers once" ${QTV_PCH_DEFAULT})
 if(QTV_PRECOMPILED_HEADERS AND NOT TARGET qtv_pch)
   set(QTV_PCH_SOURCE ${CMAKE_BINARY_DIR}/generated/qtv_pch.cpp)
   file(WRITE ${QTV_PCH_SOURCE} "// The precompiled standard headers (cmake/floors.cmake).\n")
