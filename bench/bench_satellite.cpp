@@ -12,7 +12,10 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
+#include "satellite/catalogue_passes.h"
+#include "satellite/omm.h"
 #include "satellite/satellite_passes.h"
 #include "satellite/sgp4.h"
 
@@ -96,17 +99,46 @@ void BM_SatelliteView(benchmark::State& state) {
   const double epoch = m.epoch_jd_whole + m.epoch_jd_fraction;
   double jd = epoch;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(view_satellite(m, {139.74, 35.68, 0.04}, jd, -1.8));
+    benchmark::DoNotOptimize(view_satellite(m, {139.74, 35.68, 40.0}, jd, -1.8));
     jd += 1.0 / 1440.0;
   }
 }
 BENCHMARK(BM_SatelliteView);
 
+// The same view from the frames an instant and a site share, built outside
+// the loop (a minute apart, 1440 of them): what each further satellite seen
+// at that instant costs. Compare with BM_Sgp4NearEarth.
+void BM_SatelliteViewSharedInstant(benchmark::State& state) {
+  const Sgp4Model m = model(kIss1, kIss2);
+  const double epoch = m.epoch_jd_whole + m.epoch_jd_fraction;
+  const SiteFrame site = make_site_frame({139.74, 35.68, 40.0});
+  std::vector<SatelliteSky> instants;
+  for (int k = 0; k < 1440; ++k) instants.push_back(make_satellite_sky(site, epoch + k / 1440.0));
+  std::size_t k = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(view_satellite(m, site, instants[k], -1.8));
+    k = (k + 1) % instants.size();
+  }
+}
+BENCHMARK(BM_SatelliteViewSharedInstant);
+
+// Building the frame of one instant (the Earth's orientation, the Sun, the
+// site in TEME), once for every satellite seen then.
+void BM_SatelliteSky(benchmark::State& state) {
+  const SiteFrame site = make_site_frame({139.74, 35.68, 40.0});
+  double jd = 2458139.5;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(make_satellite_sky(site, jd));
+    jd += 1.0 / 1440.0;
+  }
+}
+BENCHMARK(BM_SatelliteSky);
+
 // Three days of ISS passes over Tokyo.
 void BM_FindPasses(benchmark::State& state) {
   const Sgp4Model m = model(kIss1, kIss2);
   PassRequest r;
-  r.site = {139.74, 35.68, 0.04};
+  r.site = {139.74, 35.68, 40.0};
   r.from_jd_utc = m.epoch_jd_whole + m.epoch_jd_fraction;
   r.to_jd_utc = r.from_jd_utc + 3.0;
   r.standard_magnitude = -1.8;
@@ -137,5 +169,37 @@ void BM_PythonSgp4PerCall(benchmark::State& state) {
   state.counters["python_us_per_call"] = microseconds;
 }
 BENCHMARK(BM_PythonSgp4PerCall)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// One night over Tokyo (2018-01-21 17:00 to 06:00 JST) for every set of the
+// 149 of the 2018 "visual" file, as `qtv satellite passes --sat all` asks:
+// the file read, every satellite searched, the visible passes sorted.
+void BM_CatalogueNight(benchmark::State& state) {
+  std::FILE* f = std::fopen(QTV_SATELLITE_DATA_DIR "/gpredict-2018-visual.tle", "rb");
+  if (f == nullptr) {
+    state.SkipWithError("no element file");
+    return;
+  }
+  std::string text;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+  std::fclose(f);
+  CataloguePassRequest r;
+  r.site = {139.74, 35.68, 40.0};
+  r.from_jd_utc = 2458139.5 + 8.0 / 24.0;  // 2018-01-21 17:00 JST (08:00 UTC)
+  r.to_jd_utc = r.from_jd_utc + 13.0 / 24.0;
+  r.standard_magnitudes[25544] = -1.8;
+  for (auto _ : state) {
+    const ElementCatalogue catalogue = read_element_file(text);
+    const CatalogueSearch found = find_catalogue_passes(catalogue.sets, r);
+    benchmark::DoNotOptimize(found.passes.data());
+    state.counters["visible_passes"] = static_cast<double>(found.passes.size());
+    state.counters["sets"] = static_cast<double>(catalogue.sets.size());
+  }
+}
+BENCHMARK(BM_CatalogueNight)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -27,20 +27,31 @@ GeodeticKm earth_fixed_to_geodetic(Vec3 p) {
   const double a = WGS84_A_KM;
   const double b = WGS84_B_KM;
   const double ep2 = (a * a - b * b) / (b * b);  // second eccentricity squared
-  const double rho = std::hypot(p.x, p.y);
+  const double rho = std::sqrt(p.x * p.x + p.y * p.y);
   const double lon = std::atan2(p.y, p.x);
   // Bowring: the parametric latitude beta from the current latitude, then
-  // the latitude from beta; two rounds reach the double's precision.
-  double beta = std::atan2(p.z * a, rho * b);
-  double lat = 0.0;
+  // the latitude from beta; two rounds reach the double's precision. Each
+  // angle is carried as its sine and cosine, the direction of a vector
+  // made unit, so that only the last latitude needs an arc tangent.
+  const auto unit = [](double y, double x, double& sine, double& cosine) {
+    const double r = std::sqrt(y * y + x * x);
+    if (r > 0.0) {
+      sine = y / r;
+      cosine = x / r;
+    } else {
+      sine = 0.0;
+      cosine = 1.0;
+    }
+  };
+  double sb = 0.0, cb = 1.0, sin_lat = 0.0, cos_lat = 1.0, num = 0.0, den = 1.0;
+  unit(p.z * a, rho * b, sb, cb);
   for (int round = 0; round < 2; ++round) {
-    const double sb = std::sin(beta);
-    const double cb = std::cos(beta);
-    lat = std::atan2(p.z + ep2 * b * sb * sb * sb, rho - WGS84_E2 * a * cb * cb * cb);
-    beta = std::atan2((1.0 - WGS84_F) * std::sin(lat), std::cos(lat));
+    if (round > 0) unit((1.0 - WGS84_F) * sin_lat, cos_lat, sb, cb);
+    num = p.z + ep2 * b * sb * sb * sb;
+    den = rho - WGS84_E2 * a * cb * cb * cb;
+    unit(num, den, sin_lat, cos_lat);
   }
-  const double sin_lat = std::sin(lat);
-  const double cos_lat = std::cos(lat);
+  const double lat = std::atan2(num, den);
   const double n = a / std::sqrt(1.0 - WGS84_E2 * sin_lat * sin_lat);
   // Height along the normal, written so that it holds at the poles too.
   const double height = rho * cos_lat + p.z * sin_lat - a * a / n;
@@ -74,9 +85,10 @@ Vec3 earth_fixed_to_local(const LocalFrame& frame, Vec3 earth_fixed) {
 AzEl az_el_of_local(Vec3 v) {
   AzEl out;
   out.range = length(v);
-  out.el_deg = std::atan2(v.z, std::hypot(v.x, v.y)) / RAD;
+  out.el_deg = std::atan2(v.z, std::sqrt(v.x * v.x + v.y * v.y)) / RAD;
   out.az_from_east_deg = std::atan2(v.y, v.x) / RAD;
-  double from_north = std::atan2(v.x, v.y) / RAD;
+  // The same azimuth counted from north toward east.
+  double from_north = 90.0 - out.az_from_east_deg;
   if (from_north < 0.0) from_north += 360.0;
   if (from_north >= 360.0) from_north -= 360.0;
   out.az_from_north_deg = from_north;

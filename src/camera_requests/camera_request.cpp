@@ -61,7 +61,7 @@ Camera camera_of(const std::vector<std::string>& values, const std::vector<std::
   }
   Camera c;
   c.site = {qtv::base::normalised_longitude(number(values[0], name)), number(values[1], name),
-            number(values[2], name) / 1000.0};
+            number(values[2], name)};
   c.az_deg = number(values[3], name);
   c.el_deg = number(values[4], name);
   c.roll_deg = roll.empty() ? 0.0 : number(roll[0], "--roll" + std::to_string(n));
@@ -104,18 +104,8 @@ std::vector<double> heights_of(const std::string& text) {
 
 void add_camera_options(command_line::Command& sub, CameraOptions& o) {
   using command_line::Message;
-  sub.option(OptionName::camera1, o.camera1, {.required = true})
-      .option(OptionName::camera2, o.camera2, {.required = true})
-      .option(OptionName::roll1, o.roll1)
-      .option(OptionName::roll2, o.roll2)
-      .option(OptionName::focal_mm, o.focal)
-      .option(OptionName::sensor_mm, o.sensor)
-      .option(OptionName::focal_mm1, o.focal1)
-      .option(OptionName::sensor_mm1, o.sensor1)
-      .option(OptionName::focal_mm2, o.focal2)
-      .option(OptionName::sensor_mm2, o.sensor2)
-      .option(OptionName::heights, o.heights)
-      .option(OptionName::radec, o.radec,
+  add_cameras_only(sub, o);
+  sub.option(OptionName::radec, o.radec,
               {.help = Message{"輻射点の赤経 赤緯 (--at と)",
                                "Radiant's right ascension and declination (with --at)"}})
       .option(OptionName::shower, o.shower)
@@ -128,14 +118,34 @@ void add_camera_options(command_line::Command& sub, CameraOptions& o) {
               {.help = Message{"--radec の分点 (既定 2000)", "Equinox of --radec (default 2000)"}});
 }
 
+void add_cameras_only(command_line::Command& sub, CameraOptions& o) {
+  sub.option(OptionName::camera1, o.camera1, {.required = true})
+      .option(OptionName::camera2, o.camera2, {.required = true})
+      .option(OptionName::roll1, o.roll1)
+      .option(OptionName::roll2, o.roll2)
+      .option(OptionName::focal_mm, o.focal)
+      .option(OptionName::sensor_mm, o.sensor)
+      .option(OptionName::focal_mm1, o.focal1)
+      .option(OptionName::sensor_mm1, o.sensor1)
+      .option(OptionName::focal_mm2, o.focal2)
+      .option(OptionName::sensor_mm2, o.sensor2)
+      .option(OptionName::heights, o.heights);
+}
+
+qtv::observing::PlanRequest read_cameras(const CameraOptions& o) {
+  qtv::observing::PlanRequest request;
+  const auto shared = lens_of(o.focal, o.sensor, "--focal-mm", "--sensor-mm");
+  request.first = camera_of(
+      o.camera1, o.roll1, lens_of(o.focal1, o.sensor1, "--focal-mm1", "--sensor-mm1"), shared, 1);
+  request.second = camera_of(
+      o.camera2, o.roll2, lens_of(o.focal2, o.sensor2, "--focal-mm2", "--sensor-mm2"), shared, 2);
+  request.heights_km = heights_of(o.heights.empty() ? "80,100,120" : o.heights[0]);
+  return request;
+}
+
 CameraInput read_camera_input(const CameraOptions& o) {
   CameraInput input;
-  const auto shared = lens_of(o.focal, o.sensor, "--focal-mm", "--sensor-mm");
-  input.request.first = camera_of(
-      o.camera1, o.roll1, lens_of(o.focal1, o.sensor1, "--focal-mm1", "--sensor-mm1"), shared, 1);
-  input.request.second = camera_of(
-      o.camera2, o.roll2, lens_of(o.focal2, o.sensor2, "--focal-mm2", "--sensor-mm2"), shared, 2);
-  input.request.heights_km = heights_of(o.heights.empty() ? "80,100,120" : o.heights[0]);
+  input.request = read_cameras(o);
   const bool radiant_given = !o.radec.empty() || !o.shower.empty();
   if (radiant_given != !o.at.empty()) {
     throw UsageError({"--radec (または --shower) と --at は組で指定します",
@@ -149,7 +159,7 @@ CameraInput read_camera_input(const CameraOptions& o) {
     input.warning = command_line::out_of_period_warning(radiant);
     const auto& site = input.request.first.site;
     const auto frame = qtv::observing::make_frame(
-        {site.lon_deg, site.lat_deg},
+        {site.longitude_deg, site.latitude_deg},
         {static_cast<double>(at.date.year), static_cast<double>(at.date.month),
          static_cast<double>(at.date.day)},
         {static_cast<double>(at.clock.hour), static_cast<double>(at.clock.minute),

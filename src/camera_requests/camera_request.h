@@ -46,6 +46,14 @@ struct CameraOptions {
 // Declares the options on a (sub)command.
 void add_camera_options(command_line::Command& sub, CameraOptions& options);
 
+// The cameras and the layers alone (--camera1 .. --heights), for a
+// subcommand that takes its radiant and times in its own way (qtv plan).
+void add_cameras_only(command_line::Command& sub, CameraOptions& options);
+
+// The cameras and the layers of a request, without its radiant. Throws
+// command_line::UsageError.
+qtv::observing::PlanRequest read_cameras(const CameraOptions& options);
+
 struct CameraInput {
   qtv::observing::PlanRequest request;
   std::optional<qtv::formats::PlanRadiant> radiant;

@@ -63,20 +63,21 @@ bool CheckedCamera::in_field(FieldPoint p, double margin) const {
   return std::fabs(p.s) <= half_w_ + margin && std::fabs(p.t) <= half_h_ + margin;
 }
 
-Vec3 direction_at(const Geodetic& place, double az_deg, double el_deg) {
-  return local_to_earth_fixed(local_frame(place.lon_deg, place.lat_deg),
+Vec3 direction_at(const qtv::base::Place& place, double az_deg, double el_deg) {
+  return local_to_earth_fixed(local_frame(place.longitude_deg, place.latitude_deg),
                               direction_vector(az_deg * RAD, el_deg * RAD));
 }
 
 Result<CheckedCamera> check_camera(const Camera& c) {
-  const double numbers[] = {c.site.lon_deg, c.site.lat_deg, c.site.height_km, c.az_deg,
+  const double numbers[] = {c.site.longitude_deg, c.site.latitude_deg, c.site.height_m, c.az_deg,
                             c.el_deg,       c.roll_deg,     c.fov_w_deg,      c.fov_h_deg};
   for (double x : numbers) {
     if (!std::isfinite(x)) {
       return ComputationError{Fault::not_finite};
     }
   }
-  if (std::fabs(c.site.lat_deg) > 90.0 || c.site.height_km < -1.0 || c.site.height_km > 100.0) {
+  if (std::fabs(c.site.latitude_deg) > 90.0 || c.site.height_m < -1000.0 ||
+      c.site.height_m > 100000.0) {
     return ComputationError{Fault::site_out_of_range};
   }
   if (std::fabs(c.el_deg) > 90.0) {
@@ -91,8 +92,8 @@ Result<CheckedCamera> check_camera(const Camera& c) {
 
   CheckedCamera cam;
   cam.camera_ = c;
-  cam.frame_ = local_frame(c.site.lon_deg, c.site.lat_deg);
-  cam.position_ = geodetic_to_earth_fixed(c.site);
+  cam.frame_ = local_frame(c.site.longitude_deg, c.site.latitude_deg);
+  cam.position_ = qtv::base::place_to_earth_fixed(c.site);
   cam.half_w_ = std::tan(c.fov_w_deg * RAD / 2.0);
   cam.half_h_ = std::tan(c.fov_h_deg * RAD / 2.0);
 

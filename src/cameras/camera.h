@@ -27,7 +27,7 @@ namespace qtv::observing {
 // The places and the ellipsoid of the base: the names layer_plane.h gives.
 
 struct Camera {
-  Geodetic site;        // height in km
+  qtv::base::Place site;  // the observer's place, height in metres
   double az_deg = 0.0;  // field centre, from east toward north
   double el_deg = 0.0;  // field centre
   double roll_deg = 0.0;
@@ -101,6 +101,6 @@ Result<CheckedCamera> check_camera(const Camera& camera);
 
 // Geocentric unit vector of a direction given by azimuth (from east toward
 // north) and elevation in degrees at a place.
-Vec3 direction_at(const Geodetic& place, double az_deg, double el_deg);
+Vec3 direction_at(const qtv::base::Place& place, double az_deg, double el_deg);
 
 }  // namespace qtv::observing

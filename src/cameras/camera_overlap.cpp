@@ -53,9 +53,10 @@ std::vector<PlanePoint> to_plane(const LayerPlane& plane, const std::vector<Vec3
   return out;
 }
 
-Geodetic midpoint_of(const Geodetic& a, const Geodetic& b) {
-  const Vec3 p = geodetic_to_earth_fixed(a);
-  const Vec3 q = geodetic_to_earth_fixed(b);
+// The point halfway between two sites (a computed point, height in km).
+Geodetic midpoint_of(const qtv::base::Place& a, const qtv::base::Place& b) {
+  const Vec3 p = qtv::base::place_to_earth_fixed(a);
+  const Vec3 q = qtv::base::place_to_earth_fixed(b);
   return earth_fixed_to_geodetic({(p.x + q.x) / 2.0, (p.y + q.y) / 2.0, (p.z + q.z) / 2.0});
 }
 

@@ -85,7 +85,7 @@ std::vector<CheckedCamera::FieldPoint> field_above_horizon(const CheckedCamera& 
 }
 
 bool height_usable(const CheckedCamera& camera, double height_km) {
-  return std::isfinite(height_km) && height_km >= camera.camera().site.height_km + 0.1 &&
+  return std::isfinite(height_km) && height_km >= camera.camera().site.height_m / 1000.0 + 0.1 &&
          height_km <= 1000.0;
 }
 

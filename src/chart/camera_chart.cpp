@@ -195,12 +195,13 @@ class CameraChartBuilder {
     return {kMapBox.x + (p.x - cx_ + half_) * scale_, kMapBox.y + (cy_ + half_ - p.y) * scale_};
   }
   Point px(const Geodetic& g) const { return px(km(g.lon_deg, g.lat_deg)); }
+  Point px(const qtv::base::Place& p) const { return px(km(p.longitude_deg, p.latitude_deg)); }
 
   // The map shows the stations and the overlaps with a margin; without an
   // overlap, the stations and the middle footprints.
   void extent() {
-    std::vector<PlanePoint> points{km(r_.first.site.lon_deg, r_.first.site.lat_deg),
-                                   km(r_.second.site.lon_deg, r_.second.site.lat_deg)};
+    std::vector<PlanePoint> points{km(r_.first.site.longitude_deg, r_.first.site.latitude_deg),
+                                   km(r_.second.site.longitude_deg, r_.second.site.latitude_deg)};
     bool overlap = false;
     for (const LayerPlan& layer : r_.plan.layers) {
       for (const auto& piece : layer.overlap.pieces) {
@@ -457,8 +458,8 @@ class CameraChartBuilder {
                                 {},
                                 "key"});
       y += 16.0;
-      text(w_.place + format("%.4f", c.site.lon_deg) + w_.east + format("%.4f", c.site.lat_deg) +
-               w_.north_lat + format("%.0f", c.site.height_km * 1000.0) + w_.height_m,
+      text(w_.place + format("%.4f", c.site.longitude_deg) + w_.east + format("%.4f", c.site.latitude_deg) +
+               w_.north_lat + format("%.0f", c.site.height_m) + w_.height_m,
            12.0, p_.ink);
       text(format(w_.az_from_north, qtv::observing::azimuth_from_north(c.az_deg)) + w_.el +
                format("%.1f°", c.el_deg) + w_.roll + format("%.1f°", c.roll_deg),

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "chart/chart_errors.h"
 #include "chart/subcommands.h"
-#include "command_line/output_file.h"
-#include "records/run_error.h"
 
 #ifndef QTV_VERSION
 #define QTV_VERSION "unknown"
@@ -46,14 +45,9 @@ int run_chart(int argc, const char* const* argv, std::ostream& out, std::ostream
   } catch (const command_line::UsageError& e) {
     write_message(context, e.message());
     return 2;
-  } catch (const command_line::FileError& e) {
-    write_message(context, e.message());
-    return 1;
-  } catch (const records::RunError& e) {
-    write_message(context, {e.what(), e.what()});
-    return 1;
   } catch (const std::exception& e) {
-    write_message(context, {e.what(), e.what()});
+    // Files that do not read or cannot be written, in the chosen language.
+    write_message(context, fault_message(e));
     return 1;
   }
   return context.status;

@@ -43,6 +43,8 @@ struct Words {
   const char* per_area;
   const char* unusable;
   const char* no_count;
+  const char* no_overlap;
+  const char* nothing_counted;
   const char* bars_title;  // %.0f km
   const char* all;
   const char* usable;
@@ -57,6 +59,8 @@ constexpr Words kJa{"２台のカメラで写る流星の予想",
                     "個/100 km²/時 (両方に写る)",
                     "交差角が 20°–160° の外",
                     "数なし (ZHR か母集団指数がない)",
+                    "写野が重なりません",
+                    "この夜は両方に写る流星がありません",
                     "１時間に両方のカメラに写る流星 (高さ %.0f km)",
                     "すべて",
                     "交差角が使える",
@@ -70,6 +74,8 @@ constexpr Words kEn{"Meteors both cameras catch",
                     "per 100 km² per hour (both cameras)",
                     "crossing angle outside 20°–160°",
                     "no count (no ZHR or population index)",
+                    "the fields do not overlap",
+                    "no meteor both cameras catch this night",
                     "Meteors per hour caught by both cameras (%.0f km)",
                     "all",
                     "usable crossing angle",
@@ -286,7 +292,13 @@ qtv::observing::Result<Drawing> plan_chart(const MeteorPlanRequest& request, con
       shading.note = w.per_area;
     }
   }
-  Drawing d = camera_chart(report, {style.theme, style.language}, best ? &shading : nullptr);
+  if (!best) {
+    const auto& layer = layout.value().layers[plan.headline_layer];
+    shading.title = !(layer.overlap.area_km2 > 0.0) ? w.no_overlap
+                    : plan.night_total              ? w.nothing_counted
+                                                    : w.no_count;
+  }
+  Drawing d = camera_chart(report, {style.theme, style.language}, &shading);
   d.width = kWidth;
   d.title = "qtv-chart plan";
   for (Item& item : d.outside) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 
+#include "base/compass.h"
 #include "chart/label_placement.h"
 #include "chart/sky_bodies.h"
 #include "chart/sky_catalogue.h"
@@ -66,6 +67,11 @@ struct Words {
   const char* heads[4];
   const char* more;  // %.0f: comments not shown
   const char* azimuth_note;
+  // The legend of a satellite's pass (ChartOptions::satellite).
+  const char* satellite_track;
+  const char* satellite_shadowed;
+  const char* satellite_vertex;
+  const char* satellite_label;
 };
 
 constexpr Words kEnglish{"%s",
@@ -95,7 +101,11 @@ constexpr Words kEnglish{"%s",
                          "Comments",
                          {"time", "az", "el", "mag"},
                          "... %.0f more",
-                         "az from east toward north"};
+                         "azimuth (N=0°, E=90°)",
+                         "sunlit: can be seen",
+                         "in the Earth's shadow: not seen",
+                         "position every step",
+                         "time (JST)"};
 
 constexpr Words kJapanese{"%s の星図",
                           "J2000 分点、ステレオ投影、中心 %.0fh%02.0fm %+.0f°、視野 %.0f°",
@@ -122,9 +132,13 @@ constexpr Words kJapanese{"%s の星図",
                           "%.1f 等星まで",
                           "1950.0 分点の QTV 記録を 2000.0 へ歳差補正",
                           "コメント",
-                          {"時刻", "方位角", "高度", "等級"},
+                          {"時刻", "方位角", "仰角", "等級"},
                           "…ほか %.0f 件",
-                          "方位角は東から北回り"};
+                          "方位角（北=0°、東=90°）",
+                          "日が当たっている (見える)",
+                          "地球の影の中 (見えない)",
+                          "一定間隔の位置",
+                          "時刻 (JST)"};
 
 const Words& words_of(Language language) { return language == Language::ja ? kJapanese : kEnglish; }
 
@@ -249,6 +263,8 @@ class ChartBuilder {
     }
     for (std::size_t i = 0; i < tracks_.tracks.size(); ++i) track(tracks_.tracks[i], i);
     for (const Track& t : tracks_.tracks) {
+      // No dots over a satellite in the Earth's shadow: its dashes alone.
+      if (t.shadowed) continue;
       for (const TrackVertex& v : t.vertices) {
         vertex(v, t.ephemeris ? p_.ephemeris : p_.track,
                t.ephemeris ? "ephemeris-vertex" : "vertex");
@@ -537,6 +553,14 @@ class ChartBuilder {
     }
   }
 
+  // The line of a satellite in the Earth's shadow: the track's colour
+  // half faded, thin, in short dashes with long gaps.
+  Stroke shadow_stroke() const {
+    Colour faded = p_.track;
+    faded.alpha = 0.6;
+    return Stroke{faded, 1.4, {4.0, 5.0}};
+  }
+
   // A label's text, centred on `at`, with a halo of the sky behind it.
   Text label_text(Point at, const std::string& text) const {
     return Text{at, text, 12.0, p_.label, Anchor::middle, false, p_.sky, "label"};
@@ -553,8 +577,8 @@ class ChartBuilder {
       const auto piece = great_circle(t.vertices[i - 1].place, t.vertices[i].place, kCurveStepDeg);
       line.insert(line.end(), piece.begin() + 1, piece.end());
     }
-    // A satellite in the Earth's shadow: thinner and dashed.
-    const Stroke stroke = t.shadowed ? Stroke{colour, 1.4, {5.0, 4.0}} : Stroke{colour, 2.2, {}};
+    // A satellite in the Earth's shadow: thinner, dashed and dimmed.
+    const Stroke stroke = t.shadowed ? shadow_stroke() : Stroke{colour, 2.2, {}};
     if (add_line(line, stroke, t.shadowed ? "shadowed" : (t.ephemeris ? "ephemeris" : "track"),
                  "track" + std::to_string(index + 1))) {
       (t.ephemeris ? shown_ephemeris_ : shown_track_) = true;
@@ -718,13 +742,14 @@ class ChartBuilder {
       d_.outside.push_back(mark_symbol({kPanelX + 13.0, y - 4.0}, mark, colour, p_.page));
       entry_text(text);
     };
-    if (shown_track_) sample_line(p_.track, 2.2, w_.track);
+    const bool sat = options_.satellite;
+    if (shown_track_) sample_line(p_.track, 2.2, sat ? w_.satellite_track : w_.track);
     if (shown_shadowed_) {
       Path p;
       p.rings = {{{kPanelX, y - 4.0}, {kPanelX + 26.0, y - 4.0}}};
-      p.stroke = Stroke{p_.track, 1.4, {5.0, 4.0}};
+      p.stroke = shadow_stroke();
       d_.outside.push_back(std::move(p));
-      entry_text(w_.shadowed);
+      entry_text(sat ? w_.satellite_shadowed : w_.shadowed);
     }
     if (shown_ephemeris_) sample_line(p_.ephemeris, 2.2, w_.ephemeris);
     if (shown_mark1_) sample_mark(1, p_.hour_mark, w_.full_hour);
@@ -740,13 +765,14 @@ class ChartBuilder {
       entry_text(w_.north_spur_2);
     }
     if (shown_mark5_) {
-      sample_mark(5, shown_mark5_ephemeris_ && !shown_track_ ? p_.ephemeris : p_.track, w_.vertex);
+      sample_mark(5, shown_mark5_ephemeris_ && !shown_track_ ? p_.ephemeris : p_.track,
+                  sat ? w_.satellite_vertex : w_.vertex);
     }
     if (shown_other_mark_) sample_mark(2, p_.other_mark, w_.other_mark);
     if (shown_label_) {
       d_.outside.push_back(
           Text{{kPanelX + 13.0, y}, "12", 12.0, p_.label, Anchor::middle, false, {}, "panel"});
-      entry_text(w_.label);
+      entry_text(sat ? w_.satellite_label : w_.label);
     }
     if (shown_horizon_) sample_line(p_.horizon, 1.8, w_.horizon);
     if (shown_ground_) {
@@ -816,7 +842,10 @@ class ChartBuilder {
       auto value = [](const std::optional<double>& v, const char* f) {
         return v ? format(f, *v) : std::string("*****");
       };
-      const std::string cells[] = {c.time_text, value(c.azimuth_deg, "%.1f"),
+      // The file's azimuth (from east toward north) as a compass reads it.
+      const std::optional<double> az =
+          c.azimuth_deg ? std::optional(qtv::base::az_from_north(*c.azimuth_deg)) : std::nullopt;
+      const std::string cells[] = {c.time_text, value(az, "%.1f"),
                                    value(c.elevation_deg, "%.1f"), value(c.magnitude, "%.2f")};
       for (int i = 0; i < 4; ++i) {
         Text cell{{columns[i] + (i ? 40.0 : 0.0), y}, cells[i], 12.0,         p_.text,

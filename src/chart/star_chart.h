@@ -30,6 +30,7 @@ struct ChartOptions {
   Language language = Language::en;  // the chart's own words
   bool sky_bodies = true;                 // with a site and time: Moon, planets, radiants
   bool altaz_grid = false;                // with a site and time: elevation and azimuth lines
+  bool satellite = false;                 // a satellite's pass: its legend's words
 };
 
 // The chart's frame: the plot box and the whole picture.

@@ -10,6 +10,7 @@ const AddSubcommand kSubcommands[] = {
     add_satellite,
 #ifdef QTV_CHART_CAMERAS
     add_cameras,
+    add_plan,
 #endif
     add_night,
     add_sky,

@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cctype>
+#include <optional>
 #include <sstream>
 
 namespace command_line {
@@ -30,6 +31,21 @@ std::string first_option_name(const std::string& text) {
     return text.substr(i, end - i);
   }
   return {};
+}
+
+// CLI11's own text of an option it does not know (or a value too many),
+// in both languages; none for any other text.
+std::optional<Message> unexpected_words(const std::string& what) {
+  for (const char* head : {"The following argument was not expected: ",
+                           "The following arguments were not expected: ",
+                           "The following argument were not expected: ",
+                           "The following arguments was not expected: "}) {
+    if (!what.starts_with(head)) continue;
+    const std::string rest = what.substr(std::string(head).size());
+    return Message{"知らないオプションか余分な引数です: " + rest,
+                   "unknown option or extra argument: " + rest};
+  }
+  return std::nullopt;
 }
 
 Message parse_error_message(const CLI::ParseError& error) {
@@ -59,6 +75,7 @@ Message parse_error_message(const CLI::ParseError& error) {
     const std::string extras = colon == std::string::npos ? what : what.substr(colon + 2);
     return {"余分な引数があります: " + extras, "unexpected arguments: " + extras};
   }
+  if (const std::optional<Message> words = unexpected_words(what)) return *words;
   if (kind == "ArgumentMismatch" || kind == "ConversionError" || kind == "ValidationError") {
     return {"値が読めません: " + what, "a value does not read: " + what};
   }

@@ -2,6 +2,7 @@
 #include "command_line/option_table.h"
 
 #include "base/calendar.h"
+#include "base/compass.h"
 #include "base/place.h"
 
 namespace command_line {
@@ -190,6 +191,15 @@ const OptionForm kOptionForms[] = {
      1,
      false,
      {"間隔 (秒、既定 10)", "Step in seconds (default 10)"}},
+    {OptionName::az_from,
+     "--az-from",
+     "east|north",
+     1,
+     1,
+     false,
+     {"入力する方位角の測り方: east は東から北回り (既定)、north は北=0°、東=90°",
+      "How typed azimuths are measured: east, from east toward north (the default); north, "
+      "N=0° and E=90°"}},
     {OptionName::std_mag,
      "--std-mag",
      "MAG",
@@ -285,6 +295,52 @@ const OptionForm kOptionForms[] = {
      1,
      false,
      {"出力形式 (既定 table)", "Output format (default table)"}},
+    {OptionName::zhr,
+     "--zhr",
+     "N",
+     1,
+     1,
+     false,
+     {"天頂修正出現数 ZHR (流星群の値より優先)", "Zenithal hourly rate (overrides the shower's)"}},
+    {OptionName::population_index,
+     "--population-index",
+     "R",
+     1,
+     1,
+     false,
+     {"母集団指数 r (1.5〜4、流星群の値より優先)",
+      "Population index r, 1.5 to 4 (overrides the shower's)"}},
+    {OptionName::lm1,
+     "--lm1",
+     "MAG",
+     1,
+     1,
+     false,
+     {"カメラ１の 100 km 先の流星の限界等級 (既定 3)",
+      "Camera 1's limiting magnitude for meteors at 100 km (default 3)"}},
+    {OptionName::lm2,
+     "--lm2",
+     "MAG",
+     1,
+     1,
+     false,
+     {"カメラ２の 100 km 先の流星の限界等級 (既定 3)",
+      "Camera 2's limiting magnitude for meteors at 100 km (default 3)"}},
+    {OptionName::sun_below,
+     "--sun-below",
+     "DEG",
+     1,
+     1,
+     false,
+     {"暗いとみなす太陽の仰角 (度、既定 -12)",
+      "The Sun's elevation below which an hour is dark, degrees (default -12)"}},
+    {OptionName::meteors_format,
+     "--format",
+     "table|csv|json",
+     1,
+     1,
+     false,
+     {"出力形式 (既定 table)", "Output format (default table)"}},
     {OptionName::centre,
      "--centre",
      "RA DEC",
@@ -365,6 +421,14 @@ const OptionForm kOptionForms[] = {
      0,
      false,
      {"モード 22 の 3 文字の記号を描かない", "Leave out mode 22's three-character codes"}},
+    {OptionName::pass,
+     "--pass",
+     "N",
+     1,
+     1,
+     false,
+     {"描く通過: --from から --to までの何回目か (既定 1)",
+      "The pass to draw: its number from --from to --to (default 1)"}},
     {OptionName::chart_file,
      "file",
      "FILE",
@@ -439,10 +503,29 @@ PlaceValue read_radec(const std::vector<std::string>& raw) {
   return {right_ascension_deg(raw.at(0), flag), declination_deg(raw.at(1), flag)};
 }
 
-DirectionValue read_direction(OptionName name, const std::vector<std::string>& raw) {
+AzimuthFrom read_az_from(const std::vector<std::string>& raw) {
+  if (raw.empty() || raw[0] == "east") return AzimuthFrom::east;
+  if (raw[0] == "north") return AzimuthFrom::north;
+  throw UsageError({"--az-from は east (東から北回り) か north (北=0°、東=90°) です (「" + raw[0] + "」)",
+                    "--az-from is east (from east toward north) or north (N=0°, E=90°), not \"" +
+                        raw[0] + "\""});
+}
+
+double azimuth_from_east(double typed_deg, AzimuthFrom from) {
+  return from == AzimuthFrom::north ? qtv::base::az_from_east(typed_deg) : typed_deg;
+}
+
+DirectionValue read_direction(OptionName name, const std::vector<std::string>& raw,
+                              AzimuthFrom from) {
   const std::string flag = flag_of(name);
-  return {number_within(raw.at(0), flag, -360.0, 360.0, kAzimuth),
+  return {azimuth_from_east(number_within(raw.at(0), flag, -360.0, 360.0, kAzimuth), from),
           number_within(raw.at(1), flag, -90.0, 90.0, kElevation)};
+}
+
+int read_pass(const std::vector<std::string>& raw) {
+  if (raw.empty()) return 1;
+  return whole_number_within(raw[0], flag_of(OptionName::pass), 1, 1000,
+                             {"通過の番号", "a pass's number"});
 }
 
 OffsetValue read_offset(const std::vector<std::string>& raw) {

@@ -47,6 +47,7 @@ enum class OptionName {
   min_el,    // --min-el DEG
   every,     // --every SECONDS
   std_mag,   // --std-mag MAG
+  az_from,   // --az-from north|east: how typed azimuths are read
   // qtv cameras and qtv-chart cameras
   camera1,     // --camera1 LON LAT HEIGHT_M AZ EL [FOV_W FOV_H]
   camera2,     // --camera2 (as --camera1)
@@ -61,6 +62,13 @@ enum class OptionName {
   heights,     // --heights 80,100,120
   suggest,     // --suggest (no value)
   plan_format,  // --format table|json|csv|geojson|kml
+  // qtv plan and qtv-chart plan
+  zhr,               // --zhr N
+  population_index,  // --population-index R
+  lm1,               // --lm1 MAG
+  lm2,               // --lm2 MAG
+  sun_below,         // --sun-below DEG
+  meteors_format,    // --format table|csv|json
   // qtv-chart
   centre,      // --centre RA DEC
   field,       // --field DEG
@@ -72,6 +80,7 @@ enum class OptionName {
   altaz_grid,  // --altaz-grid (no value)
   no_bodies,   // --no-bodies (no value)
   no_codes,    // --no-codes (no value)
+  pass,        // --pass N (qtv-chart satellite)
   // positional
   trajectory_file,  // KIDO.dat (qtv reentry)
   chart_file,       // FILE (qtv-chart's overlay or ephemeris file)
@@ -128,8 +137,21 @@ struct DirectionValue {
   double az_deg;  // from east toward north, -360 to 360
   double el_deg;  // -90 to 90
 };
-// --azel, --station1, --station2.
-DirectionValue read_direction(OptionName name, const std::vector<std::string>& raw);
+// How a typed azimuth is read (--az-from): from east toward north (qtv's
+// own, the default, so that scripts keep their meaning) or from north
+// toward east (a compass: 0 north, 90 east).
+enum class AzimuthFrom { east, north };
+AzimuthFrom read_az_from(const std::vector<std::string>& raw);
+
+// An azimuth typed in the form `from` says (-360 to 360), as qtv reckons
+// it: from east toward north. A compass azimuth comes back in [0, 360),
+// an azimuth from east as typed.
+double azimuth_from_east(double typed_deg, AzimuthFrom from);
+
+// --azel, --station1, --station2: the azimuth as qtv reckons it (from
+// east toward north) whichever form `from` says it was typed in.
+DirectionValue read_direction(OptionName name, const std::vector<std::string>& raw,
+                              AzimuthFrom from = AzimuthFrom::east);
 
 struct OffsetValue {
   double east_km;   // -1000 to 1000
@@ -166,6 +188,9 @@ struct ClockValue {
   double hour, minute, second;
 };
 std::optional<ClockValue> read_clock(const std::vector<std::string>& raw);
+
+// qtv-chart satellite's --pass: 1 to 1000; 1 when not given.
+int read_pass(const std::vector<std::string>& raw);
 
 // qtv-chart's --field (1 to 300 degrees) and --mag-limit (-2 to 8).
 std::optional<double> read_field(const std::vector<std::string>& raw);

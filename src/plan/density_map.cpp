@@ -25,14 +25,14 @@ Result<DensityMap> density_map(const MeteorPlanRequest& request, std::size_t ins
   if (instant >= request.instants.size()) {
     return out;
   }
-  const InstantSky sky = instant_sky(request, request.instants[instant]);
+  const HourSky sky = hour_sky(request, request.instants[instant]);
   if (!sky.flux) {
     return out;
   }
   const Geodetic& mid = layout.value().midpoint;
   const LayerPlane plane(mid.lon_deg, mid.lat_deg, layer.height_km);
-  const Vec3 s1 = geodetic_to_earth_fixed(request.first.site);
-  const Vec3 s2 = geodetic_to_earth_fixed(request.second.site);
+  const Vec3 s1 = qtv::base::place_to_earth_fixed(request.first.site);
+  const Vec3 s2 = qtv::base::place_to_earth_fixed(request.second.site);
   const CellModel model{request.lm1, request.lm2, request.population_index.value_or(1.0), cell_km};
   for (const LayerOutline& piece : layer.overlap.pieces) {
     for (const GridPiece& g : cut_by_grid(piece.plane, cell_km, true)) {

@@ -15,9 +15,7 @@ namespace qtv::observing {
 
 namespace {
 
-ObserverSite site_of(const Camera& camera) {
-  return {camera.site.lon_deg, camera.site.lat_deg, camera.site.height_km * 1000.0};
-}
+ObserverSite site_of(const Camera& camera) { return camera.site; }
 
 // The rate of a night: the caller's ZHR, or the list's within the activity
 // period; and why there is none.
@@ -128,8 +126,8 @@ std::size_t headline_layer_of(const std::vector<double>& heights_km) {
   return order[(order.size() - 1) / 2];
 }
 
-InstantSky instant_sky(const MeteorPlanRequest& request, const PlanInstant& instant) {
-  InstantSky out;
+HourSky hour_sky(const MeteorPlanRequest& request, const PlanInstant& instant) {
+  HourSky out;
   PlanHour& h = out.hour;
   const SkyOfDate sky = sky_of_date(instant.jd_utc);
   const ObserverSite site1 = site_of(request.first);
@@ -166,8 +164,8 @@ Result<MeteorPlan> plan_meteors(const MeteorPlanRequest& request) {
     return layout.error();
   }
   const Plan& plan = layout.value();
-  const Vec3 s1 = geodetic_to_earth_fixed(request.first.site);
-  const Vec3 s2 = geodetic_to_earth_fixed(request.second.site);
+  const Vec3 s1 = qtv::base::place_to_earth_fixed(request.first.site);
+  const Vec3 s2 = qtv::base::place_to_earth_fixed(request.second.site);
   const CellModel model{request.lm1, request.lm2, request.population_index.value_or(1.0),
                         request.cell_km};
   std::vector<LayerCells> layers;
@@ -184,7 +182,7 @@ Result<MeteorPlan> plan_meteors(const MeteorPlanRequest& request) {
   double usable_total = 0.0;
   double best = 0.0;
   for (const PlanInstant& instant : request.instants) {
-    InstantSky sky = instant_sky(request, instant);
+    HourSky sky = hour_sky(request, instant);
     PlanHour hour = sky.hour;
     for (const LayerCells& layer : layers) {
       HeightCount count{layer.height_km, std::nullopt, std::nullopt};

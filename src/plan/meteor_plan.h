@@ -112,11 +112,11 @@ Result<MeteorPlan> plan_meteors(const MeteorPlanRequest& request);
 
 // What the pointing search and the plan share: one instant's sky, worked
 // out once.
-struct InstantSky {
+struct HourSky {
   PlanHour hour;          // without counts
   Vec3 radiant{};         // Earth-fixed unit vector
   std::optional<double> flux;  // per km^2 per hour, when counted and dark
 };
-InstantSky instant_sky(const MeteorPlanRequest& request, const PlanInstant& instant);
+HourSky hour_sky(const MeteorPlanRequest& request, const PlanInstant& instant);
 
 }  // namespace qtv::observing

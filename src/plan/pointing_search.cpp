@@ -49,10 +49,10 @@ class Scorer {
       : request_(request),
         height_(request.heights_km[layer]),
         plane_(midpoint.lon_deg, midpoint.lat_deg, height_),
-        s1_(geodetic_to_earth_fixed(request.first.site)),
-        s2_(geodetic_to_earth_fixed(request.second.site)) {
+        s1_(qtv::base::place_to_earth_fixed(request.first.site)),
+        s2_(qtv::base::place_to_earth_fixed(request.second.site)) {
     for (const PlanInstant& instant : request.instants) {
-      const InstantSky sky = instant_sky(request, instant);
+      const HourSky sky = hour_sky(request, instant);
       if (sky.flux && *sky.flux > 0.0) {
         skies_.push_back({sky.radiant, *sky.flux});
       }

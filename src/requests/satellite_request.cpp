@@ -11,6 +11,7 @@
 
 #include "command_line/output_file.h"
 #include "satellite/civil_time.h"
+#include "satellite/omm.h"
 
 namespace requests {
 namespace {
@@ -81,6 +82,50 @@ Message stale_warning(double epoch, double days) {
               " off"};
 }
 
+// Each set of the file skipped for not reading, as a warning.
+void skipped_warnings(SatelliteRequest& r, const std::string& file,
+                      const ElementCatalogue& catalogue) {
+  for (const SkippedElementSet& bad : catalogue.skipped) {
+    const Message where = place_in_file(bad.first_line, bad.error.object);
+    const std::string name =
+        bad.name.empty()
+            ? (bad.catalogue_number ? std::to_string(*bad.catalogue_number) : std::string("?"))
+            : bad.name;
+    const ElementSetError& e = bad.error;
+    r.warnings.push_back({"警告: " + file + " " + where.ja + "からの組 «" + name +
+                              "» は読めないので飛ばします (" + std::to_string(e.line) + " 行目 " +
+                              e.field + ": " + e.message + ")",
+                          "warning: " + file + ": the set at " + where.en + ", \"" + name +
+                              "\", does not read and is skipped (line " + std::to_string(e.line) +
+                              " " + e.field + ": " + e.message + ")"});
+  }
+}
+
+// --sat all: the trust in the positions first (how many sets lie more
+// than 14 days from the window), then the sets skipped.
+void add_catalogue_warnings(SatelliteRequest& r, const std::string& file,
+                            const ElementCatalogue& catalogue) {
+  std::size_t stale = 0;
+  double farthest = 0.0;
+  for (const ElementSet& s : catalogue.sets) {
+    const double epoch = s.epoch_jd_whole + s.epoch_jd_fraction;
+    const double away = std::fmax(std::fabs(r.from_jd_utc - epoch), std::fabs(r.to_jd_utc - epoch));
+    if (away > kStaleDays) ++stale;
+    farthest = std::fmax(farthest, away);
+  }
+  if (stale > 0) {
+    const std::string n = std::to_string(stale);
+    const std::string days = std::to_string(static_cast<long>(std::round(farthest)));
+    r.warnings.push_back(
+        {"警告: " + file + " の " + n + " 組の要素は元期が期間から 14 日より離れていて (最も離れたもので " +
+             days + " 日)、その衛星の位置と通過は信用できません",
+         "warning: " + n + " element sets of " + file +
+             " have epochs more than 14 days from the window (the farthest " + days +
+             " days): their satellites' positions and passes cannot be trusted"});
+  }
+  skipped_warnings(r, file, catalogue);
+}
+
 }  // namespace
 
 double satellite_number(const std::string& text, const std::string& option) {
@@ -106,10 +151,34 @@ std::string jst_time_text(double jd_utc, bool iso) {
   return text;
 }
 
+bool is_whole_catalogue(const std::string& sat) {
+  std::string_view t = sat;
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+  if (t.size() != 3) return false;
+  std::string lower(t);
+  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return lower == "all";
+}
+
+Message place_in_file(long line, long object) {
+  const std::string n = std::to_string(line);
+  if (object > 0) {
+    const std::string k = std::to_string(object);
+    return {k + " 番目のオブジェクト (" + n + " 行目)", "object " + k + " (line " + n + ")"};
+  }
+  return {n + " 行目", "line " + n};
+}
+
 // An element file that does not read, in words that say what the line
 // should be: a missing line 1 or line 2 as such, any other fault with the
-// field it is in.
+// field it is in (and, in OMM JSON, the object).
 Message element_file_fault(const std::string& file, const ElementSetError& e) {
+  if (e.object > 0) {
+    const Message where = place_in_file(e.line, e.object);
+    return {file + " " + where.ja + " (" + e.field + "): " + e.message,
+            file + " " + where.en + " (" + e.field + "): " + e.message};
+  }
   const std::string ja = file + " " + std::to_string(e.line) + " 行目: ";
   const std::string en = file + " line " + std::to_string(e.line) + ": ";
   const bool missing = e.message.starts_with("missing");
@@ -132,21 +201,29 @@ Message element_file_fault(const std::string& file, const ElementSetError& e) {
 }
 
 SatelliteRequest read_satellite_request(const SatelliteOptions& o, const fs::path& folder,
-                                        double max_span_days, const Message& span_refusal) {
+                                        double max_span_days, const Message& span_refusal,
+                                        bool whole_catalogue_allowed) {
   SatelliteRequest r;
   // Usage first, files after.
+  r.whole_catalogue = is_whole_catalogue(o.sat.at(0));
+  if (r.whole_catalogue && !whole_catalogue_allowed) {
+    throw UsageError({"--sat all (ファイルのすべての衛星) は satellite passes だけで使えます",
+                      "--sat all (every satellite of the file) is for satellite passes only"});
+  }
   if (o.site.size() < 2 || o.site.size() > 3) {
     throw UsageError({"--site は 経度 緯度 [高さ m]", "--site takes LON LAT [HEIGHT_M]"});
   }
-  r.site.lon_deg = satellite_number(o.site[0], "--site");
-  r.site.lat_deg = satellite_number(o.site[1], "--site");
-  r.site.height_km = o.site.size() == 3 ? satellite_number(o.site[2], "--site") / 1000.0 : 0.0;
-  if (r.site.lat_deg < -90.0 || r.site.lat_deg > 90.0 || r.site.lon_deg < -180.0 ||
-      r.site.lon_deg > 360.0 || r.site.height_km < -1.0 || r.site.height_km > 100.0) {
+  const double lon = satellite_number(o.site[0], "--site");
+  const double lat = satellite_number(o.site[1], "--site");
+  const double height_m = o.site.size() == 3 ? satellite_number(o.site[2], "--site") : 0.0;
+  if (lat < -90.0 || lat > 90.0 || lon < -180.0 || lon > 360.0 || height_m < -1000.0 ||
+      height_m > 100000.0) {
     throw UsageError({"--site の経度は -180〜360、緯度は -90〜90、高さは -1000〜100000 m",
                       "--site: longitude -180 to 360, latitude -90 to 90, height -1000 to "
                       "100000 m"});
   }
+  // The one place type, its longitude read as its equivalent in (-180, 180].
+  r.site = qtv::base::make_place(lon, lat, height_m).value();
   r.from_jd_utc = command_line::iso_instant_utc_jd(o.from.at(0), "--from");
   r.to_jd_utc = command_line::iso_instant_utc_jd(o.to.at(0), "--to");
   if (!(r.to_jd_utc > r.from_jd_utc)) {
@@ -164,13 +241,21 @@ SatelliteRequest read_satellite_request(const SatelliteOptions& o, const fs::pat
   const std::string& sat = o.sat.at(0);
   const std::string text =
       read_whole_file(command_line::path_in_folder(folder, fs::path(file)), file);
-  const ElementCatalogue catalogue = read_element_catalogue(text);
+  const ElementCatalogue catalogue = read_element_file(text);
   const auto file_error = [&](const ElementSetError& e) {
     return FileError(element_file_fault(file, e));
   };
   // A file with no good set at all is refused for its first fault.
   if (catalogue.sets.empty() && !catalogue.skipped.empty()) {
     throw file_error(catalogue.skipped.front().error);
+  }
+  if (r.whole_catalogue) {
+    if (catalogue.sets.empty()) {
+      throw FileError(Message{file + " に要素がありません", file + " holds no element set"});
+    }
+    r.sets = catalogue.sets;
+    add_catalogue_warnings(r, file, catalogue);
+    return r;
   }
   // The bad sets take part in the choice under their names and numbers, so
   // that asking for one of them is refused for its fault rather than
@@ -182,6 +267,7 @@ SatelliteRequest read_satellite_request(const SatelliteOptions& o, const fs::pat
     stand_in.name = bad.name;
     stand_in.catalogue_number = bad.catalogue_number.value_or(-1);
     stand_in.first_line = bad.first_line;
+    stand_in.object = bad.error.object;
     stand_in.epoch_jd_whole = -1e9;
     candidates.push_back(stand_in);
   }
@@ -201,16 +287,18 @@ SatelliteRequest read_satellite_request(const SatelliteOptions& o, const fs::pat
   }
   const ElementSetChosen& chosen = std::get<ElementSetChosen>(choice);
   for (const SkippedElementSet& bad : catalogue.skipped) {
-    if (bad.first_line == chosen.set.first_line) throw file_error(bad.error);
+    if (bad.first_line == chosen.set.first_line && bad.error.object == chosen.set.object) {
+      throw file_error(bad.error);
+    }
   }
   r.set = chosen.set;
   const auto model = make_sgp4_model(r.set);
   if (!model.ok()) {
     const char* why = describe(model.error().fault);
-    throw FileError(Message{file + " " + std::to_string(r.set.first_line) +
-                         " 行目の要素は元期で計算できません: " + why,
-                     file + " line " + std::to_string(r.set.first_line) +
-                         ": the elements give no position at their epoch: " + why});
+    const Message where = place_in_file(r.set.first_line, r.set.object);
+    throw FileError(Message{file + " " + where.ja + "の要素は元期で計算できません: " + why,
+                            file + " " + where.en +
+                                ": the elements give no position at their epoch: " + why});
   }
   r.model = model.value();
 
@@ -221,20 +309,7 @@ SatelliteRequest read_satellite_request(const SatelliteOptions& o, const fs::pat
     r.stale_days = away;
     r.warnings.push_back(stale_warning(epoch, away));
   }
-  for (const SkippedElementSet& bad : catalogue.skipped) {
-    const std::string line = std::to_string(bad.first_line);
-    const std::string name =
-        bad.name.empty()
-            ? (bad.catalogue_number ? std::to_string(*bad.catalogue_number) : std::string("?"))
-            : bad.name;
-    const ElementSetError& e = bad.error;
-    r.warnings.push_back({"警告: " + file + " " + line + " 行目からの組 «" + name +
-                       "» は読めないので飛ばします (" + std::to_string(e.line) + " 行目 " +
-                       e.field + ": " + e.message + ")",
-                   "warning: " + file + ": the set at line " + line + ", \"" + name +
-                       "\", does not read and is skipped (line " + std::to_string(e.line) + " " +
-                       e.field + ": " + e.message + ")"});
-  }
+  skipped_warnings(r, file, catalogue);
   // The sets of the number found, less the bad ones among them.
   const std::size_t sets_of_number =
       chosen.sets_of_number -

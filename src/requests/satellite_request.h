@@ -35,9 +35,13 @@ struct SatelliteOptions {
 };
 
 struct SatelliteRequest {
+  // --sat all (`satellite passes` only): every good set of the file, in
+  // `sets`; `set` and `model` are then not used.
+  bool whole_catalogue = false;
+  std::vector<qtv::observing::ElementSet> sets;
   qtv::observing::ElementSet set;
   qtv::observing::Sgp4Model model;
-  qtv::observing::GeodeticPoint site;
+  qtv::base::Place site;  // longitude normalised to (-180, 180]
   double from_jd_utc = 0.0, to_jd_utc = 0.0;
   std::optional<double> std_mag;
   // The window's farthest day from the epoch, where more than 14 days.
@@ -46,9 +50,22 @@ struct SatelliteRequest {
 };
 
 // `max_span_days`: the longest window taken; `span_refusal` says so.
+// `--sat all` is reserved for every satellite of the file: taken where
+// `whole_catalogue_allowed`, a usage error elsewhere (it never matches a
+// name). The file may hold two- or three-line sets, OMM JSON or OMM CSV
+// (satellite/omm.h), told by its content.
 SatelliteRequest read_satellite_request(const SatelliteOptions& options,
                                         const std::filesystem::path& folder, double max_span_days,
-                                        const Message& span_refusal);
+                                        const Message& span_refusal,
+                                        bool whole_catalogue_allowed = false);
+
+// Whether --sat asks for the whole catalogue: "all", ASCII case and blanks
+// around it ignored.
+bool is_whole_catalogue(const std::string& sat);
+
+// Where a set or a fault is in its file: "line 12", or in OMM JSON
+// "object 3 (line 12)".
+Message place_in_file(long line, long object);
 
 // A number of the satellite's options ("--min-el は数で: …").
 double satellite_number(const std::string& text, const std::string& option);

@@ -63,16 +63,21 @@ struct ElementSet {
   double mean_anomaly_deg = 0.0;
   double mean_motion_rev_per_day = 0.0;
   long revolution_number = 0;
-  long first_line = 0;  // line number (from 1) of line 1 in the text read
+  long first_line = 0;  // line number (from 1) of line 1 in the text read (OMM: of the record)
+  long object = 0;      // OMM JSON: the object's number in the array, from 1; else 0
 };
 
 // What went wrong, where. `line` counts from 1 in the text read; `field` is
 // a short English name ("checksum", "eccentricity", "catalogue number",
-// "line 1" for a missing or malformed line); `message` says what was found.
+// "line 1" for a missing or malformed line) or, in the OMM forms, the
+// field's own name ("MEAN_MOTION"); `message` says what was found. In an
+// OMM JSON file `object` numbers the object of the array (from 1; 0 where
+// the fault is not in one object); elsewhere it is 0.
 struct ElementSetError {
   long line = 0;
   std::string field;
   std::string message;
+  long object = 0;
 };
 
 enum class Strictness { strict, lenient };

@@ -11,15 +11,19 @@ namespace {
 constexpr double kSecond = 1.0 / 86400.0;  // days
 constexpr double kPrecision = 1e-3 * kSecond;
 
-// Elevation less the limit at one instant, through one integrator.
+constexpr double kSunKnotDays = 10.0 / 1440.0;
+// A peak between samples is looked for within this many degrees below the
+// limit.
+constexpr double kPeakBandDeg = 2.0;
+
+// Elevation at one instant, through one integrator.
 class ElevationProbe {
  public:
-  ElevationProbe(const Sgp4Model& model, const PassRequest& request)
-      : model_(model), request_(request) {}
+  ElevationProbe(const Sgp4Model& model, const PassSky& sky) : model_(model), sky_(sky) {}
 
   // No value where the model gives no position; error() says why.
   std::optional<Direction> at(double jd) {
-    const auto d = direction_of_satellite(model_, request_.site, jd, &resonance_);
+    const auto d = direction_of_satellite(model_, sky_.site(), jd, &resonance_);
     if (!d.ok()) {
       error_ = d.error().fault;
       return std::nullopt;
@@ -30,10 +34,24 @@ class ElevationProbe {
 
  private:
   const Sgp4Model& model_;
-  const PassRequest& request_;
+  const PassSky& sky_;
   ResonanceState resonance_;
   std::optional<Fault> error_;
 };
+
+// A bound on the satellite's speed relative to the site (km/s), from its
+// mean orbit: the speed at perigee and the Earth-fixed frame's own speed
+// at apogee, a quarter more, and half a km/s, for what the elements'
+// change over the window may add.
+double relative_speed_bound(const Sgp4Model& model) {
+  constexpr double kMu = 398600.8;        // km^3/s^2 (WGS-72, as the model)
+  constexpr double kRotation = 7.292115146706979e-5;  // rad/s
+  const double n = model.no_unkozai / 60.0;              // rad/s
+  const double a = std::cbrt(kMu / (n * n));
+  const double e = std::fmin(model.ecco, 0.999);
+  const double perigee_speed = std::sqrt(kMu * (1.0 + e) / (a * (1.0 - e)));
+  return 1.25 * (perigee_speed + kRotation * a * (1.0 + e)) + 0.5;
+}
 
 // Bisection for the crossing of the limit between a and b, one below it and
 // the other above (`rising`: a below). The point returned is the one above
@@ -90,22 +108,24 @@ std::optional<PassPoint> highest(ElevationProbe& probe, double a, double b) {
 // the pass's limit, through one integrator.
 class SightProbe {
  public:
-  SightProbe(const Sgp4Model& model, const PassRequest& request)
-      : model_(model), request_(request) {}
+  SightProbe(const Sgp4Model& model, const PassRequest& request, const PassSky& sky)
+      : model_(model), request_(request), sky_(sky) {}
 
   // No value where the model gives no position.
-  std::optional<SatelliteView> at(double jd) {
-    auto v = view_satellite(model_, request_.site, jd, request_.standard_magnitude, &resonance_);
+  std::optional<Sighting> at(double jd) {
+    auto v = sight_satellite(model_, sky_.site(), sky_.at(jd), request_.standard_magnitude,
+                             &resonance_);
     if (!v.ok()) return std::nullopt;
     return v.value();
   }
-  bool seen(const SatelliteView& v) const {
+  bool seen(const Sighting& v) const {
     return can_be_seen(v) && v.direction.el_deg >= request_.min_el_deg;
   }
 
  private:
   const Sgp4Model& model_;
   const PassRequest& request_;
+  const PassSky& sky_;
   ResonanceState resonance_;
 };
 
@@ -131,7 +151,8 @@ std::optional<PassPoint> sight_boundary(SightProbe& probe, double inside, double
 
 // The visible part of the pass, its highest elevation and its brightest
 // magnitude.
-void judge_visibility(const Sgp4Model& model, const PassRequest& request, Pass& pass) {
+void judge_visibility(const Sgp4Model& model, const PassRequest& request, const PassSky& sky,
+                      Pass& pass) {
   std::vector<double> moments = {pass.rise.jd_utc};
   for (double t = pass.rise.jd_utc + 10.0 * kSecond; t < pass.set.jd_utc; t += 10.0 * kSecond) {
     moments.push_back(t);
@@ -140,7 +161,7 @@ void judge_visibility(const Sgp4Model& model, const PassRequest& request, Pass& 
   moments.insert(std::upper_bound(moments.begin(), moments.end(), pass.culmination.jd_utc),
                  pass.culmination.jd_utc);
 
-  SightProbe probe(model, request);
+  SightProbe probe(model, request, sky);
   std::vector<bool> seen;
   for (double t : moments) {
     const auto v = probe.at(t);
@@ -199,13 +220,40 @@ void judge_visibility(const Sgp4Model& model, const PassRequest& request, Pass& 
 
 }  // namespace
 
+PassSky::PassSky(const Place& site, double from_jd_utc, double to_jd_utc)
+    : site_(make_site_frame(site)), first_jd_(from_jd_utc) {
+  const double span = std::fmax(0.0, to_jd_utc - from_jd_utc);
+  const long knots = static_cast<long>(std::ceil(span / kSunKnotDays)) + 2;
+  sun_.reserve(static_cast<std::size_t>(knots));
+  for (long k = 0; k < knots; ++k) {
+    sun_.push_back(sun_teme_km(first_jd_ + static_cast<double>(k) * kSunKnotDays));
+  }
+}
+
+InstantFrame PassSky::at(double jd_utc) const {
+  const double x = std::fmax(0.0, (jd_utc - first_jd_) / kSunKnotDays);
+  const std::size_t last = sun_.size() - 1;
+  const std::size_t k = std::min(static_cast<std::size_t>(x), last - 1);
+  const double f = std::fmin(x - static_cast<double>(k), 1.0);
+  const Vec3& a = sun_[k];
+  const Vec3& b = sun_[k + 1];
+  return make_instant_frame(site_, jd_utc,
+                            {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f, a.z + (b.z - a.z) * f});
+}
+
 PassSearch find_passes(const Sgp4Model& model, const PassRequest& request) {
+  return find_passes(model, request, PassSky(request.site, request.from_jd_utc, request.to_jd_utc));
+}
+
+PassSearch find_passes(const Sgp4Model& model, const PassRequest& request, const PassSky& sky) {
   PassSearch out;
   if (!(request.to_jd_utc > request.from_jd_utc)) return out;
   const double period_minutes = 2.0 * bunlib::PI / model.no_unkozai;
   const double step = (period_minutes < 225.0 ? 10.0 : 20.0) * kSecond;
+  const double step_seconds = step / kSecond;
   const double limit = request.min_el_deg;
-  ElevationProbe probe(model, request);
+  const double speed = relative_speed_bound(model);
+  ElevationProbe probe(model, sky);
 
   const auto stop = [&](double jd) {
     out.error = probe.error();
@@ -232,12 +280,13 @@ PassSearch find_passes(const Sgp4Model& model, const PassRequest& request) {
     const auto top = highest(probe, lo, hi);
     if (!top) return false;
     pass.culmination = *top;
-    judge_visibility(model, request, pass);
+    judge_visibility(model, request, sky, pass);
     out.passes.push_back(pass);
     return true;
   };
 
-  for (long k = 1;; ++k) {
+  long jump = 1;  // steps to the next sample
+  for (long k = jump;; k += jump) {
     const double t1 =
         std::min(request.from_jd_utc + static_cast<double>(k) * step, request.to_jd_utc);
     const auto d1 = probe.at(t1);
@@ -258,7 +307,7 @@ PassSearch find_passes(const Sgp4Model& model, const PassRequest& request) {
       if (!close(*open)) return stop(t1);
       open.reset();
     } else if (!up0 && !up1 && d0->el_deg > previous_el && d0->el_deg > d1->el_deg &&
-               d0->el_deg > limit - 2.0) {
+               d0->el_deg > limit - kPeakBandDeg) {
       // A peak at the previous sample, below the limit: it may cross the
       // limit between samples.
       const auto top = highest(probe, t0 - step, t1);
@@ -271,7 +320,7 @@ PassSearch find_passes(const Sgp4Model& model, const PassRequest& request) {
         pass.rise = *rise;
         pass.set = *set;
         pass.culmination = *top;
-        judge_visibility(model, request, pass);
+        judge_visibility(model, request, sky, pass);
         out.passes.push_back(pass);
       }
     }
@@ -279,10 +328,23 @@ PassSearch find_passes(const Sgp4Model& model, const PassRequest& request) {
       highest_sample_el = d1->el_deg;
       highest_sample_jd = t1;
     }
-    previous_el = d0->el_deg;
+    // After a jump the samples skipped lay below the limit: the one before
+    // counts as lower, so that a peak at this sample is looked at as the
+    // fixed step would.
+    previous_el = jump > 1 ? -1e9 : d0->el_deg;
     t0 = t1;
     d0 = d1;
     if (t1 >= request.to_jd_utc) break;
+    // Below the band where peaks are looked at, on by as many whole steps
+    // as the line of sight cannot turn by the elevation lacking: over a time
+    // T it turns by at most -ln(1 - v T / range), the range shrinking at
+    // most at the speed v.
+    jump = 1;
+    if (request.adaptive_step && d1->el_deg < limit - kPeakBandDeg) {
+      const double lacking = (limit - d1->el_deg) * bunlib::RAD;
+      const double safe_seconds = d1->range_km * -std::expm1(-lacking) / speed;
+      jump = std::max(1L, static_cast<long>(std::floor(safe_seconds / step_seconds)));
+    }
   }
   if (open) {
     open->set = {t0, *d0};

@@ -27,6 +27,19 @@
 // brightest of the part's moments 1 s apart, both ends included, where the
 // satellite can be seen.
 //
+// The search steps adaptively where the satellite is far below the limit:
+// from a sample it moves on by whole steps as long as the line of sight
+// cannot turn by the elevation it lacks (the satellite's speed relative to
+// the site bounded from its orbit, with a margin of a quarter, against its
+// range), so that it lands on the same grid of steps, never passes over a
+// crossing, and finds exactly the passes the fixed step finds.
+//
+// What every search of a window from one site shares is built once
+// (`PassSky`): the site's frame, and the Sun in TEME every 10 minutes over
+// the window, between which it is interpolated (the Sun turns 0.007
+// degrees in 10 minutes: the interpolation is off by about 0.001", which
+// moves a shadow's edge by far less than a millisecond).
+//
 // The track's instants lie on a grid of whole milliseconds from `from`:
 // from + k * step, counted as integers, so the end is a sample exactly when
 // it falls on the grid, whatever the rounding of the Julian Dates.
@@ -41,11 +54,28 @@
 namespace qtv::observing {
 
 struct PassRequest {
-  GeodeticPoint site;
+  Place site;
   double from_jd_utc = 0.0;
   double to_jd_utc = 0.0;
   double min_el_deg = 0.0;
   std::optional<double> standard_magnitude;
+  bool adaptive_step = true;  // false: every step sampled (the reference the tests hold it to)
+};
+
+// The site's frame and the Sun's path over a window, for every pass search
+// of that window from that site.
+class PassSky {
+ public:
+  PassSky(const Place& site, double from_jd_utc, double to_jd_utc);
+  const SiteFrame& site() const { return site_; }
+  // The instant's frame, the Sun interpolated along its path (held at the
+  // ends outside the window).
+  InstantFrame at(double jd_utc) const;
+
+ private:
+  SiteFrame site_;
+  double first_jd_ = 0.0;
+  std::vector<Vec3> sun_;  // TEME km, every kSunKnotDays from first_jd_
 };
 
 struct PassPoint {
@@ -74,9 +104,11 @@ struct PassSearch {
 };
 
 PassSearch find_passes(const Sgp4Model& model, const PassRequest& request);
+// The same with the window's shared sky (its site and window the request's).
+PassSearch find_passes(const Sgp4Model& model, const PassRequest& request, const PassSky& sky);
 
 struct TrackRequest {
-  GeodeticPoint site;
+  Place site;
   double from_jd_utc = 0.0;
   double to_jd_utc = 0.0;
   double step_seconds = 10.0;

@@ -44,9 +44,9 @@ double equation_of_equinoxes(const sky::EarthOrientation& earth) {
 
 }  // namespace
 
-Vec3 wgs84_to_earth_fixed(const GeodeticPoint& p) { return qtv::base::geodetic_to_earth_fixed(p); }
+Vec3 wgs84_to_earth_fixed(const GeodeticKm& p) { return qtv::base::geodetic_to_earth_fixed(p); }
 
-GeodeticPoint earth_fixed_to_wgs84(Vec3 r) { return qtv::base::earth_fixed_to_geodetic(r); }
+GeodeticKm earth_fixed_to_wgs84(Vec3 r) { return qtv::base::earth_fixed_to_geodetic(r); }
 
 TemeState teme_to_earth_fixed(const TemeState& teme, double jd_utc) {
   const double gmst = qtv::base::greenwich_mean_sidereal_time_1982(jd_utc);
@@ -81,15 +81,80 @@ bool is_sunlit(Vec3 r, Vec3 sun) {
   return off_axis >= umbra_radius;
 }
 
-Direction direction_from_site(const GeodeticPoint& site, Vec3 point) {
-  const qtv::base::AzEl d = qtv::base::direction_from(
-      qtv::base::local_frame(site.lon_deg, site.lat_deg), wgs84_to_earth_fixed(site), point);
+namespace {
+
+// rotate_axes_z(v, angle) from the angle's cosine and sine, to the bit.
+Vec3 rotate_z(Vec3 v, double c, double s) { return {c * v.x + s * v.y, -s * v.x + c * v.y, v.z}; }
+
+Direction direction_in(const SiteFrame& site, Vec3 point) {
+  const qtv::base::AzEl d = qtv::base::direction_from(site.frame, site.earth_fixed_km, point);
   Direction out;
   out.range_km = d.range;
   out.el_deg = d.el_deg;
   out.az_from_east_deg = d.az_from_east_deg;
   out.az_from_north_deg = d.az_from_north_deg;
   return out;
+}
+
+double phase_angle_deg(Vec3 satellite_teme, Vec3 sun_teme, Vec3 site_teme) {
+  const Vec3 to_sun = minus(sun_teme, satellite_teme);
+  const Vec3 to_site = minus(site_teme, satellite_teme);
+  const double cos_phase = dot(to_sun, to_site) / (norm(to_sun) * norm(to_site));
+  return std::acos(std::fmax(-1.0, std::fmin(1.0, cos_phase))) / bunlib::RAD;
+}
+
+Result<Sgp4Result> propagate_at(const Sgp4Model& model, double jd_utc, ResonanceState* resonance) {
+  ResonanceState fresh;
+  const Sgp4Result r =
+      propagate_sgp4(model, minutes_since_epoch(model, jd_utc), resonance ? *resonance : fresh);
+  if (r.error != Sgp4Error::none) return ComputationError{fault_of(r.error)};
+  return r;
+}
+
+}  // namespace
+
+SiteFrame make_site_frame(const Place& site) {
+  return {site, qtv::base::place_to_earth_fixed(site),
+          qtv::base::local_frame(site.longitude_deg, site.latitude_deg)};
+}
+
+InstantFrame make_instant_frame(const SiteFrame& site, double jd_utc, Vec3 sun) {
+  const double gmst = qtv::base::greenwich_mean_sidereal_time_1982(jd_utc);
+  InstantFrame f;
+  f.jd_utc = jd_utc;
+  f.cos_gmst = std::cos(gmst);
+  f.sin_gmst = std::sin(gmst);
+  f.site_teme_km = rotate_z(site.earth_fixed_km, f.cos_gmst, -f.sin_gmst);
+  f.sun_teme_km = sun;
+  f.sun_el_deg = direction_in(site, rotate_z(sun, f.cos_gmst, f.sin_gmst)).el_deg;
+  return f;
+}
+
+SatelliteSky make_satellite_sky(const SiteFrame& site, double jd_utc) {
+  const sky::EarthOrientation earth = earth_orientation_at(jd_utc);
+  SatelliteSky sky;
+  sky.equation_of_equinoxes = equation_of_equinoxes(earth);
+  sky.npb = earth.npb;
+  const bunlib::ClockTime t = clock_of_julian_date(jd_utc);
+  const Vec3 tod = scaled(tailib::solar_position(0.0, t).position, kAuKm);
+  sky.frame = make_instant_frame(site, jd_utc, rotate_axes_z(tod, sky.equation_of_equinoxes));
+  // Earth-fixed to TEME (the sidereal time back), TEME to true of date (the
+  // equation of the equinoxes back), true of date to GCRS (NPB transposed).
+  const qtv::base::Matrix3 teme_of_fixed = {{{sky.frame.cos_gmst, -sky.frame.sin_gmst, 0.0},
+                                             {sky.frame.sin_gmst, sky.frame.cos_gmst, 0.0},
+                                             {0.0, 0.0, 1.0}}};
+  sky.earth_fixed_to_gcrs = qtv::base::product(
+      qtv::base::transposed(sky.npb),
+      qtv::base::product(qtv::base::rot_z(-sky.equation_of_equinoxes), teme_of_fixed));
+  return sky;
+}
+
+InstantFrame make_instant_frame(const SiteFrame& site, double jd_utc) {
+  return make_satellite_sky(site, jd_utc).frame;
+}
+
+Direction direction_from_site(const Place& site, Vec3 point) {
+  return direction_in(make_site_frame(site), point);
 }
 
 bunlib::RaDec teme_to_j2000(Vec3 teme, double jd_utc) {
@@ -116,54 +181,86 @@ bool can_be_seen(const SatelliteView& view) {
   return view.sunlit && view.direction.el_deg >= 0.0 && view.sun_el_deg < kDarkSkySunElevationDeg;
 }
 
-Result<Direction> direction_of_satellite(const Sgp4Model& model, const GeodeticPoint& site,
-                                         double jd_utc, ResonanceState* resonance) {
-  ResonanceState fresh;
-  const Sgp4Result r =
-      propagate_sgp4(model, minutes_since_epoch(model, jd_utc), resonance ? *resonance : fresh);
-  if (r.error != Sgp4Error::none) return ComputationError{fault_of(r.error)};
-  return direction_from_site(site, teme_to_earth_fixed(r.state, jd_utc).r_km);
+bool can_be_seen(const Sighting& s) {
+  return s.sunlit && s.direction.el_deg >= 0.0 && s.sun_el_deg < kDarkSkySunElevationDeg;
 }
 
-Result<SatelliteView> view_satellite(const Sgp4Model& model, const GeodeticPoint& site,
-                                     double jd_utc, std::optional<double> standard_magnitude,
+Result<Direction> direction_of_satellite(const Sgp4Model& model, const SiteFrame& site,
+                                         double jd_utc, ResonanceState* resonance) {
+  const auto r = propagate_at(model, jd_utc, resonance);
+  if (!r.ok()) return r.error();
+  const double gmst = qtv::base::greenwich_mean_sidereal_time_1982(jd_utc);
+  return direction_in(site, rotate_axes_z(r.value().state.r_km, gmst));
+}
+
+Result<Direction> direction_of_satellite(const Sgp4Model& model, const Place& site,
+                                         double jd_utc, ResonanceState* resonance) {
+  return direction_of_satellite(model, make_site_frame(site), jd_utc, resonance);
+}
+
+Result<Sighting> sight_satellite(const Sgp4Model& model, const SiteFrame& site,
+                                 const InstantFrame& instant,
+                                 std::optional<double> standard_magnitude,
+                                 ResonanceState* resonance) {
+  const auto propagated = propagate_at(model, instant.jd_utc, resonance);
+  if (!propagated.ok()) return propagated.error();
+  const Vec3 r = propagated.value().state.r_km;
+  Sighting s;
+  s.jd_utc = instant.jd_utc;
+  s.direction = direction_in(site, rotate_z(r, instant.cos_gmst, instant.sin_gmst));
+  s.sunlit = is_sunlit(r, instant.sun_teme_km);
+  s.sun_el_deg = instant.sun_el_deg;
+  if (standard_magnitude && can_be_seen(s)) {
+    s.magnitude = satellite_magnitude(*standard_magnitude, s.direction.range_km,
+                                      phase_angle_deg(r, instant.sun_teme_km, instant.site_teme_km));
+  }
+  return s;
+}
+
+Result<SatelliteView> view_satellite(const Sgp4Model& model, const SiteFrame& site,
+                                     const SatelliteSky& instant,
+                                     std::optional<double> standard_magnitude,
                                      ResonanceState* resonance) {
-  ResonanceState fresh;
-  const Sgp4Result r =
-      propagate_sgp4(model, minutes_since_epoch(model, jd_utc), resonance ? *resonance : fresh);
-  if (r.error != Sgp4Error::none) return ComputationError{fault_of(r.error)};
+  const auto propagated = propagate_at(model, instant.frame.jd_utc, resonance);
+  if (!propagated.ok()) return propagated.error();
+  const TemeState& teme = propagated.value().state;
+  const InstantFrame& f = instant.frame;
 
   SatelliteView view;
-  view.jd_utc = jd_utc;
-  const TemeState fixed = teme_to_earth_fixed(r.state, jd_utc);
-  view.direction = direction_from_site(site, fixed.r_km);
+  view.jd_utc = f.jd_utc;
+  // TEME to Earth-fixed, the Earth's rotation taken off the velocity.
+  TemeState fixed;
+  fixed.r_km = rotate_z(teme.r_km, f.cos_gmst, f.sin_gmst);
+  const Vec3 v = rotate_z(teme.v_km_s, f.cos_gmst, f.sin_gmst);
+  fixed.v_km_s = {v.x + kEarthRotation * fixed.r_km.y, v.y - kEarthRotation * fixed.r_km.x, v.z};
+  view.direction = direction_in(site, fixed.r_km);
   view.sub_point = earth_fixed_to_wgs84(fixed.r_km);
 
-  const Vec3 site_fixed = wgs84_to_earth_fixed(site);
-  const Vec3 line = minus(fixed.r_km, site_fixed);
+  const Vec3 line = minus(fixed.r_km, site.earth_fixed_km);
   view.range_rate_km_s = dot(line, fixed.v_km_s) / view.direction.range_km;
 
-  // The line of sight in TEME for the mean place.
-  const double gmst = qtv::base::greenwich_mean_sidereal_time_1982(jd_utc);
-  const Vec3 line_teme = rotate_axes_z(line, -gmst);
-  const bunlib::RaDec place = teme_to_j2000(line_teme, jd_utc);
+  // The line of sight in GCRS, for the mean place of J2000.0.
+  const Vec3 j2000 = qtv::base::multiply(instant.earth_fixed_to_gcrs, line);
+  const bunlib::RaDec place = bunlib::vector_to_radec(scaled(j2000, 1.0 / norm(j2000)));
   view.ra_deg = place.ra;
   view.dec_deg = place.dec;
 
-  const Vec3 sun = sun_teme_km(jd_utc);
-  view.sunlit = is_sunlit(r.state.r_km, sun);
-  view.sun_el_deg = direction_from_site(site, rotate_axes_z(sun, gmst)).el_deg;
-
-  const Vec3 site_teme = rotate_axes_z(site_fixed, -gmst);
-  const Vec3 to_sun = minus(sun, r.state.r_km);
-  const Vec3 to_site = minus(site_teme, r.state.r_km);
-  const double cos_phase = dot(to_sun, to_site) / (norm(to_sun) * norm(to_site));
-  view.phase_angle_deg = std::acos(std::fmax(-1.0, std::fmin(1.0, cos_phase))) / bunlib::RAD;
+  view.sunlit = is_sunlit(teme.r_km, f.sun_teme_km);
+  view.sun_el_deg = f.sun_el_deg;
+  view.phase_angle_deg = phase_angle_deg(teme.r_km, f.sun_teme_km, f.site_teme_km);
   if (standard_magnitude && can_be_seen(view)) {
     view.magnitude =
         satellite_magnitude(*standard_magnitude, view.direction.range_km, view.phase_angle_deg);
   }
   return view;
+}
+
+Result<SatelliteView> view_satellite(const Sgp4Model& model, const Place& site,
+                                     double jd_utc, std::optional<double> standard_magnitude,
+                                     ResonanceState* resonance) {
+  const SiteFrame frame = make_site_frame(site);
+  return view_satellite(model, frame, make_satellite_sky(frame, jd_utc), standard_magnitude,
+                        resonance);
 }
 
 }  // namespace qtv::observing

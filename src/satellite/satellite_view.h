@@ -28,6 +28,14 @@
 //   satellite between the Sun and the site. Only where the satellite can be
 //   seen: sunlit, on or above the horizon, and the Sun below -6 degrees at
 //   the site (civil twilight over); elsewhere none.
+//
+// What is shared is built once: a site's Earth-fixed place and local frame
+// (`SiteFrame`) once per site; the Earth's rotation, the Sun and the site
+// in TEME (`InstantFrame`) once per instant, with the Earth's orientation
+// for mean places (`SatelliteSky`) where those are asked. Every satellite
+// seen at that instant from that site takes them, so that a view costs
+// little more than the satellite's propagation. The functions that take a
+// site and a Julian Date build both and give the same numbers to the bit.
 #pragma once
 
 #include <optional>
@@ -44,13 +52,15 @@ using bunlib::Vec3;
 // satellite, degrees.
 inline constexpr double kDarkSkySunElevationDeg = -6.0;
 
-// A place on WGS-84, height in km: the base's geodetic point.
-using GeodeticPoint = qtv::base::GeodeticKm;
+// A site is the base's Place (height in metres); a computed point (the
+// satellite's own place) is a geodetic point with its height in km.
+using qtv::base::GeodeticKm;
+using qtv::base::Place;
 
-// Earth-fixed (ITRF-like, polar motion neglected) km of a WGS-84 place,
+// Earth-fixed (ITRF-like, polar motion neglected) km of a WGS-84 point,
 // and back (longitude in (-180, 180]): the base's (base/wgs84.h).
-Vec3 wgs84_to_earth_fixed(const GeodeticPoint& p);
-GeodeticPoint earth_fixed_to_wgs84(Vec3 r_km);
+Vec3 wgs84_to_earth_fixed(const GeodeticKm& p);
+GeodeticKm earth_fixed_to_wgs84(Vec3 r_km);
 
 // TEME to Earth-fixed at the UTC Julian Date: position km, velocity km/s
 // (with the Earth's rotation taken off).
@@ -69,7 +79,7 @@ struct Direction {
   double el_deg = 0.0;
   double range_km = 0.0;
 };
-Direction direction_from_site(const GeodeticPoint& site, Vec3 point_earth_fixed_km);
+Direction direction_from_site(const Place& site, Vec3 point_earth_fixed_km);
 
 // A TEME direction as right ascension and declination (degrees) of the
 // mean equator and equinox of J2000.0 (GCRS), at the UTC Julian Date, by
@@ -78,13 +88,46 @@ Direction direction_from_site(const GeodeticPoint& site, Vec3 point_earth_fixed_
 // for TEME as SGP4 defines it.
 bunlib::RaDec teme_to_j2000(Vec3 teme, double jd_utc);
 
+// A site as every view from it uses it, built once.
+struct SiteFrame {
+  Place site;
+  Vec3 earth_fixed_km;
+  qtv::base::LocalFrame frame;
+};
+SiteFrame make_site_frame(const Place& site);
+
+// What every satellite seen from a site at one instant shares.
+struct InstantFrame {
+  double jd_utc = 0.0;
+  double cos_gmst = 1.0, sin_gmst = 0.0;  // TEME to Earth-fixed: the model's sidereal time
+  Vec3 site_teme_km;
+  Vec3 sun_teme_km;
+  double sun_el_deg = 0.0;  // at the site
+};
+// With the Sun computed for the instant.
+InstantFrame make_instant_frame(const SiteFrame& site, double jd_utc);
+// With the Sun given (in TEME, km), as a pass search takes it from a path
+// it has tabulated (see satellite_passes.h).
+InstantFrame make_instant_frame(const SiteFrame& site, double jd_utc, Vec3 sun_teme_km);
+
+// The instant's frame and, for mean places, the Earth's orientation.
+struct SatelliteSky {
+  InstantFrame frame;
+  double equation_of_equinoxes = 0.0;  // radians
+  qtv::base::Matrix3 npb{};            // GCRS to the true equator and equinox of date
+  // Earth-fixed to GCRS: the model's sidereal time, the equation of the
+  // equinoxes and the NPB matrix's transpose in one.
+  qtv::base::Matrix3 earth_fixed_to_gcrs{};
+};
+SatelliteSky make_satellite_sky(const SiteFrame& site, double jd_utc);
+
 // Everything the commands show of one instant.
 struct SatelliteView {
   double jd_utc = 0.0;
   Direction direction;
   double range_rate_km_s = 0.0;        // positive receding
   double ra_deg = 0.0, dec_deg = 0.0;  // J2000.0, topocentric
-  GeodeticPoint sub_point;             // the satellite's own place and height
+  GeodeticKm sub_point;                // the satellite's own place and height
   bool sunlit = false;
   double sun_el_deg = 0.0;          // the Sun's elevation at the site
   double phase_angle_deg = 0.0;     // at the satellite, Sun to site
@@ -97,12 +140,34 @@ bool can_be_seen(const SatelliteView& view);
 
 // The view at `jd_utc`, or the model's error there. `resonance` may carry
 // the deep-space integrator between calls.
-Result<SatelliteView> view_satellite(const Sgp4Model& model, const GeodeticPoint& site,
+Result<SatelliteView> view_satellite(const Sgp4Model& model, const Place& site,
                                      double jd_utc, std::optional<double> standard_magnitude,
                                      ResonanceState* resonance = nullptr);
+// The same from the shared frames of the site and the instant.
+Result<SatelliteView> view_satellite(const Sgp4Model& model, const SiteFrame& site,
+                                     const SatelliteSky& instant,
+                                     std::optional<double> standard_magnitude,
+                                     ResonanceState* resonance = nullptr);
+
+// What a pass search asks of an instant: the direction, sunlight, the
+// Sun's elevation and the magnitude (no mean place, no sub-satellite point).
+struct Sighting {
+  double jd_utc = 0.0;
+  Direction direction;
+  bool sunlit = false;
+  double sun_el_deg = 0.0;
+  std::optional<double> magnitude;  // with a standard magnitude, where it can be seen
+};
+bool can_be_seen(const Sighting& sighting);
+Result<Sighting> sight_satellite(const Sgp4Model& model, const SiteFrame& site,
+                                 const InstantFrame& instant,
+                                 std::optional<double> standard_magnitude,
+                                 ResonanceState* resonance = nullptr);
 
 // Only the direction (for searches), or the model's error.
-Result<Direction> direction_of_satellite(const Sgp4Model& model, const GeodeticPoint& site,
+Result<Direction> direction_of_satellite(const Sgp4Model& model, const Place& site,
+                                         double jd_utc, ResonanceState* resonance = nullptr);
+Result<Direction> direction_of_satellite(const Sgp4Model& model, const SiteFrame& site,
                                          double jd_utc, ResonanceState* resonance = nullptr);
 
 // Magnitude from the standard magnitude, the range and the phase angle

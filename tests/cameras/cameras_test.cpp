@@ -41,8 +41,8 @@ CheckedCamera checked(const Camera& c) {
 }
 
 // Two sites in Japan about 60 km apart (Chichibu and Hachioji areas).
-Camera west_camera() { return {{139.08, 35.99, 0.3}, 60.0, 45.0, 0.0, 60.0, 45.0}; }
-Camera east_camera() { return {{139.33, 35.66, 0.15}, 110.0, 50.0, 0.0, 60.0, 45.0}; }
+Camera west_camera() { return {{139.08, 35.99, 300.0}, 60.0, 45.0, 0.0, 60.0, 45.0}; }
+Camera east_camera() { return {{139.33, 35.66, 150.0}, 110.0, 50.0, 0.0, 60.0, 45.0}; }
 
 TEST(Wgs84, KnownPointsAndRoundTrip) {
   const Vec3 equator = geodetic_to_earth_fixed({0.0, 0.0, 0.0});
@@ -124,7 +124,7 @@ TEST(Footprint, VerticesMapBackOntoTheFieldEdge) {
   const Camera cameras[] = {
       west_camera(),
       {{139.0, 35.0, 0.0}, -30.0, 10.0, 25.0, 90.0, 70.0},  // low: cut at the horizon
-      {{139.0, 35.0, 2.0}, 45.0, 85.0, -40.0, 120.0, 100.0},
+      {{139.0, 35.0, 2000.0}, 45.0, 85.0, -40.0, 120.0, 100.0},
   };
   for (const Camera& c : cameras) {
     const CheckedCamera cam = checked(c);
@@ -257,8 +257,8 @@ TEST(Overlap, MirroredCamerasGiveAMirroredOverlap) {
     }
     EXPECT_LT(nearest, 1e-3) << g.lon_deg << " " << g.lat_deg;
   }
-  const Vec3 s1 = geodetic_to_earth_fixed(request.first.site);
-  const Vec3 s2 = geodetic_to_earth_fixed(request.second.site);
+  const Vec3 s1 = qtv::base::place_to_earth_fixed(request.first.site);
+  const Vec3 s2 = qtv::base::place_to_earth_fixed(request.second.site);
   for (std::size_t i = 0; i < layer.samples.size(); i += 37) {
     const Geodetic g = layer.samples[i].place;
     const Vec3 mirrored = geodetic_to_earth_fixed({2.0 * lon0 - g.lon_deg, g.lat_deg, g.height_km});
@@ -273,7 +273,7 @@ TEST(Overlap, MirroredCamerasGiveAMirroredOverlap) {
 // middle of a baseline of half-length b), 180 above the baseline between
 // the stations, where the two views are opposite.
 TEST(Crossing, ZenithRadiantGivesTheAngleBetweenTheStations) {
-  const Geodetic middle{139.0, 35.0, 0.0};
+  const qtv::base::Place middle{139.0, 35.0, 0.0};
   const Geodetic west{138.7, 35.0, 0.0};
   const Geodetic east{139.3, 35.0, 0.0};
   const Vec3 s1 = geodetic_to_earth_fixed(west);
@@ -353,10 +353,10 @@ TEST(CameraFaults, NonsenseCamerasAreRefused) {
       {with([](Camera& c) { c.el_deg = -30.0; }), layers, Fault::sees_only_ground, 2},
       {with([](Camera& c) { c.el_deg = -90.0; }), layers, Fault::sees_only_ground, 2},
       {with([](Camera& c) { c.el_deg = 95.0; }), layers, Fault::pointing_out_of_range, 2},
-      {with([](Camera& c) { c.site.lat_deg = 91.0; }), layers, Fault::site_out_of_range, 2},
-      {with([](Camera& c) { c.site.height_km = 500.0; }), layers, Fault::site_out_of_range,
+      {with([](Camera& c) { c.site.latitude_deg = 91.0; }), layers, Fault::site_out_of_range, 2},
+      {with([](Camera& c) { c.site.height_m = 500000.0; }), layers, Fault::site_out_of_range,
        2},
-      {with([&](Camera& c) { c.site.lon_deg = nan; }), layers, Fault::not_finite, 2},
+      {with([&](Camera& c) { c.site.longitude_deg = nan; }), layers, Fault::not_finite, 2},
       {with([&](Camera& c) { c.az_deg = inf; }), layers, Fault::not_finite, 2},
       {with([&](Camera& c) { c.roll_deg = nan; }), layers, Fault::not_finite, 2},
       {west_camera(), layers, Fault::same_site, 0},

@@ -33,8 +33,8 @@ using namespace qtv::observing;
 // Tochigi; the Geminids' radiant near the zenith.
 qtv::formats::CameraPlanReport plan(bool with_radiant) {
   PlanRequest request;
-  request.first = {{139.10, 35.99, 0.3}, 54.0, 60.0, 0.0, 60.0, 45.0};
-  request.second = {{139.79, 35.89, 0.01}, 119.0, 57.0, 0.0, 60.0, 45.0};
+  request.first = {{139.10, 35.99, 300.0}, 54.0, 60.0, 0.0, 60.0, 45.0};
+  request.second = {{139.79, 35.89, 10.0}, 119.0, 57.0, 0.0, 60.0, 45.0};
   request.cell_outlines = true;
   std::optional<qtv::formats::PlanRadiant> radiant;
   if (with_radiant) {

@@ -149,6 +149,15 @@ TEST(ChartCommandLine, SpeaksJapaneseUnlessEnglishIsAsked) {
        "",
        "qtv-chart: --centre wants a declination (-90 to 90 degrees, or +38:47:30 or "
        "+38°47'30\"), not \"+95:00\"\n"},
+      // CLI11's own refusal of an unknown option, in plain words.
+      {{"KIDO.ADF", "--bogus"},
+       2,
+       "",
+       "qtv-chart: 知らないオプションか余分な引数です: --bogus (qtv-chart --help)\n"},
+      {{"--lang", "en", "KIDO.ADF", "--bogus"},
+       2,
+       "",
+       "qtv-chart: unknown option or extra argument: --bogus (qtv-chart --help)\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.front() + " " + c.args.back());
@@ -267,44 +276,58 @@ TEST(ChartCommandLine, UsageErrorsExitTwoWithOneLineAndWriteNothing) {
 struct BadFileCase {
   const char* what;
   std::string adf;
-  const char* message;
+  const char *ja, *en;
 };
 
+// Every file's fault in Japanese by default and in English with --lang en.
 TEST(ChartCommandLine, BadInputExitsOneNamingFileAndLineAndKeepsTheOldPicture) {
   const BadFileCase cases[] = {
       {"unknown record", "line 8 5555\r\neqt 10.500 ,  34.57 mark 1\r\nfoo bar\r\n",
+       "qtv-chart: t.adf の 3 行目が読めません (unknown record \"foo bar\")\n",
        "qtv-chart: t.adf line 3: unknown record \"foo bar\"\n"},
       {"field that does not convert", "\r\n\r\ncom 22:51:30 AQ,HQ: 3a.8 36.1 OMAG:-4.37\r\n",
+       "qtv-chart: t.adf の 3 行目が読めません (the azimuth \"3a.8\" is not a number)\n",
        "qtv-chart: t.adf line 3: the azimuth \"3a.8\" is not a number\n"},
   };
   for (const BadFileCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    qtv_test::TempFolder folder;
-    folder.write("t.adf", c.adf);
-    folder.write("t.svg", "old picture");
-    const Outcome r = run(folder, {"t.adf"});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, c.message);
-    EXPECT_EQ(qtv_test::read_file(folder.path() / "t.svg"), "old picture");
-    EXPECT_EQ(files_in(folder), (std::vector<std::string>{"t.adf", "t.svg"}));
+    for (const bool en : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (en ? " en" : " ja"));
+      qtv_test::TempFolder folder;
+      folder.write("t.adf", c.adf);
+      folder.write("t.svg", "old picture");
+      const Outcome r = run(folder, en ? std::vector<std::string>{"--lang", "en", "t.adf"}
+                                       : std::vector<std::string>{"t.adf"});
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.err, en ? c.en : c.ja);
+      EXPECT_EQ(qtv_test::read_file(folder.path() / "t.svg"), "old picture");
+      EXPECT_EQ(files_in(folder), (std::vector<std::string>{"t.adf", "t.svg"}));
+    }
   }
   qtv_test::TempFolder folder;
   const Outcome missing = run(folder, {"none.adf"});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "qtv-chart: none.adf cannot be opened for reading\n");
+  EXPECT_EQ(missing.err, "qtv-chart: none.adf を開けません\n");
+  EXPECT_EQ(run(folder, {"--lang", "en", "none.adf"}).err,
+            "qtv-chart: none.adf cannot be opened for reading\n");
   EXPECT_TRUE(files_in(folder).empty());
 
   // A picture that cannot be written: its folder is missing.
   folder.write("p.adf", "");
   const Outcome unwritable = run(folder, {"p.adf", "-o", "missing/p.svg"});
   EXPECT_EQ(unwritable.status, 1);
-  EXPECT_EQ(unwritable.err, "qtv-chart: missing/p.svg cannot be written\n");
+  EXPECT_EQ(unwritable.err, "qtv-chart: missing/p.svg に書けません\n");
+  EXPECT_EQ(run(folder, {"--lang", "en", "p.adf", "-o", "missing/p.svg"}).err,
+            "qtv-chart: missing/p.svg cannot be written\n");
 
-  // A trajectory named on the command line that does not read.
+  // A trajectory named on the command line that does not read: its line
+  // and columns named in either language.
   folder.write("bad.dat", "    139.700000  35.700000\r\n    20x6 12 20\r\n");
   const Outcome bad_dat = run(folder, {"p.adf", "--trajectory", "bad.dat"});
   EXPECT_EQ(bad_dat.status, 1);
-  EXPECT_NE(bad_dat.err.find("bad.dat line 2"), std::string::npos) << bad_dat.err;
+  EXPECT_NE(bad_dat.err.find("bad.dat の 2 行目"), std::string::npos) << bad_dat.err;
+  EXPECT_NE(run(folder, {"--lang", "en", "p.adf", "--trajectory", "bad.dat"}).err.find(
+                "bad.dat line 2"),
+            std::string::npos);
   EXPECT_EQ(files_in(folder), (std::vector<std::string>{"bad.dat", "p.adf"}));
 }
 

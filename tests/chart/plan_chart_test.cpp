@@ -6,9 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <variant>
 
+#include "chart/cli.h"
 #include "plan/meteor_plan.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -16,8 +21,8 @@ using namespace qtv::observing;
 
 MeteorPlanRequest geminid_pair() {
   MeteorPlanRequest r;
-  r.first = {{139.10, 35.99, 0.300}, 54.0, 60.0, 0.0, 60.0, 45.0};
-  r.second = {{139.79, 35.89, 0.010}, 119.0, 57.0, 0.0, 60.0, 45.0};
+  r.first = {{139.10, 35.99, 300.0}, 54.0, 60.0, 0.0, 60.0, 45.0};
+  r.second = {{139.79, 35.89, 10.0}, 119.0, 57.0, 0.0, 60.0, 45.0};
   r.lm1 = r.lm2 = 3.0;
   MeteorSource source;
   source.shower = find_shower("GEM");
@@ -79,6 +84,36 @@ TEST(PlanChart, DensityColoursRunFromDarkToBright) {
   EXPECT_LT(low.r + low.g + low.b, high.r + high.g + high.b);
   const chart::Colour over = chart::density_colour(5.0, 2.0);
   EXPECT_EQ(over.g, high.g);
+}
+
+// On the command line: the options of qtv plan, an SVG written whole, and
+// qtv plan's refusals.
+TEST(PlanChart, TheCommandLineDrawsThePlan) {
+  const qtv_test::TempFolder folder;
+  const auto run = [&](std::vector<std::string> more) {
+    std::vector<std::string> args{"qtv-chart", "plan",     "--camera1", "139.10", "35.99",
+                                  "300",       "54",       "60",        "60",     "45",
+                                  "--camera2", "139.79",   "35.89",     "10",     "119",
+                                  "57",        "60",       "45",        "--shower", "GEM"};
+    args.insert(args.end(), more.begin(), more.end());
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const int status = chart::run_chart(static_cast<int>(argv.size()), argv.data(), out, err);
+    std::filesystem::current_path(before);
+    return std::make_pair(status, err.str());
+  };
+  const auto drawn = run({"--at", "2026-12-15T02:00", "--lang", "en"});
+  EXPECT_EQ(drawn.first, 0) << drawn.second;
+  std::ifstream in(folder.path() / "plan.svg");
+  std::stringstream svg;
+  svg << in.rdbuf();
+  EXPECT_NE(svg.str().find("shaded-cell"), std::string::npos);
+  EXPECT_NE(svg.str().find("Meteors both cameras catch"), std::string::npos);
+  EXPECT_EQ(run({"--date", "2026-12-14", "--at", "2026-12-15T02:00"}).first, 2);
+  EXPECT_EQ(run({"--date", "2026-12-14", "--zhr", "-1"}).first, 2);
 }
 
 }  // namespace

@@ -55,10 +55,11 @@ TEST(SatelliteChart, APassWithTimesHorizonAndShadow) {
   EXPECT_EQ(count(picture, "class=\"track\""), 1);
   EXPECT_EQ(count(picture, "class=\"shadowed\""), 1);
   EXPECT_NE(picture.find("地球の影の中"), std::string::npos);  // the legend, in Japanese by default
-  for (const char* minute : {">19:25:00<", ">19:30:00<", ">19:35:00<"}) {
+  // Whole minutes along the track (19:25 gives way to where it appears).
+  for (const char* minute : {">19:28:00<", ">19:30:00<", ">19:35:00<"}) {
     EXPECT_EQ(count(picture, minute), 1) << minute;
   }
-  EXPECT_NE(picture.find("2018-01-22 19:30:00 JST"), std::string::npos);  // the horizon's time
+  EXPECT_NE(picture.find("2018-01-22 19:30:05 JST"), std::string::npos);  // its highest point
   EXPECT_NE(picture.find("horizon"), std::string::npos);
 }
 
@@ -90,4 +91,88 @@ TEST(SatelliteChart, RefusalsAndAPassBelowTheHorizon) {
   }
 }
 
+// A whole day's passes: each drawn in the sky of its own time, the
+// shadowed part dashed with no dots over it, where it appears and vanishes
+// written on the track.
+TEST(SatelliteChart, EachPassOfADayInItsOwnSkyTheShadowWithoutDots) {
+  qtv_test::TempFolder folder;
+  struct Case {
+    std::string pass;
+    std::string horizon_time;  // the pass's highest point, JST
+    std::string rise;          // in the title
+  };
+  // From Tokyo on 2018-01-21: the 18:46 pass climbs to 13.6 degrees in the
+  // south-east and enters the shadow at 18:43:26.
+  const Case cases[] = {{"5", "2018-01-21 18:46:13 JST", "18:41:41〜18:50:46"},
+                        {"3", "2018-01-21 03:44:46 JST", "03:39:25〜03:50:06"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pass);
+    const fs::path svg = folder.path() / ("pass" + c.pass + ".svg");
+    const Outcome o = draw({"--from", "2018-01-21T00:00", "--to", "2018-01-22T00:00", "--pass",
+                            c.pass, "--lang", "en", "-o", svg.string()});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::string picture = qtv_test::read_file(svg);
+    EXPECT_NE(picture.find(c.horizon_time), std::string::npos);
+    EXPECT_NE(picture.find(c.rise), std::string::npos);
+    EXPECT_NE(picture.find("pass " + c.pass + "/8"), std::string::npos);
+    // Dots (with their tooltips) only where the satellite is sunlit.
+    EXPECT_EQ(count(picture, " in shadow</title>"), 0);
+  }
+  const std::string evening = qtv_test::read_file(folder.path() / "pass5.svg");
+  EXPECT_GT(count(evening, " sunlit</title>"), 5);
+  EXPECT_EQ(count(evening, "class=\"shadowed\""), 1);
+  EXPECT_EQ(count(evening, "appears 18:41:41"), 1);
+  EXPECT_EQ(count(evening, "vanishes 18:43:26"), 1);
+  // In Japanese by default.
+  const fs::path ja = folder.path() / "ja.svg";
+  ASSERT_EQ(draw({"--from", "2018-01-21T17:00", "--to", "2018-01-21T19:00", "-o", ja.string()})
+                .status,
+            0);
+  const std::string japanese = qtv_test::read_file(ja);
+  EXPECT_NE(japanese.find("見えなくなる 18:43:26"), std::string::npos);
+  EXPECT_NE(japanese.find("地球の影の中 (見えない)"), std::string::npos);
+  // A pass past the last one is refused, saying how many there are.
+  const Outcome past = draw({"--from", "2018-01-21T00:00", "--to", "2018-01-22T00:00", "--pass",
+                             "9", "--lang", "en", "-o", (folder.path() / "x.svg").string()});
+  EXPECT_EQ(past.status, 2);
+  EXPECT_NE(past.err.find("--pass must be 1 to 8"), std::string::npos) << past.err;
+}
+
+// A catalogue with a bad set serves every good one, with a warning naming
+// the set skipped; the bad set asked for gives its fault.
+TEST(SatelliteChart, ACatalogueWithABadSetServesTheGoodOnes) {
+  qtv_test::TempFolder folder;
+  const std::string good = qtv_test::read_file(kElements);
+  const std::string bad =
+      "BROKEN SAT\n"
+      "1 99999U 98067A   18020.89808844  .00002078  00000-0  38550-4 0  9990\n"
+      "2 99999  51.6424  32.9776 0003646  28.7227  39.5332 15.54190080 95610\n";
+  folder.write("catalogue.tle", bad + good);
+  const std::string file = (folder.path() / "catalogue.tle").string();
+  const std::string out = (folder.path() / "iss.svg").string();
+  const auto run = [&](const std::string& sat, const std::string& lang) {
+    std::vector<std::string> args = {"qtv-chart", "satellite", "--tle",  file,  "--site",
+                                     "139.69",    "35.69",     "--from", "2018-01-21T17:00",
+                                     "--to",      "2018-01-21T19:00", "--sat", sat, "-o", out,
+                                     "--lang",    lang};
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    std::ostringstream o, err;
+    const int status = chart::run_chart(static_cast<int>(argv.size()), argv.data(), o, err);
+    return Outcome{status, err.str()};
+  };
+  const Outcome iss = run("ISS", "en");
+  EXPECT_EQ(iss.status, 0) << iss.err;
+  EXPECT_NE(iss.err.find("\"BROKEN SAT\", does not read and is skipped"), std::string::npos)
+      << iss.err;
+  EXPECT_TRUE(fs::exists(out));
+  EXPECT_NE(run("ISS", "ja").err.find("組 «BROKEN SAT» は読めないので飛ばします"), std::string::npos);
+  fs::remove(out);
+  const Outcome broken = run("BROKEN", "en");
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_NE(broken.err.find("line 2 (checksum)"), std::string::npos) << broken.err;
+  EXPECT_FALSE(fs::exists(out));
+}
+
 }  // namespace
+

@@ -16,8 +16,8 @@ using namespace qtv::observing;
 // Two hours by hand: one dark with counts, one without a count.
 MeteorPlanReport two_hours(bool counted) {
   MeteorPlanReport r;
-  r.request.first = {{139.10, 35.99, 0.3}, 54.0, 60.0, 0.0, 60.0, 45.0};
-  r.request.second = {{139.79, 35.89, 0.01}, 119.0, 57.0, 0.0, 60.0, 45.0};
+  r.request.first = {{139.10, 35.99, 300.0}, 54.0, 60.0, 0.0, 60.0, 45.0};
+  r.request.second = {{139.79, 35.89, 10.0}, 119.0, 57.0, 0.0, 60.0, 45.0};
   r.request.heights_km = {80.0, 100.0};
   r.request.lm1 = r.request.lm2 = 3.0;
   r.request.population_index = 2.6;

@@ -96,7 +96,7 @@ class HandLayer : public ::testing::Test {
     return layer_cells(plane, overlap, geodetic_to_earth_fixed({0.0, 0.0, 0.0}),
                        geodetic_to_earth_fixed({0.5, 0.0, 0.0}), {6.5, 6.5, 2.0, 1.0});
   }
-  const Geodetic below{0.0, 0.0, 0.0};
+  const qtv::base::Place below{0.0, 0.0, 0.0};
   const double flux = shower_flux_per_km2_hour(100.0, 2.0);
 };
 
@@ -118,8 +118,8 @@ TEST_F(HandLayer, SumsThePiecesAsWorkedOut) {
 // Geminids.
 MeteorPlanRequest geminid_pair() {
   MeteorPlanRequest r;
-  r.first = {{139.10, 35.99, 0.300}, 54.0, 60.0, 0.0, 60.0, 45.0};
-  r.second = {{139.79, 35.89, 0.010}, 119.0, 57.0, 0.0, 60.0, 45.0};
+  r.first = {{139.10, 35.99, 300.0}, 54.0, 60.0, 0.0, 60.0, 45.0};
+  r.second = {{139.79, 35.89, 10.0}, 119.0, 57.0, 0.0, 60.0, 45.0};
   r.lm1 = 3.0;
   r.lm2 = 3.0;
   MeteorSource source;

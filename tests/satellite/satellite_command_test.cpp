@@ -667,7 +667,7 @@ TEST(SatelliteCommand, TheTrajectoryFileReadsInModeThirtyThree) {
                                           qtv::observing::choose_element_set(sets, "25544", 0.0))
                                           .set)
           .value();
-  const qtv::observing::GeodeticPoint site{139.74, 35.68, 0.04};
+  const qtv::base::Place site{139.74, 35.68, 40.0};
 
   const std::regex comment(R"(com (\d\d):(\d\d):(\d\d) AQ,HQ: *([-0-9.]+) +([-0-9.]+))");
   int compared = 0;

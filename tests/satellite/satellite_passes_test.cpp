@@ -37,7 +37,7 @@ Sgp4Model himawari() {
 }
 
 constexpr double kSecond = 1.0 / 86400.0;
-const GeodeticPoint kTokyo{139.74, 35.68, 0.04};
+const Place kTokyo{139.74, 35.68, 40.0};
 
 // Rises and sets found by stepping one second at a time.
 struct Scan {

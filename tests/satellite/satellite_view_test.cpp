@@ -18,7 +18,8 @@
 
 namespace {
 
-using qtv::observing::GeodeticPoint;
+using qtv::base::GeodeticKm;
+using qtv::base::Place;
 using qtv::observing::Vec3;
 
 constexpr double kArcsecDeg = 1.0 / 3600.0;
@@ -38,11 +39,11 @@ TEST(CivilTime, JulianDatesBothWays) {
 }
 
 TEST(Wgs84, EarthFixedAndBack) {
-  for (const GeodeticPoint p :
-       {GeodeticPoint{139.5, 35.7, 0.05}, GeodeticPoint{-70.4, -30.2, 2.7},
-        GeodeticPoint{0.0, 89.99, 400.0}, GeodeticPoint{180.0, -90.0, 0.0},
-        GeodeticPoint{-45.0, 0.0, 35786.0}, GeodeticPoint{10.0, 60.0, -0.4}}) {
-    const GeodeticPoint back =
+  for (const GeodeticKm p :
+       {GeodeticKm{139.5, 35.7, 0.05}, GeodeticKm{-70.4, -30.2, 2.7},
+        GeodeticKm{0.0, 89.99, 400.0}, GeodeticKm{180.0, -90.0, 0.0},
+        GeodeticKm{-45.0, 0.0, 35786.0}, GeodeticKm{10.0, 60.0, -0.4}}) {
+    const GeodeticKm back =
         qtv::observing::earth_fixed_to_wgs84(qtv::observing::wgs84_to_earth_fixed(p));
     EXPECT_NEAR(back.lat_deg, p.lat_deg, 1e-10);
     EXPECT_NEAR(back.height_km, p.height_km, 1e-7);  // 0.1 mm
@@ -56,10 +57,9 @@ TEST(Wgs84, EarthFixedAndBack) {
 }
 
 TEST(Directions, AzimuthConventionsAndElevation) {
-  const GeodeticPoint site{135.0, 35.0, 0.0};
-  const Vec3 at = qtv::observing::wgs84_to_earth_fixed(site);
+  const Place site{135.0, 35.0, 0.0};
   struct Case {
-    GeodeticPoint target;
+    GeodeticKm target;
     double az_east, az_north;
   };
   // Points 1 km above places a little north, east, south and west.
@@ -76,7 +76,6 @@ TEST(Directions, AzimuthConventionsAndElevation) {
       site, qtv::observing::wgs84_to_earth_fixed({135.0, 35.0, 500.0}));
   EXPECT_NEAR(zenith.el_deg, 90.0, 1e-9);
   EXPECT_NEAR(zenith.range_km, 500.0, 1e-9);
-  (void)at;
 }
 
 TEST(Shadow, UmbraConeBehindTheEarth) {
@@ -166,7 +165,7 @@ TEST(FramesAgainstErfa, SiderealTimeGeodeticAndMeanPlace) {
     double xyz[3] = {r.x * 1000.0, r.y * 1000.0, r.z * 1000.0};
     double elong = 0.0, phi = 0.0, height = 0.0;
     ASSERT_EQ(eraGc2gd(ERFA_WGS84, xyz, &elong, &phi, &height), 0);
-    const GeodeticPoint g = qtv::observing::earth_fixed_to_wgs84(r);
+    const GeodeticKm g = qtv::observing::earth_fixed_to_wgs84(r);
     EXPECT_NEAR(g.lat_deg, phi / bunlib::RAD, 1e-10);
     EXPECT_NEAR(g.lon_deg, elong / bunlib::RAD, 1e-10);
     EXPECT_NEAR(g.height_km, height / 1000.0, 1e-7);

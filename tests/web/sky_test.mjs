@@ -135,9 +135,21 @@ try {
   await page.waitForFunction(() => document.getElementById('sky-status').dataset.orientation === 'none',
     { timeout: 5000 }).catch(() => {});
   const quiet = await page.$eval('#sky-status', (e) => ({ kind: e.dataset.orientation, text: e.textContent }));
-  check(quiet.kind === 'none' && quiet.text.includes('センサーが使えません'),
+  check(quiet.kind === 'none' && quiet.text.includes('ドラッグで見回し'),
     `with no orientation events the view says so ("${quiet.text}")`);
   await page.screenshot({ path: path.join(outDir, 'sky-no-orientation.png') });
+  // ... and stays draggable: dragging the sky to the left looks further right.
+  const before = await page.evaluate(() => ({ ...window.qtvSky.state.view }));
+  await page.mouse.move(250, 400);
+  await page.mouse.down();
+  await page.mouse.move(200, 400, { steps: 5 });
+  await page.mouse.move(150, 400, { steps: 5 });
+  await page.mouse.up();
+  const after = await page.evaluate(() => ({ ...window.qtvSky.state.view }));
+  const turnedBy = ((after.az - before.az + 540) % 360) - 180;
+  check(turnedBy > 5 && Math.abs(after.el - before.el) < 0.5,
+    `dragging 100 px to the left turns the view ${turnedBy.toFixed(1)} degrees to the right`);
+
 
   // The page's numbers are the program's: the radiant as qtv-chart sky gives it.
   const sky = await page.evaluate(() => window.qtvSky.state.data);
@@ -150,6 +162,36 @@ try {
     check(n && n.az === gem.az && n.el === gem.el && native.magnetic_declination_deg === sky.magnetic_declination_deg,
       `the page's radiant and declination are the native program's (${gem.az}, ${gem.el}; ${sky.magnetic_declination_deg})`);
   }
+
+  // An iOS browser: the permission asked when 向きに合わせる is pressed, then
+  // its compass heading (magnetic, clockwise) beside a relative alpha.
+  const ios = await browser.newPage();
+  await ios.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+  await ios.evaluateOnNewDocument(() => {
+    window.askedPermission = 0;
+    window.DeviceOrientationEvent.requestPermission = () => {
+      window.askedPermission += 1;
+      return Promise.resolve('granted');
+    };
+  });
+  await ios.goto(`${origin}/index.html?cmd=sky&site=139.7671,35.6812,40&at=${encodeURIComponent(AT)}`, { waitUntil: 'load' });
+  await ios.waitForSelector('body[data-sky-ready="1"]', { timeout: 60000 });
+  await ios.waitForFunction(() => document.getElementById('sky-status').dataset.orientation === 'none', { timeout: 5000 });
+  const asks = await ios.$eval('#sky-status', (e) => e.textContent);
+  check(asks.includes('許可してください'), `where the browser wants a permission, the view says to press for it ("${asks}")`);
+  await ios.click('#sky-follow');
+  const heading = orientation.anglesPointingAt(gem.az - sky.magnetic_declination_deg, gem.el);
+  await ios.evaluate((a) => {
+    const e = new Event('deviceorientation');
+    Object.assign(e, { alpha: 123, beta: a.beta, gamma: a.gamma, absolute: false, webkitCompassHeading: 360 - a.alpha });
+    window.dispatchEvent(e);
+  }, heading);
+  await ios.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  const iosView = await ios.evaluate(() => ({ asked: window.askedPermission, sep: window.qtvSky.separationFromCentre('GEM'),
+    pressed: document.getElementById('sky-follow').getAttribute('aria-pressed') }));
+  check(iosView.asked === 1 && iosView.sep < 1 && iosView.pressed === 'true',
+    `after the permission, the compass heading centres the radiant (${iosView.sep.toFixed(3)} degrees off)`);
+  await ios.close();
 
   // The phone pointed at the radiant: absolute alpha from magnetic north.
   const point = async (az, el) => {
@@ -216,12 +258,70 @@ try {
   await page.screenshot({ path: path.join(outDir, 'sky-geminids-night.png') });
   await page.click('#sky-night');
 
-  // Now, redrawn every second: how long one computation takes.
+  // Now, redrawn every second (its speed is bench/web/sky_speed.mjs's).
   await page.click('#sky-now');
-  await new Promise((r) => setTimeout(r, 3500));
-  const ms = await page.evaluate(() => window.qtvSky.state.computeMs);
-  console.log(`one sky computation in the page: ${ms.toFixed(1)} ms`);
-  check(ms < 500, 'a computation fits well within the second between redraws');
+  const started = await page.evaluate(() => window.qtvSky.state.at.getTime());
+  await new Promise((r) => setTimeout(r, 2500));
+  const later = await page.evaluate(() => window.qtvSky.state.at.getTime());
+  check(later - started >= 1000 && Math.abs(later - Date.now()) < 5000,
+    `after 今 the view follows the clock (${((later - started) / 1000).toFixed(1)} s on)`);
+
+  // The Moon picked as the target: on the screen with its phase, lit toward
+  // the Sun (a waxing gibbous Moon high in the south, 2026-12-20 20:15 JST).
+  await page.goto(`${origin}/index.html?cmd=sky&site=139.7,35.7&at=${encodeURIComponent('2026-12-20T20:15:00+09:00')}&target=Moon`,
+    { waitUntil: 'load' });
+  await page.waitForSelector('body[data-sky-ready="1"]', { timeout: 60000 });
+  const moon = await page.evaluate(() => ({ m: window.qtvSky.state.data.moon, sep: window.qtvSky.separationFromCentre('Moon') }));
+  check(moon.m.el > 30 && moon.m.illuminated > 0.6 && moon.m.waxing && moon.sep < 1,
+    `with no heading the view opens on the picked Moon (el ${moon.m.el}, lit ${moon.m.illuminated})`);
+  await page.screenshot({ path: path.join(outDir, 'sky-moon-day.png') });
+
+  // A satellite's pass from an element-set file: the ISS over Tokyo on
+  // 2018-01-21 evening, its track with minute marks, picked as the target.
+  await page.goto(`${origin}/index.html?cmd=sky&site=139.74,35.68,40&at=${encodeURIComponent('2018-01-21T17:00:00+09:00')}&sat=ISS`,
+    { waitUntil: 'load' });
+  await page.waitForSelector('body[data-sky-ready="1"]', { timeout: 60000 });
+  await page.click('#sky-settings');
+  const tle = await page.$('#sky-tle');
+  await tle.uploadFile(path.join(path.dirname(new URL(import.meta.url).pathname), '..', '..', 'data', 'satellites', 'gpredict-2018.tle'));
+  await page.waitForFunction(() => window.qtvSky.state.pass && window.qtvSky.state.pass.length > 10, { timeout: 20000 })
+    .catch(() => {});
+  const pass = await page.evaluate(() => ({ n: window.qtvSky.state.pass?.length ?? 0,
+    target: window.qtvSky.state.target, top: Math.max(...(window.qtvSky.state.pass || []).map((s) => s.el)),
+    info: document.getElementById('sky-info').textContent }));
+  check(pass.n > 10 && pass.target === 'SAT' && pass.top > 10,
+    `the ISS's next pass is drawn and picked (${pass.n} points, highest ${pass.top.toFixed(1)} degrees)`);
+  check(pass.info.includes('モデルの期間外'), `a date outside 2025-2030 is said to be outside the magnetic model ("${pass.info}")`);
+  await page.click('#sky-settings');
+  await page.screenshot({ path: path.join(outDir, 'sky-iss-pass.png') });
+
+  // A re-entry trajectory: the file's site and time, qtv reentry's track.
+  await page.goto(`${origin}/index.html?cmd=sky`, { waitUntil: 'load' });
+  await page.waitForSelector('body[data-sky-ready="1"]', { timeout: 60000 });
+  await page.click('#sky-settings');
+  const kido = await page.$('#sky-trajectory');
+  await kido.uploadFile(path.join(path.dirname(new URL(import.meta.url).pathname), '..', '..', 'examples', 'KIDO.dat'));
+  await page.waitForFunction(() => window.qtvSky.state.pass && window.qtvSky.state.pass.length > 3, { timeout: 20000 })
+    .catch(() => {});
+  const reentry = await page.evaluate(() => ({ pass: window.qtvSky.state.pass, site: window.qtvSky.state.site,
+    at: window.qtvSky.state.at.toISOString(), sep: window.qtvSky.state.pass
+      ? window.qtvSky.separationFromCentre('SAT') : null }));
+  check(reentry.pass && reentry.pass[0].t === '2026-12-20T20:15:00+09:00' && reentry.site[0] === 139.7 &&
+    reentry.at === '2026-12-20T11:15:00.000Z' && reentry.sep < 1,
+    `a re-entry trajectory is drawn from its own site and time, centred (${reentry.pass?.length} points)`);
+  await page.click('#sky-settings');
+  await page.screenshot({ path: path.join(outDir, 'sky-reentry.png') });
+
+  // In English on request: the words, the shower names and the cardinal points.
+  await page.goto(`${origin}/index.html?cmd=sky&lang=en&site=139.7671,35.6812,40&at=${encodeURIComponent(AT)}&target=GEM`,
+    { waitUntil: 'load' });
+  await page.waitForSelector('body[data-sky-ready="1"]', { timeout: 60000 });
+  await page.waitForFunction(() => document.getElementById('sky-status').dataset.orientation === 'none', { timeout: 5000 });
+  const english = await page.evaluate(() => ({ status: document.getElementById('sky-status').textContent,
+    names: window.qtvSky.state.data.radiants.map((r) => r.name), back: document.getElementById('sky-back').textContent }));
+  check(english.status.includes('Drag to look around') && english.names.includes('Geminids') && english.back === 'Back',
+    `in English with --lang en ("${english.status}")`);
+  await page.screenshot({ path: path.join(outDir, 'sky-geminids-en.png') });
   check(errors.length === 0, `no page errors (${errors.join('; ')})`);
 } finally {
   await browser.close();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "qtv/cli/satellite_catalogue_text.h"
 #include "qtv/cli/satellite_text.h"
 #include "satellite/satellite_passes.h"
 #include "satellite/sgp4.h"
@@ -21,10 +22,12 @@ using requests::satellite_number;
 // Spans longer than this are refused: the elements are good for days.
 constexpr double kMaxSpanDays = 366.0;
 
-requests::SatelliteRequest read_request(const SatelliteOptions& o, const Context& c) {
+requests::SatelliteRequest read_request(const SatelliteOptions& o, const Context& c,
+                                        bool whole_catalogue_allowed = false) {
   requests::SatelliteRequest r = requests::read_satellite_request(
       o.request, c.folder, kMaxSpanDays,
-      {"--from から --to までは 366 日まで", "--from to --to spans 366 days at most"});
+      {"--from から --to までは 366 日まで", "--from to --to spans 366 days at most"},
+      whole_catalogue_allowed);
   for (const Message& warning : r.warnings) write_message(c, warning);
   return r;
 }
@@ -46,6 +49,22 @@ void warn_stop(const Context& c, Fault error, double jd) {
   write_message(
       c, {"警告: " + jst_time_text(jd, true) + " 以後は位置がありません (" + describe(error) + ")",
           "warning: no positions from " + jst_time_text(jd, true) + " on (" + describe(error) + ")"});
+}
+
+// The satellites of --sat all whose model stopped: one line, the first few
+// named.
+void warn_stopped(const Context& c, const CatalogueSearch& found) {
+  if (found.stopped.empty()) return;
+  std::string list;
+  for (std::size_t k = 0; k < found.stopped.size() && k < 10; ++k) {
+    const CatalogueStop& s = found.stopped[k];
+    list += (k ? ", " : "") + std::to_string(s.catalogue_number) + " " + s.name + " (" +
+            jst_time_text(s.jd_utc, true) + ", " + describe(s.fault) + ")";
+  }
+  if (found.stopped.size() > 10) list += ", …";
+  const std::string n = std::to_string(found.stopped.size());
+  write_message(c, {"警告: " + n + " 機の衛星は途中から位置がありません: " + list,
+                    "warning: " + n + " satellites give no positions from some time on: " + list});
 }
 
 void add_shared_options(Command& sub, SatelliteOptions& o) {
@@ -95,7 +114,20 @@ int run_satellite_passes(const SatelliteOptions& o, Context& c) {
       }
     }
     Output output(c, o.output);
-    const requests::SatelliteRequest r = read_request(o, c);
+    const requests::SatelliteRequest r = read_request(o, c, true);
+    if (r.whole_catalogue) {
+      CataloguePassRequest request;
+      request.site = r.site;
+      request.from_jd_utc = r.from_jd_utc;
+      request.to_jd_utc = r.to_jd_utc;
+      request.min_el_deg = min_el;
+      request.standard_magnitude = r.std_mag;
+      const CatalogueSearch found = find_catalogue_passes(r.sets, request);
+      output.finish_text(
+          catalogue_passes_text(r, output.format(), found, c.language != Language::en));
+      warn_stopped(c, found);
+      return 0;
+    }
     PassRequest request;
     request.site = r.site;
     request.from_jd_utc = r.from_jd_utc;

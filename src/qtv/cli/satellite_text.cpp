@@ -36,8 +36,8 @@ std::string heading(const SatelliteRequest& r) {
   std::string name = r.set.name.empty() ? std::string("(no name)") : r.set.name;
   return "# " + name + "  " + std::to_string(r.set.catalogue_number) + "  elements of " +
          jst_time_text(r.model.epoch_jd_whole + r.model.epoch_jd_fraction, false) + " JST  site " +
-         fixed(r.site.lon_deg, 0, 4) + " " + fixed(r.site.lat_deg, 0, 4) + " " +
-         fixed(r.site.height_km * 1000.0, 0, 0) + " m\n";
+         fixed(r.site.longitude_deg, 0, 4) + " " + fixed(r.site.latitude_deg, 0, 4) + " " +
+         fixed(r.site.height_m, 0, 0) + " m\n";
 }
 
 std::string point_json(const PassPoint& p) {
@@ -64,62 +64,73 @@ std::string visible_cell(const std::optional<PassPoint>& p, double rise_jd_utc) 
 
 }  // namespace
 
+std::string pass_json_members(const Pass& p) {
+  const auto point = [](const std::optional<PassPoint>& q) {
+    return q ? point_json(*q) : std::string("null");
+  };
+  return "\"rise\": " + point_json(p.rise) + ",\r\n   \"culmination\": " + point_json(p.culmination) +
+         ",\r\n   \"set\": " + point_json(p.set) +
+         ",\r\n   \"visible\": " + (p.visible ? "true" : "false") +
+         ", \"magnitude\": " + optional_number(p.magnitude, "null") +
+         ",\r\n   \"visible_start\": " + point(p.visible_start) +
+         ",\r\n   \"visible_end\": " + point(p.visible_end) +
+         ",\r\n   \"visible_max_el_deg\": " + optional_number(p.visible_max_el_deg, "null") +
+         ", \"brightest_magnitude\": " + optional_number(p.magnitude, "null") +
+         ",\r\n   \"rise_truncated\": " + (p.risen_at_start ? "true" : "false") +
+         ", \"set_truncated\": " + (p.up_at_end ? "true" : "false");
+}
+
+std::string pass_csv_header() {
+  std::string s;
+  for (const char* part : {"rise", "culmination", "set"}) {
+    s += std::string(s.empty() ? "" : ",") + part + "_time," + part + "_az_from_east_deg," + part +
+         "_az_from_north_deg," + part + "_el_deg";
+  }
+  // Columns come only at the end, after those of old: readers read by
+  // position.
+  s += ",visible,magnitude,rise_truncated,set_truncated";
+  for (const char* part : {"visible_start", "visible_end"}) {
+    s += std::string(",") + part + "_time," + part + "_az_from_east_deg," + part +
+         "_az_from_north_deg," + part + "_el_deg";
+  }
+  return s + ",visible_max_el_deg,brightest_magnitude";
+}
+
+std::string pass_csv_cells(const Pass& p) {
+  const auto point = [](const std::optional<PassPoint>& q) {
+    if (!q) return std::string(",,,,");
+    return "," + jst_time_text(q->jd_utc, true) + "," +
+           full_precision(q->direction.az_from_east_deg) + "," +
+           full_precision(q->direction.az_from_north_deg) + "," +
+           full_precision(q->direction.el_deg);
+  };
+  std::string s;
+  for (const PassPoint* q : {&p.rise, &p.culmination, &p.set}) {
+    s += (q == &p.rise ? "" : ",") + jst_time_text(q->jd_utc, true) + "," +
+         full_precision(q->direction.az_from_east_deg) + "," +
+         full_precision(q->direction.az_from_north_deg) + "," + full_precision(q->direction.el_deg);
+  }
+  return s + "," + (p.visible ? "true" : "false") + "," + optional_number(p.magnitude, "") + "," +
+         (p.risen_at_start ? "true" : "false") + "," + (p.up_at_end ? "true" : "false") +
+         point(p.visible_start) + point(p.visible_end) + "," +
+         optional_number(p.visible_max_el_deg, "") + "," + optional_number(p.magnitude, "");
+}
+
 std::string passes_text(const SatelliteRequest& r, Format format, const std::vector<Pass>& passes) {
   std::string s;
   switch (format) {
     case Format::json: {
       s = "[";
       for (std::size_t k = 0; k < passes.size(); ++k) {
-        const Pass& p = passes[k];
-        const auto point = [](const std::optional<PassPoint>& q) {
-          return q ? point_json(*q) : std::string("null");
-        };
         s += k == 0 ? "\r\n" : ",\r\n";
-        s += "  {\"rise\": " + point_json(p.rise) +
-             ",\r\n   \"culmination\": " + point_json(p.culmination) +
-             ",\r\n   \"set\": " + point_json(p.set) +
-             ",\r\n   \"visible\": " + (p.visible ? "true" : "false") +
-             ", \"magnitude\": " + optional_number(p.magnitude, "null") +
-             ",\r\n   \"visible_start\": " + point(p.visible_start) +
-             ",\r\n   \"visible_end\": " + point(p.visible_end) +
-             ",\r\n   \"visible_max_el_deg\": " + optional_number(p.visible_max_el_deg, "null") +
-             ", \"brightest_magnitude\": " + optional_number(p.magnitude, "null") +
-             ",\r\n   \"rise_truncated\": " + (p.risen_at_start ? "true" : "false") +
-             ", \"set_truncated\": " + (p.up_at_end ? "true" : "false") + "}";
+        s += "  {" + pass_json_members(passes[k]) + "}";
       }
       s += passes.empty() ? "]\r\n" : "\r\n]\r\n";
       return s;
     }
     case Format::csv: {
-      for (const char* part : {"rise", "culmination", "set"}) {
-        s += std::string(s.empty() ? "" : ",") + part + "_time," + part + "_az_from_east_deg," +
-             part + "_az_from_north_deg," + part + "_el_deg";
-      }
-      // Columns come only at the end, after those of old: readers read by
-      // position.
-      s += ",visible,magnitude,rise_truncated,set_truncated";
-      for (const char* part : {"visible_start", "visible_end"}) {
-        s += std::string(",") + part + "_time," + part + "_az_from_east_deg," + part +
-             "_az_from_north_deg," + part + "_el_deg";
-      }
-      s += ",visible_max_el_deg,brightest_magnitude\r\n";
-      const auto point = [](const std::optional<PassPoint>& q) {
-        if (!q) return std::string(",,,,");
-        return "," + jst_time_text(q->jd_utc, true) + "," + full_precision(q->direction.az_from_east_deg) +
-               "," + full_precision(q->direction.az_from_north_deg) + "," + full_precision(q->direction.el_deg);
-      };
-      for (const Pass& p : passes) {
-        for (const PassPoint* q : {&p.rise, &p.culmination, &p.set}) {
-          s += (q == &p.rise ? "" : ",") + jst_time_text(q->jd_utc, true) + "," +
-               full_precision(q->direction.az_from_east_deg) + "," +
-               full_precision(q->direction.az_from_north_deg) + "," + full_precision(q->direction.el_deg);
-        }
-        s += std::string(",") + (p.visible ? "true" : "false") + "," +
-             optional_number(p.magnitude, "") + "," + (p.risen_at_start ? "true" : "false") + "," +
-             (p.up_at_end ? "true" : "false") + point(p.visible_start) + point(p.visible_end) +
-             "," + optional_number(p.visible_max_el_deg, "") + "," +
-             optional_number(p.magnitude, "") + "\r\n";
-      }
+      s = pass_csv_header() + "\r\n";
+      for (const Pass& p : passes) s += pass_csv_cells(p) + "\r\n";
       return s;
     }
     default: {
@@ -223,8 +234,8 @@ std::string track_text(const SatelliteRequest& r, Format format, const Track& tr
 // a record per sample (hours past 24 for the following days).
 std::string trajectory_text(const SatelliteRequest& r, const Track& track, const Context& c) {
   TrajectoryHeader header;
-  header.site.longitude = r.site.lon_deg;
-  header.site.latitude = r.site.lat_deg;
+  header.site.longitude = r.site.longitude_deg;
+  header.site.latitude = r.site.latitude_deg;
   const double first = track.samples.empty() ? r.from_jd_utc : track.samples.front().jd_utc;
   const bunlib::ClockTime day = jst_clock(first);
   header.date = {static_cast<std::int32_t>(day.year), static_cast<std::int32_t>(day.month),

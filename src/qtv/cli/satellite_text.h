@@ -13,6 +13,13 @@
 
 namespace qtv::cli {
 
+// One pass as JSON members (inside its braces, "rise" first), and as CSV
+// cells under their header (neither with a line end): what every list of
+// passes writes of each.
+std::string pass_json_members(const observing::Pass& p);
+std::string pass_csv_header();
+std::string pass_csv_cells(const observing::Pass& p);
+
 std::string passes_text(const requests::SatelliteRequest& r, Format format,
                         const std::vector<observing::Pass>& passes);
 std::string track_text(const requests::SatelliteRequest& r, Format format,

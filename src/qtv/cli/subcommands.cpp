@@ -4,6 +4,9 @@
 #ifdef QTV_HAVE_CAMERAS
 #include "qtv/cli/cameras.h"
 #endif
+#ifdef QTV_HAVE_PLAN
+#include "qtv/cli/plan.h"
+#endif
 #include "qtv/cli/crossing.h"
 #include "qtv/cli/ephemeris.h"
 #include "qtv/cli/equatorial.h"
@@ -33,6 +36,9 @@ const AddSubcommand kSubcommands[] = {
     add_showers,
 #ifdef QTV_HAVE_CAMERAS
     add_cameras,
+#endif
+#ifdef QTV_HAVE_PLAN
+    add_plan,
 #endif
 };
 

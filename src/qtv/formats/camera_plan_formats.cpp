@@ -82,6 +82,9 @@ std::vector<Geodetic> counter_clockwise(std::vector<Geodetic> ring) {
 std::string pair(const Geodetic& g) {
   return "[" + fixed(g.lon_deg, 7) + ", " + fixed(g.lat_deg, 7) + "]";
 }
+std::string pair(const qtv::base::Place& p) {
+  return "[" + fixed(p.longitude_deg, 7) + ", " + fixed(p.latitude_deg, 7) + "]";
+}
 
 // A ring as a JSON array of [lon, lat] pairs; closed when asked (GeoJSON).
 std::string json_ring(const std::vector<Geodetic>& ring, bool closed) {
@@ -100,9 +103,9 @@ std::string optional_number(const std::optional<double>& v, int decimals) {
 }
 
 std::string camera_json(const Camera& c) {
-  return "{\"lon_deg\": " + fixed(c.site.lon_deg, 7) +
-         ", \"lat_deg\": " + fixed(c.site.lat_deg, 7) +
-         ", \"height_m\": " + fixed(c.site.height_km * 1000.0, 1) +
+  return "{\"lon_deg\": " + fixed(c.site.longitude_deg, 7) +
+         ", \"lat_deg\": " + fixed(c.site.latitude_deg, 7) +
+         ", \"height_m\": " + fixed(c.site.height_m, 1) +
          ", \"az_from_east_deg\": " + fixed(c.az_deg, 4) +
          ", \"az_from_north_deg\": " + fixed(azimuth_from_north(c.az_deg), 4) +
          ", \"el_deg\": " + fixed(c.el_deg, 4) + ", \"roll_deg\": " + fixed(c.roll_deg, 4) +
@@ -130,11 +133,11 @@ std::optional<double> crossing_figure(const LayerPlan& layer,
 }
 
 std::string camera_line(const Camera& c, bool japanese, int n) {
-  const std::string ns = c.site.lat_deg >= 0.0 ? "N" : "S";
-  const std::string ew = c.site.lon_deg >= 0.0 ? "E" : "W";
+  const std::string ns = c.site.latitude_deg >= 0.0 ? "N" : "S";
+  const std::string ew = c.site.longitude_deg >= 0.0 ? "E" : "W";
   return std::string(japanese ? "カメラ" : "camera ") + std::to_string(n) + "  " +
-         fixed(std::fabs(c.site.lon_deg), 4) + ew + " " + fixed(std::fabs(c.site.lat_deg), 4) + ns +
-         " " + fixed(c.site.height_km * 1000.0, 0) + " m  az " + fixed(c.az_deg, 1) + " (" +
+         fixed(std::fabs(c.site.longitude_deg), 4) + ew + " " + fixed(std::fabs(c.site.latitude_deg), 4) + ns +
+         " " + fixed(c.site.height_m, 0) + " m  az " + fixed(c.az_deg, 1) + " (" +
          (japanese ? "北から " : "from north ") + fixed(azimuth_from_north(c.az_deg), 1) +
          ")  el " + fixed(c.el_deg, 1) + "  roll " + fixed(c.roll_deg, 1) + "  " +
          (japanese ? "写野 " : "field ") + fixed(c.fov_w_deg, 1) + " x " + fixed(c.fov_h_deg, 1) +
@@ -160,8 +163,8 @@ std::string inputs_table(const Camera& first, const Camera& second,
 }  // namespace
 
 double baseline_km(const Camera& first, const Camera& second) {
-  const auto p = observing::geodetic_to_earth_fixed(first.site);
-  const auto q = observing::geodetic_to_earth_fixed(second.site);
+  const auto p = qtv::base::place_to_earth_fixed(first.site);
+  const auto q = qtv::base::place_to_earth_fixed(second.site);
   return length({p.x - q.x, p.y - q.y, p.z - q.z});
 }
 
@@ -242,7 +245,7 @@ std::string plan_geojson(const CameraPlanReport& report) {
     const Camera& c = *cameras[n];
     feature("{\"type\": \"Point\", \"coordinates\": " + pair(c.site) + "}",
             "\"kind\": \"station\", \"camera\": " + std::to_string(n + 1) +
-                ", \"height_m\": " + fixed(c.site.height_km * 1000.0, 1) +
+                ", \"height_m\": " + fixed(c.site.height_m, 1) +
                 ", \"az_from_north_deg\": " + fixed(azimuth_from_north(c.az_deg), 4) +
                 ", \"el_deg\": " + fixed(c.el_deg, 4));
   }
@@ -294,8 +297,8 @@ std::string plan_kml(const CameraPlanReport& report) {
     out += "<Placemark><name>camera " + std::to_string(n + 1) + "</name><description>az " +
            fixed(azimuth_from_north(c.az_deg), 1) + " from north, el " + fixed(c.el_deg, 1) +
            ", field " + fixed(c.fov_w_deg, 1) + " x " + fixed(c.fov_h_deg, 1) +
-           " deg</description><Point><coordinates>" + fixed(c.site.lon_deg, 7) + "," +
-           fixed(c.site.lat_deg, 7) + "," + fixed(c.site.height_km * 1000.0, 1) +
+           " deg</description><Point><coordinates>" + fixed(c.site.longitude_deg, 7) + "," +
+           fixed(c.site.latitude_deg, 7) + "," + fixed(c.site.height_m, 1) +
            "</coordinates></Point></Placemark>\n";
   }
   auto polygon = [&](const std::vector<Geodetic>& ring, double height_km) {

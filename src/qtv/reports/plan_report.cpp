@@ -179,9 +179,9 @@ std::string meteor_plan_table(const MeteorPlanReport& report, Lang lang) {
   auto t = [ja](const char* j, const char* e) { return std::string(ja ? j : e); };
   std::string out;
   const auto camera_line = [&](const Camera& c, int n) {
-    return (ja ? std::string(n == 1 ? "カメラ１" : "カメラ２") : "camera " + std::to_string(n)) + "  " + fixed(std::fabs(c.site.lon_deg), 4) +
-           (c.site.lon_deg >= 0.0 ? "E " : "W ") + fixed(std::fabs(c.site.lat_deg), 4) +
-           (c.site.lat_deg >= 0.0 ? "N " : "S ") + fixed(c.site.height_km * 1000.0, 0) + " m  " +
+    return (ja ? std::string(n == 1 ? "カメラ１" : "カメラ２") : "camera " + std::to_string(n)) + "  " + fixed(std::fabs(c.site.longitude_deg), 4) +
+           (c.site.longitude_deg >= 0.0 ? "E " : "W ") + fixed(std::fabs(c.site.latitude_deg), 4) +
+           (c.site.latitude_deg >= 0.0 ? "N " : "S ") + fixed(c.site.height_m, 0) + " m  " +
            t("方位角 ", "az ") + fixed(azimuth_from_north(c.az_deg), 1) + t("  仰角 ", "  el ") +
            fixed(c.el_deg, 1) + t("  写野 ", "  field ") + fixed(c.fov_w_deg, 1) + " x " +
            fixed(c.fov_h_deg, 1) + t(" 度", " deg") + t("  限界等級 ", "  limiting mag ") +
@@ -202,7 +202,7 @@ std::string meteor_plan_table(const MeteorPlanReport& report, Lang lang) {
     if (rated) {
       out += t("  流束 ", "  flux ") +
              fixed(observing::shower_flux_per_km2_hour(zhr, index) * 100.0, 2) +
-             t(" 個/100 km²/時", " per 100 km2 per hour");
+             t(" 個/100 km2/時", " per 100 km2 per hour");
     }
   }
   out += "\n" + t("暗い時間: 太陽の仰角が ", "dark: the Sun below ") + number_text(r.sun_below_deg) +

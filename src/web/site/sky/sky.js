@@ -67,7 +67,7 @@ function buildPage() {
   const title = el('strong', { text: t('title') });
   const nowButton = el('button', { type: 'button', id: 'sky-now', text: t('now') });
   const atInput = el('input', { type: 'datetime-local', id: 'sky-at', 'aria-label': t('at'), step: '60' });
-  const followButton = el('button', { type: 'button', id: 'sky-follow', 'aria-pressed': 'true', text: t('follow') });
+  const followButton = el('button', { type: 'button', id: 'sky-follow', 'aria-pressed': 'false', text: t('follow') });
   const nightButton = el('button', { type: 'button', id: 'sky-night', 'aria-pressed': String(state.night), text: t('night') });
   const settingsButton = el('button', { type: 'button', id: 'sky-settings', 'aria-expanded': 'false', text: t('settings') });
   bar.append(back, title, nowButton, atInput, followButton, nightButton, settingsButton);
@@ -79,17 +79,19 @@ function buildPage() {
   const targetSelect = el('select', { id: 'sky-target' });
   const tleInput = el('input', { id: 'sky-tle', type: 'file' });
   const satInput = el('input', { id: 'sky-sat', type: 'text', value: params.get('sat') || 'ISS' });
+  const trajectoryInput = el('input', { id: 'sky-trajectory', type: 'file' });
   panel.append(
     el('label', { for: 'sky-site', text: t('site') }), siteInput, hereButton,
     el('label', { for: 'sky-hand', text: t('hand') }), handInput,
     el('label', { for: 'sky-target', text: t('target') }), targetSelect,
     el('label', { for: 'sky-tle', text: t('tle') }), tleInput,
-    el('label', { for: 'sky-sat', text: t('sat') }), satInput);
+    el('label', { for: 'sky-sat', text: t('sat') }), satInput,
+    el('label', { for: 'sky-trajectory', text: t('trajectory') }), trajectoryInput);
 
   statusLine = el('p', { id: 'sky-status', role: 'status', text: t('loading') });
   infoLine = el('p', { id: 'sky-info' });
   arrow = el('div', { id: 'sky-arrow', hidden: '' });
-  root.append(canvas, bar, panel, arrow, statusLine, infoLine);
+  root.append(canvas, bar, panel, arrow, el('div', { class: 'sky-foot' }, [statusLine, infoLine]));
   document.body.prepend(root);
   ctx = canvas.getContext('2d');
 
@@ -152,15 +154,23 @@ function buildPage() {
     findPass(satInput.value.trim());
   };
   tleInput.addEventListener('change', loadPass);
+  trajectoryInput.addEventListener('change', () => {
+    if (trajectoryInput.files[0] && state.Q) loadTrajectory(trajectoryInput.files[0]);
+  });
   satInput.addEventListener('change', loadPass);
 
   window.addEventListener('resize', render);
   attachHand();
 }
 
+function showFollow() {
+  document.getElementById('sky-follow').setAttribute('aria-pressed',
+    String(state.follow && state.orientation === 'absolute'));
+}
+
 function setFollow(on) {
   state.follow = on;
-  document.getElementById('sky-follow').setAttribute('aria-pressed', String(on));
+  showFollow();
   followPhone();
   render();
 }
@@ -192,8 +202,16 @@ function compute() {
     statusLine.textContent = `${t('failed')}: ${r.err.trim()}`;
     return;
   }
+  const first = !state.data;
   state.data = JSON.parse(r.out);
   fillTargets();
+  if (first) {
+    const b = bodies().find((x) => x.key === state.target);
+    if (b) {
+      state.view.az = b.az;
+      state.view.el = Math.max(-30, Math.min(90, b.el));
+    }
+  }
   followPhone();
   render();
   const at = document.getElementById('sky-at');
@@ -227,11 +245,47 @@ function findPass(sat) {
     statusLine.textContent = `${t('failed')}: ${track.err.trim()}`;
     return;
   }
-  state.pass = JSON.parse(track.out).map((s) => ({ t: s.time, az: s.az_from_north_deg, el: s.el_deg }));
-  state.passName = sat;
+  showTrack(JSON.parse(track.out), sat);
+}
+
+// A track of qtv's JSON rows (time, az_from_north_deg, el_deg) drawn with
+// its minutes and picked as the target; the view turns to its highest
+// point unless it follows the phone.
+function showTrack(rows, name) {
+  state.pass = rows.map((s) => ({ t: s.time, az: s.az_from_north_deg, el: s.el_deg }));
+  state.passName = name;
   state.target = 'SAT';
   fillTargets();
+  if (!(state.follow && state.orientation === 'absolute') && state.pass.length) {
+    const top = state.pass.reduce((a, b) => (b.el > a.el ? b : a));
+    state.view.az = top.az;
+    state.view.el = Math.max(-30, Math.min(90, top.el));
+  }
   render();
+}
+
+// A re-entry trajectory (KIDO.dat): the site and date are the file's, the
+// directions qtv reentry's; the sky is shown at the first point's time.
+async function loadTrajectory(file) {
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  state.Q.FS.mkdirTree(FOLDER);
+  state.Q.FS.writeFile(`${FOLDER}/KIDO.dat`, bytes);
+  const r = run(state.Q.runCommand, ['reentry', 'KIDO.dat', '--format', 'json']);
+  if (r.status !== 0) {
+    statusLine.textContent = `${t('failed')}: ${r.err.trim()}`;
+    return;
+  }
+  const rows = JSON.parse(r.out);
+  if (!rows.length) return;
+  const [lon, lat] = new TextDecoder().decode(bytes).trim().split(/\s+/).map(Number);
+  if (Number.isFinite(lon) && Number.isFinite(lat)) {
+    state.site = [lon, lat, 0];
+    document.getElementById('sky-site').value = `${lon} ${lat} 0`;
+  }
+  state.followNow = false;
+  state.at = new Date(rows[0].time);
+  compute();
+  showTrack(rows, t('reentry'));
 }
 
 // ---- What can be picked ---------------------------------------------------
@@ -270,7 +324,9 @@ async function askForOrientation() {
   const D = window.DeviceOrientationEvent;
   if (D && typeof D.requestPermission === 'function') {
     try {
-      if ((await D.requestPermission()) !== 'granted') state.orientation = 'denied';
+      const answer = await D.requestPermission();
+      if (answer !== 'granted') state.orientation = 'denied';
+      else if (state.orientation === 'none') state.orientation = 'waiting';
     } catch (e) {
       state.orientation = 'denied';
     }
@@ -302,7 +358,9 @@ function attachOrientation() {
   window.addEventListener('deviceorientationabsolute', (e) => onOrientation(e, true));
   window.addEventListener('deviceorientation', (e) => onOrientation(e, false));
   if (!window.isSecureContext) state.orientation = 'insecure';
-  // No event within two seconds: the device has no sensor (or keeps it).
+  // No event within two seconds: the device has no sensor, or (iOS) waits
+  // for the permission that 向きに合わせる asks; the words say both where
+  // the browser has such a permission.
   setTimeout(() => {
     if (state.orientation === 'waiting') {
       state.orientation = 'none';
@@ -315,14 +373,16 @@ function say() {
   const d = state.data;
   const dec = d ? d.magnetic_declination_deg.toFixed(1) : '?';
   const words = {
-    waiting: t('loading'),
-    none: t('noOrientation'),
+    waiting: t('waiting'),
+    none: typeof window.DeviceOrientationEvent?.requestPermission === 'function'
+      ? t('noOrientationAsk') : t('noOrientation'),
     relative: t('relativeOnly'),
     insecure: t('needsSecure'),
     denied: t('denied'),
     absolute: state.follow ? t('following', dec) : t('declination', dec),
   };
   statusLine.textContent = words[state.orientation] || '';
+  showFollow();
   statusLine.dataset.orientation = state.orientation;
   if (d) {
     const when = `${jst(state.at).replace('T', ' ')} JST`;
@@ -457,6 +517,10 @@ function render() {
   for (let e = 15; e < 90; e += 15) polyline(ring(e), ink.grid, 1);
   for (let a = 0; a < 360; a += 30) polyline([[a, 0], [a, 30], [a, 60], [a, 89.9]], ink.grid, 1);
 
+  // The names, placed at the end clear of each other (the target's first,
+  // then the radiants, the Moon and the planets, then the stars).
+  const labels = [];
+
   // Constellation figures, then the stars by their brightness.
   ctx.strokeStyle = ink.line;
   ctx.lineWidth = 1;
@@ -479,9 +543,7 @@ function render() {
     ctx.arc(p.x, p.y, Math.min(r, 5), 0, 2 * Math.PI);
     ctx.fill();
     if (name && mag < 1.6) {
-      ctx.fillStyle = ink.label;
-      label(name, p.x, p.y, 5, -4);
-      ctx.fillStyle = ink.star;
+      labels.push({ text: name, x: p.x, y: p.y, gap: 4, colour: ink.label, size: 12, rank: 3 });
     }
   }
 
@@ -515,15 +577,23 @@ function render() {
     polyline(state.pass.map((s) => [s.az, s.el]), ink.pass, 2.5);
     ctx.font = '12px system-ui, sans-serif';
     ctx.fillStyle = ink.pass;
+    // The first sample of each minute gets a dot and the minute (JST, as
+    // qtv writes its times).
+    let minute = '';
     for (const s of state.pass) {
-      if (!s.t.endsWith(':00+09:00') && !s.t.endsWith(':00Z')) continue;
+      if (s.t.slice(11, 16) === minute) continue;
+      minute = s.t.slice(11, 16);
       const p = at(s.az, s.el);
       if (!p) continue;
       ctx.beginPath();
       ctx.arc(p.x, p.y, 3, 0, 2 * Math.PI);
       ctx.fill();
-      ctx.fillText(s.t.slice(11, 16), p.x + 6, p.y + 4);
+      labels.push({ text: s.t.slice(11, 16), x: p.x, y: p.y, gap: 5, colour: ink.pass, size: 12,
+        rank: state.target === 'SAT' ? 0 : 1 });
     }
+    const top = state.pass.reduce((a, b) => (b.el > a.el ? b : a));
+    const q = at(top.az, top.el);
+    if (q) labels.push({ text: state.passName, x: q.x, y: q.y, gap: 20, colour: ink.pass, size: 14, rank: 0 });
   }
 
   // The planets, the radiants and the Moon with its phase.
@@ -535,7 +605,8 @@ function render() {
     ctx.beginPath();
     ctx.arc(s.x, s.y, 4, 0, 2 * Math.PI);
     ctx.fill();
-    label(p.name, s.x, s.y, 7, 5);
+    labels.push({ text: p.name, x: s.x, y: s.y, gap: p.key === state.target ? 20 : 6, colour: ink.planet, size: 14,
+      rank: p.key === state.target ? 0 : 2 });
   }
   for (const r of d.radiants) {
     const s = at(r.az, r.el);
@@ -548,24 +619,47 @@ function render() {
     ctx.moveTo(s.x, s.y - 8);
     ctx.lineTo(s.x, s.y + 8);
     ctx.stroke();
-    ctx.fillStyle = ink.radiant;
-    label(r.name, s.x, s.y, 10, -8);
+    labels.push({ text: r.name, x: s.x, y: s.y, gap: r.key === state.target ? 20 : 9, colour: ink.radiant, size: 14,
+      rank: r.key === state.target ? 0 : 1 });
   }
-  drawMoon(at, ink, k);
+  drawMoon(at, ink, k, labels);
+  placeLabels(labels, w, h);
 
   // The picked target: a ring where it is, an arrow at the edge otherwise.
   drawTarget(axes, at, ink, w, h);
   say();
 }
 
-// A label to the right of its mark, or to its left where it would run off.
-function label(text, x, y, dx, dy) {
-  const width = ctx.measureText(text).width;
-  if (x + dx + width > canvas.clientWidth - 2) ctx.fillText(text, x - dx - width, y + dy);
-  else ctx.fillText(text, x + dx, y + dy);
+// Each name beside its mark where it overlaps no name placed before it and
+// stays on the screen: right, left, above right, below right, above left,
+// below left; a name with no free place is left out. Marks off the screen
+// get no name.
+function placeLabels(labels, w, h) {
+  const placed = [];
+  const top = 100;  // under the bar of buttons
+  labels.sort((a, b) => a.rank - b.rank);
+  for (const l of labels) {
+    if (l.x < 0 || l.x > w || l.y < top || l.y > h) continue;
+    ctx.font = `${l.size}px system-ui, sans-serif`;
+    const tw = ctx.measureText(l.text).width, th = l.size;
+    const g = l.gap;
+    const spots = [[g, -th / 2], [-g - tw, -th / 2], [g, -th - g], [g, g], [-g - tw, -th - g], [-g - tw, g]];
+    for (const [dx, dy] of spots) {
+      const box = { x: l.x + dx, y: l.y + dy, w: tw, h: th };
+      if (box.x < 2 || box.x + box.w > w - 2 || box.y < top || box.y + box.h > h - 60) continue;
+      if (placed.some((b) => box.x < b.x + b.w + 2 && b.x < box.x + box.w + 2 &&
+                             box.y < b.y + b.h + 1 && b.y < box.y + box.h + 1)) continue;
+      placed.push(box);
+      ctx.fillStyle = l.colour;
+      ctx.textBaseline = 'top';
+      ctx.fillText(l.text, box.x, box.y);
+      ctx.textBaseline = 'alphabetic';
+      break;
+    }
+  }
 }
 
-function drawMoon(at, ink, k) {
+function drawMoon(at, ink, k, labels) {
   const m = state.data.moon;
   const c = at(m.az, m.el);
   if (!c) return;
@@ -587,9 +681,8 @@ function drawMoon(at, ink, k) {
   ctx.ellipse(0, 0, r, Math.abs(1 - 2 * f) * r, 0, 0, Math.PI, f < 0.5);
   ctx.fill();
   ctx.restore();
-  ctx.fillStyle = ink.label;
-  ctx.font = '14px system-ui, sans-serif';
-  ctx.fillText(t('moon'), c.x + r + 4, c.y + 5);
+  labels.push({ text: t('moon'), x: c.x, y: c.y, gap: Math.max(r + 4, 20), colour: ink.label, size: 14,
+    rank: state.target === 'Moon' ? 0 : 1 });
 }
 
 function drawTarget(axes, at, ink, w, h) {
@@ -641,6 +734,8 @@ function drawTarget(axes, at, ink, w, h) {
 // What the browser tests read: where things are and how the view stands.
 window.qtvSky = {
   state,
+  compute,
+  render,
   bodies,
   screenOf,
   centre: () => ({ x: canvas.clientWidth / 2, y: canvas.clientHeight / 2 }),

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Speed of `qtv plan --suggest` in the page beside the native program: the
+// guide's Chichibu-Koshigaya pair on the 2026 Geminid night, the search
+// for both cameras' pointing (which must finish within 15 s in the page
+// and 5 s natively), the best of three each, and that both give the same
+// JSON (to 1e-9).
+//
+//   node bench/web/plan_speed.mjs SITE_DIR NATIVE_QTV
+//
+// Uses tests/web's puppeteer-core and Debian's Chromium.
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+
+const require = createRequire(path.resolve(path.dirname(new URL(import.meta.url).pathname),
+                                           '../../tests/web/package.json'));
+const puppeteer = require('puppeteer-core');
+const [siteDir, nativeQtv] = process.argv.slice(2).map((p) => path.resolve(p));
+
+const argv = ['plan', '--camera1', '139.10', '35.99', '300', '54', '60', '60', '45',
+              '--camera2', '139.79', '35.89', '10', '119', '57', '60', '45',
+              '--shower', 'GEM', '--date', '2026-12-14', '--suggest', '--format', 'json'];
+
+let nativeBest = Infinity;
+let nativeOut = '';
+for (let i = 0; i < 3; ++i) {
+  const start = process.hrtime.bigint();
+  const r = spawnSync(nativeQtv, argv, { encoding: 'utf8' });
+  const ms = Number(process.hrtime.bigint() - start) / 1e6;
+  if (r.status !== 0) throw new Error(`native run failed: ${r.stderr}`);
+  nativeBest = Math.min(nativeBest, ms);
+  nativeOut = r.stdout;
+}
+
+const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.svg': 'image/svg+xml' };
+const server = http.createServer((req, res) => {
+  const name = new URL(req.url, 'http://x').pathname.replace(/^\/+/, '') || 'index.html';
+  const file = path.join(siteDir, path.normalize(name));
+  if (!file.startsWith(siteDir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    res.writeHead(404);
+    res.end();
+    return;
+  }
+  res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+  fs.createReadStream(file).pipe(res);
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const origin = `http://127.0.0.1:${server.address().port}`;
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qtv-chromium-'));
+const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+         '--disable-background-networking', '--disable-component-update', '--disable-sync'] });
+const page = await browser.newPage();
+await page.goto(`${origin}/index.html`);
+await page.waitForSelector('body[data-ready="1"]', { timeout: 60000 });
+let pageBest = Infinity;
+let pageOut = '';
+for (let i = 0; i < 3; ++i) {
+  const p = await page.evaluate((args, run) => {
+    const Q = state.qtv;  // the page's program
+    const list = new Q.StringList();
+    for (const a of args) list.push_back(a);
+    const start = performance.now();
+    const result = Q.runCommand(`/plan${run}`, list);
+    const ms = performance.now() - start;
+    list.delete();
+    return { ms, status: result.status, out: result.out, err: result.err };
+  }, argv, i);
+  if (p.status !== 0) throw new Error(`page run failed: ${p.err}`);
+  pageBest = Math.min(pageBest, p.ms);
+  pageOut = p.out;
+}
+await browser.close();
+server.close();
+fs.rmSync(profile, { recursive: true, force: true });
+// The two libraries' elementary functions differ in the last bits: the
+// same answer is every number within 1e-9 of the native one, every other
+// value equal.
+function close(a, b) {
+  if (typeof a === 'number' && typeof b === 'number') {
+    return Math.abs(a - b) <= 1e-9 * Math.max(1, Math.abs(b));
+  }
+  if (Array.isArray(a) && Array.isArray(b)) return a.length === b.length && a.every((x, i) => close(x, b[i]));
+  if (a && b && typeof a === 'object' && typeof b === 'object') {
+    const ka = Object.keys(a), kb = Object.keys(b);
+    return ka.join() === kb.join() && ka.every((k) => close(a[k], b[k]));
+  }
+  return a === b;
+}
+const same = close(JSON.parse(pageOut), JSON.parse(nativeOut));
+console.log(`qtv plan --suggest (Chichibu-Koshigaya, Geminids 2026): page ${(pageBest / 1000).toFixed(2)} s, ` +
+            `native ${(nativeBest / 1000).toFixed(2)} s, ratio ${(pageBest / nativeBest).toFixed(2)}; ` +
+            `same JSON (to 1e-9): ${same ? 'yes' : 'NO'}`);

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Speed of the page's sky view, which computes and draws the sky every
+// second: one run of qtv-chart sky in the page's program (the stars to
+// magnitude 5, the figures, the bodies, the declination, and its JSON read
+// back), and one drawing of the canvas at 360x740, over 200 seconds of a
+// night; the median and the worst of each.
+//
+//   node bench/web/sky_speed.mjs SITE_DIR
+//
+// Uses tests/web's puppeteer-core and Debian's Chromium.
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+
+const require = createRequire(path.resolve(path.dirname(new URL(import.meta.url).pathname),
+                                           '../../tests/web/package.json'));
+const puppeteer = require('puppeteer-core');
+const [siteDir] = process.argv.slice(2).map((p) => path.resolve(p));
+
+const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.svg': 'image/svg+xml' };
+const server = http.createServer((req, res) => {
+  const name = new URL(req.url, 'http://x').pathname.replace(/^\/+/, '') || 'index.html';
+  const file = path.join(siteDir, path.normalize(name));
+  if (!file.startsWith(siteDir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    res.writeHead(404);
+    res.end();
+    return;
+  }
+  res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+  fs.createReadStream(file).pipe(res);
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const origin = `http://127.0.0.1:${server.address().port}`;
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qtv-chromium-'));
+const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+         '--disable-background-networking', '--disable-component-update', '--disable-sync'] });
+const page = await browser.newPage();
+await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+await page.goto(`${origin}/index.html?cmd=sky&site=139.7671,35.6812,40&at=${encodeURIComponent('2026-12-14T23:00:00+09:00')}&target=GEM`);
+await page.waitForSelector('body[data-sky-ready="1"]', { timeout: 60000 });
+const r = await page.evaluate(() => {
+  const sky = window.qtvSky;
+  const compute = [], draw = [];
+  for (let i = 0; i < 200; ++i) {
+    sky.state.at = new Date(sky.state.at.getTime() + 1000);
+    sky.compute();
+    compute.push(sky.state.computeMs);
+    const t0 = performance.now();
+    sky.render();
+    draw.push(performance.now() - t0);
+  }
+  const stars = sky.state.data.stars.length, segments = sky.state.data.segments.length;
+  return { compute, draw, stars, segments };
+});
+await browser.close();
+server.close();
+fs.rmSync(profile, { recursive: true, force: true });
+const stat = (a) => {
+  const s = [...a].sort((x, y) => x - y);
+  return `median ${s[s.length >> 1].toFixed(1)} ms, worst ${s[s.length - 1].toFixed(1)} ms`;
+};
+console.log(`sky view, ${r.stars} stars and ${r.segments} figure segments above the horizon:`);
+console.log(`  qtv-chart sky in the page: ${stat(r.compute)}`);
+console.log(`  drawing at 360x740 (device pixel ratio 2): ${stat(r.draw)}`);

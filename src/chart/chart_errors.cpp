@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chart/chart_errors.h"
+
+#include <optional>
+#include <regex>
+#include <string>
+
+#include "command_line/output_file.h"
+#include "records/run_error.h"
+
+namespace chart {
+
+namespace {
+
+using command_line::Message;
+
+std::string lines_of(const records::FaultDetail& d) {
+  return std::to_string(d.line) + " 行目";
+}
+
+// A RunError with its kind: worded from its particulars.
+std::optional<Message> kind_words(const records::RunError& e) {
+  const records::FaultDetail& d = e.detail();
+  const std::string& file = d.subject;
+  switch (e.fault()) {
+    case records::Fault::missing_file:
+      return Message{file + " がありません", e.what()};
+    case records::Fault::open_for_reading_failed:
+      return Message{file + " を開けません", e.what()};
+    case records::Fault::read_failed:
+      return Message{file + " が読めません", e.what()};
+    case records::Fault::missing_record:
+      return Message{file + " の " + lines_of(d) + "にあるはずの記録がありません", e.what()};
+    case records::Fault::field_not_a_number:
+    case records::Fault::field_not_an_integer:
+      return Message{file + " の " + lines_of(d) + " " + std::to_string(d.first_column) + "〜" +
+                         std::to_string(d.last_column) + " 桁目 «" + d.item + "» が" +
+                         (e.fault() == records::Fault::field_not_a_number ? "数" : "整数") +
+                         "として読めません",
+                     e.what()};
+    default:
+      return std::nullopt;
+  }
+}
+
+// The English reports of the readers and the writer, in Japanese.
+std::optional<Message> report_words(const std::string& what) {
+  struct Pattern {
+    std::regex english;
+    const char* japanese;  // $1, $2 ... as matched
+  };
+  static const Pattern patterns[] = {
+      {std::regex(R"(^(.+) cannot be opened for reading$)"), "$1 を開けません"},
+      {std::regex(R"(^(.+) cannot be read$)"), "$1 が読めません"},
+      {std::regex(R"(^(.+) cannot be written \(device full\?\)$)"),
+       "$1 に書けません (ディスクがいっぱいかもしれません)"},
+      {std::regex(R"(^(.+) cannot be written: (.+)$)"), "$1 に書けません ($2)"},
+      {std::regex(R"(^(.+) cannot be written$)"), "$1 に書けません"},
+      {std::regex(R"(^(.+) line ([0-9]+): (.+)$)"), "$1 の $2 行目が読めません ($3)"},
+      {std::regex(R"(^cairo: (.+)$)"), "絵を書き出せません (cairo: $1)"},
+  };
+  for (const Pattern& p : patterns) {
+    std::smatch m;
+    if (std::regex_match(what, m, p.english)) return Message{m.format(p.japanese), what};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Message fault_message(const std::exception& error) {
+  if (const auto* file = dynamic_cast<const command_line::FileError*>(&error)) {
+    if (file->message().ja != file->message().en) return file->message();
+  }
+  if (const auto* run = dynamic_cast<const records::RunError*>(&error)) {
+    if (const auto words = kind_words(*run)) return *words;
+  }
+  const std::string what = error.what();
+  if (const auto words = report_words(what)) return *words;
+  return {what, what};
+}
+
+}  // namespace chart

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// qtv-chart's faults of files in both languages: the words for the faults
+// the readers and writers below it raise in English only (records::RunError:
+// an overlay or trajectory that does not read; command_line::FileError
+// worded once: a picture that cannot be written).
+#pragma once
+
+#include <exception>
+
+#include "command_line/values.h"
+
+namespace chart {
+
+// The words of a fault that ends a run: a FileError's own where it has
+// both languages, a RunError's kind and particulars in Japanese, the known
+// English reports of the readers and writers turned into Japanese (the
+// particulars they quote kept as they are), and any other as it is worded.
+command_line::Message fault_message(const std::exception& error);
+
+}  // namespace chart

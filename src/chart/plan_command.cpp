@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// qtv-chart plan: how many meteors two cameras catch together, as a
+// picture (chart/plan_chart.h), with the options of qtv plan
+// (plan_requests/plan_request.h); the cameras' own faults are usage errors.
+// Built where the planner is (Boost found).
+#include <memory>
+
+#include "chart/plan_chart.h"
+#include "chart/subcommands.h"
+#include "plan_requests/plan_request.h"
+
+namespace chart {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PlanOptions {
+  requests::PlanOptions plan;
+  Raw output;
+};
+
+int run_plan(const PlanOptions& o, Context& context) {
+  const Look look = read_look(context);
+  const fs::path output = o.output.empty() ? fs::path("plan.svg") : fs::path(o.output[0]);
+  picture_format(output);
+  const requests::PlanInput input = requests::read_plan_input(o.plan);
+  const auto plan = qtv::observing::plan_meteors(input.request);
+  if (!plan.ok()) throw command_line::UsageError(requests::fault_words(plan.error()));
+  const bool ja = look.language == Language::ja;
+  const auto drawing = plan_chart(input.request, plan.value(), ja ? input.label_ja : input.label_en,
+                                  {look.theme, look.language});
+  if (!drawing.ok()) throw command_line::UsageError(requests::fault_words(drawing.error()));
+  write_picture(output, drawing.value());
+  if (input.warning) write_message(context, *input.warning);
+  return 0;
+}
+
+}  // namespace
+
+void add_plan(Command& app, Context& context) {
+  auto o = std::make_shared<PlanOptions>();
+  Command sub = app.subcommand(
+      "plan",
+      {"２台のカメラで何個写るか: 重なりを流星の数で色分けした地図と、夜の 1 時間ごとの数 (qtv plan "
+       "のオプション)",
+       "How many meteors both cameras catch: the overlap coloured by meteors per area, and the "
+       "night hour by hour (the options of qtv plan)"});
+  add_output_option(sub, o->output, {" (既定: plan.svg)", " (default: plan.svg)"});
+  requests::add_plan_options(sub, o->plan);
+  add_look_options(sub, context);
+  sub.on_run([o, &context] {
+    context.ran = true;
+    context.status = run_plan(*o, context);
+  });
+}
+
+}  // namespace chart

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "satellite/catalogue_passes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qtv::observing {
+
+namespace {
+
+double epoch_of(const ElementSet& s) { return s.epoch_jd_whole + s.epoch_jd_fraction; }
+
+// One set per catalogue number, in the order the numbers first appear:
+// the one whose epoch lies nearest `middle` (the first listed on a tie).
+std::vector<const ElementSet*> nearest_sets(const std::vector<ElementSet>& sets, double middle) {
+  std::vector<const ElementSet*> chosen;
+  std::unordered_map<long, std::size_t> slot;
+  const auto away = [middle](const ElementSet* s) {
+    return std::fabs((s->epoch_jd_whole - middle) + s->epoch_jd_fraction);
+  };
+  for (const ElementSet& s : sets) {
+    const auto [it, fresh] = slot.emplace(s.catalogue_number, chosen.size());
+    if (fresh) {
+      chosen.push_back(&s);
+    } else if (away(&s) < away(chosen[it->second])) {
+      chosen[it->second] = &s;
+    }
+  }
+  return chosen;
+}
+
+}  // namespace
+
+CatalogueSearch find_catalogue_passes(const std::vector<ElementSet>& sets,
+                                      const CataloguePassRequest& request) {
+  CatalogueSearch out;
+  const double middle = request.from_jd_utc + 0.5 * (request.to_jd_utc - request.from_jd_utc);
+  const PassSky sky(request.site, request.from_jd_utc, request.to_jd_utc);
+  for (const ElementSet* set : nearest_sets(sets, middle)) {
+    ++out.satellites;
+    const auto model = make_sgp4_model(*set);
+    if (!model.ok()) {
+      out.stopped.push_back({set->name, set->catalogue_number, model.error().fault, epoch_of(*set)});
+      continue;
+    }
+    PassRequest one;
+    one.site = request.site;
+    one.from_jd_utc = request.from_jd_utc;
+    one.to_jd_utc = request.to_jd_utc;
+    one.min_el_deg = request.min_el_deg;
+    const auto known = request.standard_magnitudes.find(set->catalogue_number);
+    one.standard_magnitude =
+        known != request.standard_magnitudes.end() ? std::optional<double>(known->second)
+                                                   : request.standard_magnitude;
+    const PassSearch found = find_passes(model.value(), one, sky);
+    for (const Pass& p : found.passes) {
+      if (!p.visible) continue;
+      CataloguePass c;
+      c.name = set->name;
+      c.catalogue_number = set->catalogue_number;
+      c.epoch_jd_utc = epoch_of(*set);
+      c.elements_age_days = p.visible_start->jd_utc - c.epoch_jd_utc;
+      c.standard_magnitude = one.standard_magnitude;
+      c.pass = p;
+      out.passes.push_back(std::move(c));
+    }
+    if (found.error) {
+      out.stopped.push_back({set->name, set->catalogue_number, *found.error, found.error_jd_utc});
+    }
+  }
+  std::stable_sort(out.passes.begin(), out.passes.end(),
+                   [](const CataloguePass& a, const CataloguePass& b) {
+                     if (a.pass.visible_start->jd_utc != b.pass.visible_start->jd_utc) {
+                       return a.pass.visible_start->jd_utc < b.pass.visible_start->jd_utc;
+                     }
+                     return a.catalogue_number < b.catalogue_number;
+                   });
+  return out;
+}
+
+}  // namespace qtv::observing

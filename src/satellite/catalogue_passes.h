@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tonight's satellites: the passes with a visible part of every satellite
+// of a catalogue over one site and window, in the order they appear.
+//
+// A satellite is one catalogue number: of several sets of one number the
+// one whose epoch lies nearest the middle of the window is taken (the
+// first listed on a tie), as for one satellite (choose_element_set). Each
+// satellite is searched as find_passes searches one, with the window's
+// shared sky (the site's frame, the Sun's path) built once for all; only
+// its passes with a visible part are kept, sorted by the moment that part
+// begins (then by catalogue number). A satellite whose elements give no
+// position at their epoch, or whose model stops inside the window (decay),
+// is named in `stopped`, with the passes found before the stop kept.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "satellite/element_set.h"
+#include "satellite/satellite_passes.h"
+
+namespace qtv::observing {
+
+struct CataloguePassRequest {
+  Place site;
+  double from_jd_utc = 0.0;
+  double to_jd_utc = 0.0;
+  double min_el_deg = 0.0;
+  // Standard magnitudes by catalogue number; a satellite not listed takes
+  // `standard_magnitude`, and has no magnitude without one.
+  std::unordered_map<long, double> standard_magnitudes;
+  std::optional<double> standard_magnitude;
+};
+
+struct CataloguePass {
+  std::string name;
+  long catalogue_number = 0;
+  double epoch_jd_utc = 0.0;       // of the set used
+  double elements_age_days = 0.0;  // the visible part's start less the epoch
+  std::optional<double> standard_magnitude;
+  Pass pass;
+};
+
+struct CatalogueStop {
+  std::string name;
+  long catalogue_number = 0;
+  Fault fault = Fault::orbit_decayed;
+  double jd_utc = 0.0;  // where the model stopped (the epoch where it gave nothing at all)
+};
+
+struct CatalogueSearch {
+  std::vector<CataloguePass> passes;
+  std::vector<CatalogueStop> stopped;  // in the catalogue's order
+  std::size_t satellites = 0;          // catalogue numbers searched
+};
+
+CatalogueSearch find_catalogue_passes(const std::vector<ElementSet>& sets,
+                                      const CataloguePassRequest& request);
+
+}  // namespace qtv::observing

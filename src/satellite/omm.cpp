@@ -1,0 +1,490 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "satellite/omm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/calendar.h"
+#include "satellite/json_text.h"
+
+namespace qtv::observing {
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) {
+    s.remove_suffix(1);
+  }
+  return s;
+}
+
+std::string_view skip_byte_order_mark(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  return text;
+}
+
+// One field of a record as found: its text, and where it is.
+struct FieldText {
+  std::string text;
+  long line = 0;
+  bool from_json_string = false;  // a JSON string, not a JSON number
+};
+
+// A record's fields by name: a CSV row or a JSON object.
+class Record {
+ public:
+  virtual ~Record() = default;
+  // The field, or none where it is absent, empty (CSV) or null (JSON).
+  // Sets `error` where the value has the wrong kind.
+  virtual std::optional<FieldText> field(const char* name, std::optional<ElementSetError>& error) const = 0;
+  virtual ElementSetError fault(const char* name, std::string message) const = 0;
+};
+
+// A decimal number: a sign, digits with at most one point (a digit on one
+// side of it at least), an exponent; nothing else.
+std::optional<double> read_decimal(std::string_view t) {
+  t = trim(t);
+  std::size_t k = 0;
+  if (k < t.size() && (t[k] == '+' || t[k] == '-')) ++k;
+  std::size_t digits = 0;
+  while (k < t.size() && is_digit(t[k])) ++k, ++digits;
+  if (k < t.size() && t[k] == '.') {
+    ++k;
+    while (k < t.size() && is_digit(t[k])) ++k, ++digits;
+  }
+  if (digits == 0) return std::nullopt;
+  if (k < t.size() && (t[k] == 'e' || t[k] == 'E')) {
+    ++k;
+    if (k < t.size() && (t[k] == '+' || t[k] == '-')) ++k;
+    std::size_t exponent = 0;
+    while (k < t.size() && is_digit(t[k])) ++k, ++exponent;
+    if (exponent == 0) return std::nullopt;
+  }
+  if (k != t.size()) return std::nullopt;
+  const std::string text(t);
+  const double v = std::strtod(text.c_str(), nullptr);
+  if (!std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+// Digits only, at most nine of them.
+std::optional<long> read_whole(std::string_view t) {
+  t = trim(t);
+  if (t.empty() || t.size() > 9) return std::nullopt;
+  long v = 0;
+  for (char c : t) {
+    if (!is_digit(c)) return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+struct Epoch {
+  int year = 0;
+  double day_of_year = 0.0;
+  double jd_whole = 0.0, jd_fraction = 0.0;
+};
+
+// YYYY-MM-DDTHH:MM:SS[.f...][Z], a day of the calendar and a clock time.
+std::optional<Epoch> read_epoch(std::string_view t) {
+  t = trim(t);
+  if (!t.empty() && (t.back() == 'Z' || t.back() == 'z')) t.remove_suffix(1);
+  if (t.size() < 19) return std::nullopt;
+  const auto number = [&](std::size_t at, std::size_t n) -> std::optional<int> {
+    int v = 0;
+    for (std::size_t k = at; k < at + n; ++k) {
+      if (!is_digit(t[k])) return std::nullopt;
+      v = v * 10 + (t[k] - '0');
+    }
+    return v;
+  };
+  if (t[4] != '-' || t[7] != '-' || (t[10] != 'T' && t[10] != 't') || t[13] != ':' ||
+      t[16] != ':') {
+    return std::nullopt;
+  }
+  const auto y = number(0, 4), mo = number(5, 2), d = number(8, 2), h = number(11, 2),
+             mi = number(14, 2), s = number(17, 2);
+  if (!y || !mo || !d || !h || !mi || !s) return std::nullopt;
+  if (!qtv::base::is_calendar_day(*y, *mo, *d) || !qtv::base::is_time_of_day(*h, *mi, *s)) {
+    return std::nullopt;
+  }
+  double fraction_of_second = 0.0;
+  if (t.size() > 19) {
+    if (t[19] != '.' || t.size() == 20) return std::nullopt;
+    for (std::size_t k = 20; k < t.size(); ++k) {
+      if (!is_digit(t[k])) return std::nullopt;
+    }
+    fraction_of_second = std::strtod(std::string("0" + std::string(t.substr(19))).c_str(), nullptr);
+  }
+  Epoch e;
+  e.year = *y;
+  const long long day = qtv::base::days_from_civil(*y, *mo, *d);
+  const double seconds = *h * 3600.0 + *mi * 60.0 + *s + fraction_of_second;
+  e.jd_whole = static_cast<double>(day) + 2440587.5;
+  // A fraction of the last second written with many nines must not round
+  // up to the next day.
+  e.jd_fraction = std::fmin(seconds / 86400.0, std::nextafter(1.0, 0.0));
+  e.day_of_year =
+      static_cast<double>(day - qtv::base::days_from_civil(*y, 1, 1) + 1) + e.jd_fraction;
+  return e;
+}
+
+// "1998-067A" as a two-line set writes it, "98067A"; anything else as given.
+std::string designator_of(std::string_view id) {
+  id = trim(id);
+  if (id.size() >= 9 && id[4] == '-' && is_digit(id[0]) && is_digit(id[1]) && is_digit(id[2]) &&
+      is_digit(id[3])) {
+    return std::string(id.substr(2, 2)) + std::string(id.substr(5));
+  }
+  return std::string(id);
+}
+
+std::variant<ElementSet, ElementSetError> set_of_record(const Record& record) {
+  std::optional<ElementSetError> error;
+  ElementSet set;
+  const auto text = [&](const char* name) { return record.field(name, error); };
+  const auto required = [&](const char* name) -> std::optional<FieldText> {
+    auto f = text(name);
+    if (!f && !error) error = record.fault(name, "missing");
+    return f;
+  };
+  const auto number = [&](const char* name, double low, double high, bool high_open,
+                          double& out) {
+    const auto f = required(name);
+    if (error || !f) return;
+    const auto v = read_decimal(f->text);
+    if (!v) {
+      error = record.fault(name, "\"" + f->text + "\" is not a number");
+    } else if (*v < low || *v > high || (high_open && *v == high)) {
+      error = record.fault(name, "\"" + f->text + "\" is out of range");
+    } else {
+      out = *v;
+    }
+  };
+  const auto whole = [&](const char* name, bool needed, long& out) {
+    const auto f = needed ? required(name) : text(name);
+    if (error || !f) return;
+    if (const auto v = read_whole(f->text)) {
+      out = *v;
+    } else {
+      error = record.fault(name, "\"" + f->text + "\" is not a whole number");
+    }
+  };
+  const auto must_be = [&](const char* name, std::string_view expected) {
+    const auto f = text(name);
+    if (!error && f && trim(f->text) != expected) {
+      error = record.fault(name, "\"" + f->text + "\" is not " + std::string(expected));
+    }
+  };
+
+  if (const auto f = text("OBJECT_NAME")) set.name = std::string(trim(f->text));
+  whole("NORAD_CAT_ID", true, set.catalogue_number);
+  if (const auto f = required("EPOCH"); f && !error) {
+    if (const auto e = read_epoch(f->text)) {
+      set.epoch_year = e->year;
+      set.epoch_day = e->day_of_year;
+      set.epoch_jd_whole = e->jd_whole;
+      set.epoch_jd_fraction = e->jd_fraction;
+    } else {
+      error = record.fault("EPOCH", "\"" + f->text + "\" is not a time YYYY-MM-DDTHH:MM:SS[.ffffff]");
+    }
+  }
+  constexpr double kHuge = 1e300;
+  number("MEAN_MOTION", 0.0, kHuge, false, set.mean_motion_rev_per_day);
+  if (!error && !(set.mean_motion_rev_per_day > 0.0)) {
+    error = record.fault("MEAN_MOTION", "must be above zero");
+  }
+  number("ECCENTRICITY", 0.0, 1.0, true, set.eccentricity);
+  number("INCLINATION", 0.0, 180.0, false, set.inclination_deg);
+  number("RA_OF_ASC_NODE", 0.0, 360.0, false, set.raan_deg);
+  number("ARG_OF_PERICENTER", 0.0, 360.0, false, set.arg_perigee_deg);
+  number("MEAN_ANOMALY", 0.0, 360.0, false, set.mean_anomaly_deg);
+  number("BSTAR", -kHuge, kHuge, false, set.bstar);
+  number("MEAN_MOTION_DOT", -kHuge, kHuge, false, set.mean_motion_dot);
+  number("MEAN_MOTION_DDOT", -kHuge, kHuge, false, set.mean_motion_ddot);
+  if (const auto f = text("OBJECT_ID")) set.designator = designator_of(f->text);
+  if (const auto f = text("CLASSIFICATION_TYPE"); f && !error) {
+    const std::string_view c = trim(f->text);
+    if (c.size() != 1) {
+      error = record.fault("CLASSIFICATION_TYPE", "\"" + f->text + "\" is not one letter");
+    } else {
+      set.classification = c[0];
+    }
+  }
+  long type = 0, element = 0;
+  whole("EPHEMERIS_TYPE", false, type);
+  whole("ELEMENT_SET_NO", false, element);
+  whole("REV_AT_EPOCH", false, set.revolution_number);
+  set.ephemeris_type = static_cast<int>(type);
+  set.element_number = static_cast<int>(element);
+  must_be("CENTER_NAME", "EARTH");
+  must_be("REF_FRAME", "TEME");
+  must_be("TIME_SYSTEM", "UTC");
+  must_be("MEAN_ELEMENT_THEORY", "SGP4");
+  if (error) return *error;
+  return set;
+}
+
+// What a skipped record still tells: its name and its number.
+SkippedElementSet skipped_record(const Record& record, ElementSetError error, long first_line) {
+  SkippedElementSet bad;
+  bad.error = std::move(error);
+  bad.first_line = first_line;
+  std::optional<ElementSetError> ignored;
+  if (const auto f = record.field("OBJECT_NAME", ignored)) bad.name = std::string(trim(f->text));
+  if (const auto f = record.field("NORAD_CAT_ID", ignored)) bad.catalogue_number = read_whole(f->text);
+  return bad;
+}
+
+// ---- JSON ----
+
+class JsonRecord : public Record {
+ public:
+  JsonRecord(const JsonValue& object, long number) : object_(object), number_(number) {}
+
+  std::optional<FieldText> field(const char* name,
+                                 std::optional<ElementSetError>& error) const override {
+    const JsonValue* v = object_.member(name);
+    if (v == nullptr || v->kind == JsonValue::Kind::null) return std::nullopt;
+    if (v->kind == JsonValue::Kind::string || v->kind == JsonValue::Kind::number) {
+      if (v->kind == JsonValue::Kind::string && v->text.empty()) return std::nullopt;
+      return FieldText{v->text, v->line, v->kind == JsonValue::Kind::string};
+    }
+    if (!error) error = fault(name, "is neither a number nor a string");
+    return std::nullopt;
+  }
+
+  ElementSetError fault(const char* name, std::string message) const override {
+    const JsonValue* v = object_.member(name);
+    return ElementSetError{v ? v->line : object_.line, name, std::move(message), number_};
+  }
+
+ private:
+  const JsonValue& object_;
+  long number_;
+};
+
+// ---- CSV ----
+
+struct CsvRow {
+  std::vector<std::string> cells;
+  long line = 0;
+};
+
+// The rows of an RFC 4180 text, or the line where a quoted cell is not closed.
+std::variant<std::vector<CsvRow>, ElementSetError> csv_rows(std::string_view text) {
+  std::vector<CsvRow> rows;
+  long line = 1;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    CsvRow row;
+    row.line = line;
+    std::string cell;
+    bool row_done = false;
+    while (!row_done) {
+      cell.clear();
+      if (at < text.size() && text[at] == '"') {
+        ++at;
+        for (;;) {
+          if (at >= text.size()) {
+            return ElementSetError{row.line, "CSV", "a quoted cell is not closed"};
+          }
+          const char c = text[at++];
+          if (c == '"') {
+            if (at < text.size() && text[at] == '"') {
+              cell += '"';
+              ++at;
+              continue;
+            }
+            break;
+          }
+          if (c == '\n') ++line;
+          cell += c;
+        }
+        if (at < text.size() && text[at] != ',' && text[at] != '\n' && text[at] != '\r') {
+          return ElementSetError{line, "CSV", "text after a quoted cell"};
+        }
+      } else {
+        while (at < text.size() && text[at] != ',' && text[at] != '\n' && text[at] != '\r') {
+          cell += text[at++];
+        }
+      }
+      row.cells.push_back(cell);
+      if (at < text.size() && text[at] == ',') {
+        ++at;
+        continue;
+      }
+      if (at < text.size() && text[at] == '\r') ++at;
+      if (at < text.size() && text[at] == '\n') ++at;
+      ++line;
+      row_done = true;
+    }
+    const bool blank = row.cells.size() == 1 && trim(row.cells[0]).empty();
+    if (!blank) rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+class CsvRecord : public Record {
+ public:
+  CsvRecord(const std::vector<std::string>& header, const CsvRow& row) : header_(header), row_(row) {}
+
+  std::optional<FieldText> field(const char* name, std::optional<ElementSetError>&) const override {
+    for (std::size_t k = 0; k < header_.size(); ++k) {
+      if (header_[k] == name) {
+        if (trim(row_.cells[k]).empty()) return std::nullopt;
+        return FieldText{row_.cells[k], row_.line, false};
+      }
+    }
+    return std::nullopt;
+  }
+  ElementSetError fault(const char* name, std::string message) const override {
+    return ElementSetError{row_.line, name, std::move(message)};
+  }
+
+ private:
+  const std::vector<std::string>& header_;
+  const CsvRow& row_;
+};
+
+constexpr const char* kRequired[] = {"NORAD_CAT_ID",   "EPOCH",          "MEAN_MOTION",
+                                     "ECCENTRICITY",   "INCLINATION",    "RA_OF_ASC_NODE",
+                                     "ARG_OF_PERICENTER", "MEAN_ANOMALY", "BSTAR",
+                                     "MEAN_MOTION_DOT", "MEAN_MOTION_DDOT"};
+
+ElementCatalogue only_fault(ElementSetError error) {
+  ElementCatalogue c;
+  SkippedElementSet bad;
+  bad.first_line = error.line;
+  bad.error = std::move(error);
+  c.skipped.push_back(std::move(bad));
+  return c;
+}
+
+}  // namespace
+
+ElementCatalogue read_omm_json(std::string_view text) {
+  const auto read = read_json(text);
+  if (const auto* e = std::get_if<JsonError>(&read)) {
+    return only_fault(ElementSetError{e->line, "JSON", e->message});
+  }
+  const JsonValue& whole = std::get<JsonValue>(read);
+  if (whole.kind != JsonValue::Kind::array) {
+    return only_fault(ElementSetError{whole.line, "JSON", "an array of element sets expected"});
+  }
+  ElementCatalogue out;
+  for (std::size_t k = 0; k < whole.items.size(); ++k) {
+    const JsonValue& item = whole.items[k];
+    const long number = static_cast<long>(k) + 1;
+    if (item.kind != JsonValue::Kind::object) {
+      SkippedElementSet bad;
+      bad.error = ElementSetError{item.line, "JSON", "an object expected", number};
+      bad.first_line = item.line;
+      out.skipped.push_back(std::move(bad));
+      continue;
+    }
+    const JsonRecord record(item, number);
+    auto one = set_of_record(record);
+    if (auto* error = std::get_if<ElementSetError>(&one)) {
+      out.skipped.push_back(skipped_record(record, std::move(*error), item.line));
+      continue;
+    }
+    ElementSet& set = std::get<ElementSet>(one);
+    set.first_line = item.line;
+    set.object = number;
+    out.sets.push_back(std::move(set));
+  }
+  return out;
+}
+
+ElementCatalogue read_omm_csv(std::string_view text) {
+  auto read = csv_rows(skip_byte_order_mark(text));
+  if (auto* e = std::get_if<ElementSetError>(&read)) return only_fault(std::move(*e));
+  const std::vector<CsvRow>& rows = std::get<std::vector<CsvRow>>(read);
+  if (rows.empty()) return {};
+  std::vector<std::string> header;
+  for (const std::string& cell : rows[0].cells) {
+    const std::string name(trim(cell));
+    // A column without a name is passed over, as any column not asked for.
+    for (const std::string& known : header) {
+      if (!name.empty() && known == name) {
+        return only_fault(ElementSetError{rows[0].line, name, "is named twice in the header"});
+      }
+    }
+    header.push_back(name);
+  }
+  for (const char* name : kRequired) {
+    bool found = false;
+    for (const std::string& h : header) found = found || h == name;
+    if (!found) return only_fault(ElementSetError{rows[0].line, name, "missing from the header"});
+  }
+  ElementCatalogue out;
+  for (std::size_t k = 1; k < rows.size(); ++k) {
+    const CsvRow& row = rows[k];
+    if (row.cells.size() != header.size()) {
+      SkippedElementSet bad;
+      bad.error = ElementSetError{row.line, "CSV",
+                                  "has " + std::to_string(row.cells.size()) + " cells, the header " +
+                                      std::to_string(header.size())};
+      bad.first_line = row.line;
+      out.skipped.push_back(std::move(bad));
+      continue;
+    }
+    const CsvRecord record(header, row);
+    auto one = set_of_record(record);
+    if (auto* error = std::get_if<ElementSetError>(&one)) {
+      out.skipped.push_back(skipped_record(record, std::move(*error), row.line));
+      continue;
+    }
+    ElementSet& set = std::get<ElementSet>(one);
+    set.first_line = row.line;
+    out.sets.push_back(std::move(set));
+  }
+  return out;
+}
+
+ElementFileForm element_file_form(std::string_view text) {
+  text = skip_byte_order_mark(text);
+  std::size_t k = 0;
+  while (k < text.size() && (text[k] == ' ' || text[k] == '\t' || text[k] == '\r' || text[k] == '\n')) ++k;
+  if (k < text.size() && (text[k] == '[' || text[k] == '{')) return ElementFileForm::omm_json;
+  if (k < text.size() && text[k] == '<') return ElementFileForm::omm_xml;
+  // The first line that is not blank.
+  const std::size_t start = k < text.size() ? text.rfind('\n', k) + 1 : 0;
+  std::string_view first = text.substr(start);
+  first = first.substr(0, first.find('\n'));
+  std::size_t at = 0;
+  while (at <= first.size()) {
+    const std::size_t end = std::min(first.find(',', at), first.size());
+    std::string_view cell = trim(first.substr(at, end - at));
+    if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"') {
+      cell = cell.substr(1, cell.size() - 2);
+    }
+    if (cell == "NORAD_CAT_ID") return ElementFileForm::omm_csv;
+    at = end + 1;
+  }
+  return ElementFileForm::tle;
+}
+
+ElementCatalogue read_element_file(std::string_view text) {
+  switch (element_file_form(text)) {
+    case ElementFileForm::omm_json:
+      return read_omm_json(text);
+    case ElementFileForm::omm_csv:
+      return read_omm_csv(text);
+    case ElementFileForm::omm_xml:
+      return only_fault(ElementSetError{1, "XML", "OMM XML is not read: use the JSON or CSV form"});
+    case ElementFileForm::tle:
+      break;
+  }
+  return read_element_catalogue(text);
+}
+
+}  // namespace qtv::observing

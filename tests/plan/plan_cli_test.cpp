@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// qtv plan as a user runs it: JSON that Python reads with the keys asked
+// for, the refusals of nonsense inputs (exit 2 with one line), the
+// warning and null counts without a rate, and the suggestion in JSON.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_runner.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kPython = QTV_HOST_PYTHON;  // empty in a cross-built test program
+
+std::vector<std::string> cameras() {
+  return {"plan",      "--camera1", "139.10", "35.99", "300", "54", "60", "60", "45",
+          "--camera2", "139.79",    "35.89",  "10",    "119", "57", "60", "45"};
+}
+
+std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+int lines(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(PlanCommand, RefusesNonsenseWithOneLine) {
+  const std::vector<std::string> night{"--shower", "GEM", "--date", "2026-12-14", "--lang", "en"};
+  const std::vector<std::vector<std::string>> cases{
+      {"--zhr", "-5"},
+      {"--population-index", "1.2"},
+      {"--population-index", "4.5"},
+      {"--lm1", "-6"},
+      {"--lm2", "10.5"},
+      {"--at", "2026-12-15T02:00"},
+      {"--radec", "112", "33"},
+      {"--format", "kml"},
+  };
+  for (const auto& extra : cases) {
+    SCOPED_TRACE(extra.front());
+    const qtv_test::CliOutcome r = qtv_test::run_cli(with(with(cameras(), night), extra));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(lines(r.err), 1) << r.err;
+    EXPECT_TRUE(r.out.empty());
+  }
+  const qtv_test::CliOutcome none = qtv_test::run_cli(with(cameras(), {"--shower", "GEM"}));
+  EXPECT_EQ(none.status, 2);
+}
+
+TEST(PlanCommand, WithoutARateTheCountsAreNullAndAWarningSaysWhy) {
+  const qtv_test::CliOutcome r = qtv_test::run_cli(with(
+      cameras(), {"--radec", "112.3", "32.5", "--at", "2026-12-15T02:00", "--format", "json",
+                  "--lang", "en"}));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("--zhr and --population-index"), std::string::npos) << r.err;
+  EXPECT_NE(r.out.find("\"per_hour\": null"), std::string::npos);
+  EXPECT_NE(r.out.find("\"night_total\": null"), std::string::npos);
+  const qtv_test::CliOutcome given = qtv_test::run_cli(
+      with(cameras(), {"--radec", "112.3", "32.5", "--zhr", "150", "--population-index", "2.6",
+                       "--at", "2026-12-15T02:00", "--at", "2026-12-15T03:00", "--format", "json"}));
+  EXPECT_EQ(given.status, 0) << given.err;
+  EXPECT_TRUE(given.err.empty()) << given.err;
+  EXPECT_EQ(given.out.find("null"), std::string::npos);
+}
+
+TEST(PlanCommand, JsonReadsBackWithTheKeysAndTheSuggestion) {
+  if (!fs::exists(kPython)) GTEST_SKIP() << "python3 is not here";
+  const qtv_test::TempFolder folder;
+  const qtv_test::CliOutcome r = qtv_test::run_cli(
+      with(cameras(), {"--shower", "GEM", "--at", "2026-12-15T01:00", "--at", "2026-12-15T02:00",
+                       "--suggest", "--format", "json", "-o", "plan.json"}),
+      folder);
+  ASSERT_EQ(r.status, 0) << r.err;
+  folder.write("check.py", R"(import json, sys
+p = json.load(open(sys.argv[1]))
+assert list(p) == ["hours", "night_total", "night_usable_total", "best_hours", "suggestions", "gain"], list(p)
+h = p["hours"]
+assert len(h) == 2
+assert list(h[0]) == ["time", "dark", "sun_el_deg", "radiant_el_deg", "moon_el_deg",
+  "moon_illuminated_fraction", "moon_in_field1", "moon_in_field2", "zhr", "per_hour",
+  "usable_per_hour", "by_height"], list(h[0])
+assert h[0]["time"] == "2026-12-15T01:00:00+09:00"
+assert [b["height_km"] for b in h[0]["by_height"]] == [80, 100, 120]
+assert h[0]["per_hour"] == h[0]["by_height"][1]["per_hour"]
+assert abs(p["night_usable_total"] - sum(x["usable_per_hour"] for x in h)) < 1e-9
+s = p["suggestions"]
+assert 1 <= len(s) <= 5
+assert list(s[0]["camera1"]) == ["az_from_north_deg", "az_from_east_deg", "el_deg"]
+for x in s:
+    for c in ("camera1", "camera2"):
+        assert abs((90 - x[c]["az_from_east_deg"]) % 360 - x[c]["az_from_north_deg"]) < 1e-9
+        assert x[c]["el_deg"] >= 20 - 1e-9
+assert p["gain"] >= 1
+print("ok")
+)");
+  const std::string command = std::string(kPython) + " " + (folder.path() / "check.py").string() +
+                              " " + (folder.path() / "plan.json").string() + " > " +
+                              (folder.path() / "out.txt").string() + " 2>&1";
+  const int status = std::system(command.c_str());
+  std::ifstream in(folder.path() / "out.txt");
+  std::stringstream said;
+  said << in.rdbuf();
+  EXPECT_EQ(status, 0) << said.str();
+}
+
+}  // namespace
