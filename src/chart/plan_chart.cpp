@@ -54,14 +54,14 @@ struct Words {
   const char* total;  // then all, usable
   const char* total_usable;
 };
-constexpr Words kJa{"２台のカメラで写る流星の予想",
+constexpr Words kJa{"2台のカメラで写る流星の予想",
                     "最良の時刻 ",
                     "個/100 km²/時 (両方に写る)",
                     "交差角が 20°–160° の外",
                     "数なし (ZHR か母集団指数がない)",
                     "写野が重なりません",
                     "この夜は両方に写る流星がありません",
-                    "１時間に両方のカメラに写る流星 (高さ %.0f km)",
+                    "1 時間に両方のカメラに写る流星 (高さ %.0f km)",
                     "すべて",
                     "交差角が使える",
                     "背景: 昼・薄明・夜",

@@ -41,7 +41,7 @@ void add_plan(Command& app, Context& context) {
   auto o = std::make_shared<PlanOptions>();
   Command sub = app.subcommand(
       "plan",
-      {"２台のカメラで何個写るか: 重なりを流星の数で色分けした地図と、夜の 1 時間ごとの数 (qtv plan "
+      {"2台のカメラで何個写るか: 重なりを流星の数で色分けした地図と、夜の 1 時間ごとの数 (qtv plan "
        "のオプション)",
        "How many meteors both cameras catch: the overlap coloured by meteors per area, and the "
        "night hour by hour (the options of qtv plan)"});

@@ -231,8 +231,9 @@ PassSky::PassSky(const Place& site, double from_jd_utc, double to_jd_utc)
 }
 
 InstantFrame PassSky::at(double jd_utc) const {
-  const double x = std::fmax(0.0, (jd_utc - first_jd_) / kSunKnotDays);
   const std::size_t last = sun_.size() - 1;
+  const double x =
+      std::fmin(std::fmax(0.0, (jd_utc - first_jd_) / kSunKnotDays), static_cast<double>(last));
   const std::size_t k = std::min(static_cast<std::size_t>(x), last - 1);
   const double f = std::fmin(x - static_cast<double>(k), 1.0);
   const Vec3& a = sun_[k];

@@ -113,7 +113,7 @@ TEST(PlanReport, TheTableSpeaksTheLanguageAskedAndMarksTheBestHours) {
   const MeteorPlanReport r = two_hours(true);
   const std::string ja = meteor_plan_table(r, Lang::ja);
   const std::string en = meteor_plan_table(r, Lang::en);
-  EXPECT_NE(ja.find("カメラ１"), std::string::npos);
+  EXPECT_NE(ja.find("カメラ1"), std::string::npos);
   EXPECT_NE(ja.find("使える/時"), std::string::npos);
   EXPECT_NE(en.find("usable/h"), std::string::npos);
   EXPECT_EQ(en.find("カメラ"), std::string::npos);

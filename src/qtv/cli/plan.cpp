@@ -14,7 +14,7 @@ using command_line::UsageError;
 void add_plan(Command& app, Context& context) {
   auto options = std::make_shared<PlanOptions>();
   Command sub = app.subcommand(
-      "plan", {"２台のカメラで何個写るか: 1 時間ごとに両方のカメラに写る流星の予想数 (交差角が使える"
+      "plan", {"2台のカメラで何個写るか: 1 時間ごとに両方のカメラに写る流星の予想数 (交差角が使える"
                "もの)、月が写野に入る時間、--suggest で最も多く写る向き",
                "How many meteors both cameras catch: the expected double-station meteors hour by "
                "hour (with a usable crossing angle), the Moon in the fields, and with --suggest "

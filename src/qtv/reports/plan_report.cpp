@@ -179,7 +179,7 @@ std::string meteor_plan_table(const MeteorPlanReport& report, Lang lang) {
   auto t = [ja](const char* j, const char* e) { return std::string(ja ? j : e); };
   std::string out;
   const auto camera_line = [&](const Camera& c, int n) {
-    return (ja ? std::string(n == 1 ? "カメラ１" : "カメラ２") : "camera " + std::to_string(n)) + "  " + fixed(std::fabs(c.site.longitude_deg), 4) +
+    return (ja ? std::string(n == 1 ? "カメラ1" : "カメラ2") : "camera " + std::to_string(n)) + "  " + fixed(std::fabs(c.site.longitude_deg), 4) +
            (c.site.longitude_deg >= 0.0 ? "E " : "W ") + fixed(std::fabs(c.site.latitude_deg), 4) +
            (c.site.latitude_deg >= 0.0 ? "N " : "S ") + fixed(c.site.height_m, 0) + " m  " +
            t("方位角 ", "az ") + fixed(azimuth_from_north(c.az_deg), 1) + t("  仰角 ", "  el ") +
@@ -270,7 +270,7 @@ std::string meteor_plan_table(const MeteorPlanReport& report, Lang lang) {
     const observing::PointingSearch& s = *report.search;
     out += "\n" + t("カメラの向きの候補 (一晩の使える流星の合計)\n",
                     "suggested pointings (usable meteors over the night)\n");
-    out += t("順位  カメラ１ 方位角   仰角  カメラ２ 方位角   仰角   使える数\n",
+    out += t("順位  カメラ1  方位角   仰角  カメラ2  方位角   仰角   使える数\n",
              "rank  camera 1     az     el  camera 2     az     el     usable\n");
     for (std::size_t i = 0; i < s.best.size(); ++i) {
       const PointingPair& p = s.best[i];

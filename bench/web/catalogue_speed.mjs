@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Speed of tonight's satellites (`qtv satellite passes --sat all`) in the
+// page beside the native program: the 149 sets of 2018 over Tokyo for one
+// night (2018-01-21 17:00 to 06:00 JST), the best of five each, and that
+// both print the same bytes.
+//
+//   node bench/web/catalogue_speed.mjs SITE_DIR NATIVE_QTV_UTF8 ELEMENT_FILE
+//
+// Uses tests/web's puppeteer-core and Debian's Chromium.
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+
+const require = createRequire(path.resolve(path.dirname(new URL(import.meta.url).pathname),
+                                           '../../tests/web/package.json'));
+const puppeteer = require('puppeteer-core');
+const [siteDir, nativeQtv, elementFile] = process.argv.slice(2).map((p) => path.resolve(p));
+
+const args = ['satellite', 'passes', '--tle', 'elements.tle', '--sat', 'all', '--site', '139.74',
+              '35.68', '40', '--from', '2018-01-21T17:00', '--to', '2018-01-22T06:00'];
+
+let nativeBest = Infinity;
+let nativeOut = '';
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'qtv-catalogue-'));
+fs.copyFileSync(elementFile, path.join(work, 'elements.tle'));
+for (let i = 0; i < 5; ++i) {
+  const start = process.hrtime.bigint();
+  const run = spawnSync(nativeQtv, args, { cwd: work });
+  nativeBest = Math.min(nativeBest, Number(process.hrtime.bigint() - start) / 1e6);
+  nativeOut = run.stdout.toString('utf8');
+}
+
+const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.svg': 'image/svg+xml' };
+const server = http.createServer((req, res) => {
+  const name = new URL(req.url, 'http://x').pathname.replace(/^\/+/, '') || 'index.html';
+  const file = path.join(siteDir, path.normalize(name));
+  if (!file.startsWith(siteDir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    res.writeHead(404);
+    res.end();
+    return;
+  }
+  res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+  fs.createReadStream(file).pipe(res);
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const origin = `http://127.0.0.1:${server.address().port}`;
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qtv-chromium-'));
+const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,
+  userDataDir: profile, args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'] });
+const page = await browser.newPage();
+await page.goto(`${origin}/index.html`);
+await page.waitForSelector('body[data-ready="1"]');
+const r = await page.evaluate((text, argv) => {
+  const Q = state.qtv;  // the page's program
+  const folder = '/catalogue';
+  Q.FS.mkdirTree(folder);
+  Q.FS.writeFile(`${folder}/elements.tle`, text);
+  let best = Infinity;
+  let out = '';
+  for (let i = 0; i < 5; ++i) {
+    const list = new Q.StringList();
+    for (const a of argv) list.push_back(a);
+    const start = performance.now();
+    const result = Q.runCommand(folder, list);
+    best = Math.min(best, performance.now() - start);
+    list.delete();
+    out = result.out;
+  }
+  return { best, out };
+}, fs.readFileSync(elementFile, 'utf8'), args);
+await browser.close();
+server.close();
+fs.rmSync(profile, { recursive: true, force: true });
+fs.rmSync(work, { recursive: true, force: true });
+const rows = (nativeOut.match(/\r\n {2}\d{4}-/g) || []).length;
+console.log(`--sat all, 149 sets, one night (${rows} visible passes): page ${r.best.toFixed(0)} ms, ` +
+            `native ${nativeBest.toFixed(0)} ms (the whole process); same bytes: ` +
+            `${r.out === nativeOut ? 'yes' : 'NO'}`);
