@@ -18,7 +18,7 @@ import { readAddress, writeAddress } from './address.js';
 import { asksAzimuth, loadCatalogue, takesAzFrom, timeKinds } from './catalogue.js';
 import { formValues, markErrors, renderForm } from './form.js';
 import { clearPicture, renderPicture, savePng, zoom } from './picture.js';
-import { addDownload, clearResults, renderTable, showRecords, showRunError } from './results.js';
+import { addDownload, clearResults, parseCsv, renderTable, showRecords, showRunError } from './results.js';
 import {
   argvOf, checkForm, commandLineText, laterRuns, makeFolder, optionNamed, readFile, runView,
   setProgram, writeFile,
@@ -248,8 +248,8 @@ function compute(fromAddress) {
   setTimeout(() => {
     if (runId !== state.runs) return;
     const more = laterRuns(folder, view, argv);
-    const rows = more.csv !== undefined ? renderTable(more.csv) : 0;
-    renderSummary(summaryLines(view.summary, more.json, rows));
+    if (more.csv !== undefined) renderTable(more.csv);
+    renderSummary(summaryLines(view.summary, more.json, more.csv !== undefined ? parseCsv(more.csv) : null));
     if (more.csv !== undefined) addDownload('qtv.csv', new Blob([more.csv], { type: 'text/csv' }), 'CSV');
     if (more.json !== undefined) addDownload('qtv.json', new Blob([more.json], { type: 'application/json' }), 'JSON');
     for (const file of more.files) {

@@ -87,8 +87,8 @@ const TEXTS = {
 // shown through its parts (rise_time: 出 + 時刻).
 const COLUMNS = {
   time: ['時刻', 'Time'], equinox: ['分点', 'Equinox'], ra_deg: ['赤経°', 'RA°'],
-  dec_deg: ['赤緯°', 'Dec°'], az_from_north_deg: ['方位角°', 'Azimuth°'],
-  az_from_east_deg: ['方位角° (東から)', 'Azimuth° (from east)'], el_deg: ['仰角°', 'Elev.°'],
+  dec_deg: ['赤緯°', 'Dec°'], az_from_north_deg: ['方位角° (北=0°)', 'Azimuth° (N=0°)'],
+  az_from_east_deg: ['方位角° (東から)', 'Azimuth° (from east)'], el_deg: ['仰角°', 'Elevation°'],
   range_km: ['距離 km', 'Range km'], magnitude: ['等級', 'Mag.'],
   sun_el_deg: ['太陽高度°', 'Sun°'], moon_el_deg: ['月高度°', 'Moon°'],
   radiant_el_deg: ['放射点高度°', 'Radiant°'], moon_radiant_sep_deg: ['月との角°', 'Moon sep.°'],
