@@ -298,8 +298,9 @@ function compute(fromAddress) {
     } catch (e) {
       $('picture').textContent = t('noPicture');
     }
-    // On a phone the answer is below the form: bring its summary into view.
-    if (!fromAddress && window.matchMedia('(max-width: 899px)').matches) $('result').scrollIntoView();
+    // On a phone the answer is below the form: bring its summary into view
+    // (a shared address too: it is opened for its answer).
+    if (window.matchMedia('(max-width: 899px)').matches) $('result').scrollIntoView();
     document.body.dataset.computed = String(runId);
   }, 0);
 }
