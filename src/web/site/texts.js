@@ -42,6 +42,8 @@ const TEXTS = {
     overlapWhyDown: 'カメラの写野が空に届きません (仰角を上げてください)',
     showerCount: '活動中の流星群', showersNone: 'この日に活動中の流星群はありません',
     passCount: '通過', points: '点', rows: '行', optional: ' (省略可)',
+    keptFile: '前に選んだファイルを使います (選び直せます)',
+    usableCrossing: '交差角が使える (20〜160°) 点',
   },
   en: {
     views: 'Computations', night: 'Night mode', sites: 'Saved sites', savedSites: 'Saved sites',
@@ -80,6 +82,8 @@ const TEXTS = {
     overlapWhyDown: "A camera's field does not reach the sky (raise its elevation)",
     showerCount: 'Active showers', showersNone: 'No shower is active on this date',
     passCount: 'passes', points: 'points', rows: 'rows', optional: ' (optional)',
+    keptFile: 'Using the file chosen before (choose another to change)',
+    usableCrossing: 'Points with a usable crossing angle (20–160°)',
   },
 };
 
