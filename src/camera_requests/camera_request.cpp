@@ -43,7 +43,8 @@ std::optional<Lens> lens_of(const std::vector<std::string>& focal_raw,
 }
 
 Camera camera_of(const std::vector<std::string>& values, const std::vector<std::string>& roll,
-                 std::optional<Lens> own_lens, std::optional<Lens> shared_lens, int n) {
+                 std::optional<Lens> own_lens, std::optional<Lens> shared_lens, int n,
+                 command_line::AzimuthFrom from) {
   const std::string name = "--camera" + std::to_string(n);
   const std::optional<Lens> lens = own_lens ? own_lens : shared_lens;
   if (values.size() == 5 && !lens) {
@@ -52,7 +53,7 @@ Camera camera_of(const std::vector<std::string>& values, const std::vector<std::
          name + " needs the field's width and height (degrees), or --focal-mm and --sensor-mm"});
   }
   if (values.size() != 5 && values.size() != 7) {
-    throw UsageError({name + " には 経度 緯度 標高(m) 方位角 高度角 [写野幅 写野高] を指定します",
+    throw UsageError({name + " には 経度 緯度 標高(m) 方位角 仰角 [写野幅 写野高] を指定します",
                       name + " takes LON LAT HEIGHT_M AZ EL [FOV_W FOV_H]"});
   }
   if (values.size() == 7 && own_lens) {
@@ -62,7 +63,7 @@ Camera camera_of(const std::vector<std::string>& values, const std::vector<std::
   Camera c;
   c.site = {qtv::base::normalised_longitude(number(values[0], name)), number(values[1], name),
             number(values[2], name)};
-  c.az_deg = number(values[3], name);
+  c.az_deg = command_line::azimuth_from_east(number(values[3], name), from);
   c.el_deg = number(values[4], name);
   c.roll_deg = roll.empty() ? 0.0 : number(roll[0], "--roll" + std::to_string(n));
   if (values.size() == 7) {
@@ -106,11 +107,11 @@ void add_camera_options(command_line::Command& sub, CameraOptions& o) {
   using command_line::Message;
   add_cameras_only(sub, o);
   sub.option(OptionName::radec, o.radec,
-              {.help = Message{"輻射点の赤経 赤緯 (--at と)",
+              {.help = Message{"放射点の赤経 赤緯 (--at と)",
                                "Radiant's right ascension and declination (with --at)"}})
       .option(OptionName::shower, o.shower)
       .option(OptionName::at, o.at,
-              {.help = Message{"輻射点の時刻 2026-12-14T02:00[:SS][+09:00|Z] (既定 JST)",
+              {.help = Message{"放射点の時刻 2026-12-14T02:00[:SS][+09:00|Z] (既定 JST)",
                                "Time of the radiant 2026-12-14T02:00[:SS][+09:00|Z] (JST by "
                                "default)"},
                .once = true})
@@ -129,16 +130,20 @@ void add_cameras_only(command_line::Command& sub, CameraOptions& o) {
       .option(OptionName::sensor_mm1, o.sensor1)
       .option(OptionName::focal_mm2, o.focal2)
       .option(OptionName::sensor_mm2, o.sensor2)
-      .option(OptionName::heights, o.heights);
+      .option(OptionName::heights, o.heights)
+      .option(OptionName::az_from, o.az_from);
 }
 
 qtv::observing::PlanRequest read_cameras(const CameraOptions& o) {
   qtv::observing::PlanRequest request;
   const auto shared = lens_of(o.focal, o.sensor, "--focal-mm", "--sensor-mm");
-  request.first = camera_of(
-      o.camera1, o.roll1, lens_of(o.focal1, o.sensor1, "--focal-mm1", "--sensor-mm1"), shared, 1);
-  request.second = camera_of(
-      o.camera2, o.roll2, lens_of(o.focal2, o.sensor2, "--focal-mm2", "--sensor-mm2"), shared, 2);
+  const command_line::AzimuthFrom from = command_line::read_az_from(o.az_from);
+  request.first = camera_of(o.camera1, o.roll1,
+                            lens_of(o.focal1, o.sensor1, "--focal-mm1", "--sensor-mm1"), shared,
+                            1, from);
+  request.second = camera_of(o.camera2, o.roll2,
+                             lens_of(o.focal2, o.sensor2, "--focal-mm2", "--sensor-mm2"), shared,
+                             2, from);
   request.heights_km = heights_of(o.heights.empty() ? "80,100,120" : o.heights[0]);
   return request;
 }
@@ -169,7 +174,7 @@ CameraInput read_camera_input(const CameraOptions& o) {
                                                      {radiant.ra_deg, radiant.dec_deg})
                    : qtv::observing::Horizontal{NAN, NAN};
     if (!std::isfinite(h.azimuth) || !std::isfinite(h.elevation)) {
-      throw UsageError({"この時刻では輻射点の方向が求まりません",
+      throw UsageError({"この時刻では放射点の方向が求まりません",
                         "the radiant's direction at this time is not finite"});
     }
     input.request.radiant = qtv::observing::direction_at(site, h.azimuth, h.elevation);
@@ -188,7 +193,7 @@ CameraInput read_camera_input(const CameraOptions& o) {
 
 command_line::Message fault_words(const qtv::observing::ComputationError& fault) {
   const std::string which_ja =
-      fault.subject == 0 ? "" : "カメラ" + std::string(fault.subject == 1 ? "１" : "２") + ": ";
+      fault.subject == 0 ? "" : "カメラ" + std::string(fault.subject == 1 ? "1" : "2") + ": ";
   const std::string which_en =
       fault.subject == 0 ? "" : "camera " + std::to_string(fault.subject) + ": ";
   const char* ja = "";
@@ -200,7 +205,7 @@ command_line::Message fault_words(const qtv::observing::ComputationError& fault)
       ja = "地点の緯度は -90〜90 度、標高は -1000〜100000 m です";
       break;
     case Fault::pointing_out_of_range:
-      ja = "写野中心の高度角は -90〜90 度です";
+      ja = "写野中心の仰角は -90〜90 度です";
       break;
     case Fault::field_not_positive:
       ja = "写野の幅と高さは 0 度より大きくします";
@@ -212,7 +217,7 @@ command_line::Message fault_words(const qtv::observing::ComputationError& fault)
       ja = "カメラが地平線より下を向いていて、写野に空がありません";
       break;
     case Fault::same_site:
-      ja = "２台のカメラが同じ地点 (100 m 未満) にあり、三角測量になりません";
+      ja = "2 台のカメラが同じ地点 (100 m 未満) にあり、三角測量になりません";
       break;
     case Fault::height_out_of_range:
       ja = "高度は両地点より高く、1000 km 以下にします";

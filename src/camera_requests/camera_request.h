@@ -41,6 +41,7 @@ struct CameraOptions {
   command_line::Raw sensor, sensor1, sensor2;
   command_line::Raw heights;
   command_line::Raw radec, shower, at, equinox;
+  command_line::Raw az_from;  // how the cameras' azimuths are typed
 };
 
 // Declares the options on a (sub)command.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/compass.h"
 #include "bunlib/common.h"
 #include "chart/crossing_colour.h"
 #include "qtv/crossing_angles.h"
@@ -40,7 +41,7 @@ constexpr Palette kPrint{{255, 255, 255},      {30, 30, 40},         {90, 90, 10
 
 struct Words {
   const char* title;    // date and time follow
-  const char* radiant;  // %.1f elevation, %.1f azimuth
+  const char* radiant;  // %.1f elevation, %.1f azimuth from north, %s its compass point
   const char* below_short;
   const char* below_long;
   const char* km_east;
@@ -66,7 +67,7 @@ struct Words {
 
 constexpr Words kEnglish{
     "Crossing angle, ",
-    "radiant: elevation %.1f°, azimuth %.1f° (from east toward north)",
+    "radiant: elevation %.1f°, azimuth (N=0°, E=90°) %.1f° %s",
     "radiant below the horizon",
     "The radiant is below the horizon",
     "km east of station 1",
@@ -91,9 +92,9 @@ constexpr Words kEnglish{
 
 constexpr Words kJapanese{
     "交差角 ",
-    "輻射点：高度 %.1f°、方位角 %.1f°（東から北回り）",
-    "輻射点は地平線の下",
-    "輻射点は地平線の下にあります",
+    "放射点：仰角 %.1f°、方位角（北=0°、東=90°）%.1f° %s",
+    "放射点は地平線の下",
+    "放射点は地平線の下にあります",
     "観測点 1 から東へ (km)",
     "北へ (km)",
     "北",
@@ -109,7 +110,7 @@ constexpr Words kJapanese{
     {"記号はモード 22 と同じ：", "観測点 1 へ、観測点 2 へ、", "交差角（10° 単位）"},
     "入力",
     "観測地 東経 %.2f°、北緯 %.2f°",
-    "輻射点 %.2f°、%+.2f°（%.0f 分点）",
+    "放射点 %.2f°、%+.2f°（%.0f 分点）",
     "観測点 2：東へ %.1f km、北へ %.1f km",
     "（地図の外）",
     "平均高度 %.1f km"};
@@ -369,6 +370,16 @@ class MapBuilder {
         Text{{b.x - 58.0, my + 6.0}, w_.west, 18.0, p_.ink, Anchor::end, true, {}, "compass"});
   }
 
+  // The radiant's elevation and compass azimuth, from qtv's azimuth from
+  // east toward north.
+  std::string radiant_words(double elevation, double az_from_east) const {
+    const double north = qtv::base::az_from_north(az_from_east);
+    char line[160];
+    std::snprintf(line, sizeof line, w_.radiant, elevation, north,
+                  std::string(qtv::base::compass_point(north, &w_ == &kJapanese)).c_str());
+    return line;
+  }
+
   void titles(const MapGrid& g) {
     char line[240];
     std::snprintf(line, sizeof line, "%s%04.0f-%02.0f-%02.0f %02.0f:%02.0f:%02.0f JST", w_.title,
@@ -376,7 +387,7 @@ class MapBuilder {
     d_.outside.push_back(
         Text{{kMapBox.x - 48.0, 32.0}, line, 20.0, p_.ink, Anchor::start, true, {}, "title"});
     d_.outside.push_back(Text{{kMapBox.x - 48.0, 56.0},
-                              format2(w_.radiant, g.radiant.elevation, g.radiant.azimuth),
+                              radiant_words(g.radiant.elevation, g.radiant.azimuth),
                               15.0,
                               p_.ink,
                               Anchor::start,

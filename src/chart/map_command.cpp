@@ -41,7 +41,7 @@ int run_map(const MapOptions& o, Context& context) {
   if (const auto w = command_line::out_of_period_warning(radiant)) write_message(context, *w);
   // Two stations at one place have no baseline: every crossing angle is 0.
   if (map.offset.east_km == 0.0 && map.offset.north_km == 0.0) {
-    throw UsageError({"--station2 は第1観測地と違う場所にしてください (0 0 では同じ場所です)",
+    throw UsageError({"--station2 は観測地1と違う場所にしてください (0 0 では同じ場所です)",
                       "--station2 must differ from station 1 (0 0 puts both at one place)"});
   }
   MapInputs in;
@@ -72,7 +72,7 @@ int run_map(const MapOptions& o, Context& context) {
 void add_map(Command& app, Context& context) {
   auto o = std::make_shared<MapOptions>();
   Command sub = app.subcommand(
-      "map", {"モード 22 の交差角の地図: 第1観測地のまわり 180 km 四方 (qtv qmap のオプション)",
+      "map", {"モード 22 の交差角の地図: 観測地1のまわり 180 km 四方 (qtv qmap のオプション)",
               "Mode 22's crossing-angle map over the 180 km square around station 1 (the "
               "options of qtv qmap)"});
   add_output_option(sub, o->output, {" (既定: map.svg)", " (default: map.svg)"});

@@ -35,7 +35,7 @@ std::optional<RadiantChoice> read_radiant(const std::vector<std::string>& radec,
   if (!shower.empty()) {
     const qtv::observing::Shower& s = read_shower(shower);
     if (equinox != 2000.0) {
-      throw UsageError({"--shower の輻射点は 2000.0 年分点です: --equinox 1950 とは使えません",
+      throw UsageError({"--shower の放射点は 2000.0 年分点です: --equinox 1950 とは使えません",
                         "--shower gives J2000.0 radiants: not with --equinox 1950"});
     }
     // The night's midnight JST, 24 h JST of its evening's date.
@@ -62,7 +62,7 @@ Message out_of_period_warning(const qtv::observing::Shower& s, const CalendarDat
   std::snprintf(to, sizeof to, "%02d-%02d", s.active_to.month, s.active_to.day);
   return {"警告: " + std::string(date) + " の夜は" + s.names_ja.front() + " (" + s.code +
               ") の活動期間 (" + from + "〜" + to +
-              ") の外です: 輻射点は移動を期間の端で止めた参考値です",
+              ") の外です: 放射点は移動を期間の端で止めた参考値です",
           "warning: the night of " + std::string(date) + " is outside the activity period of the " +
               s.name + " (" + s.code + ", " + from + " to " + to +
               "): the radiant is for reference, its drift held at the period's end"};

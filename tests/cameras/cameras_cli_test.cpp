@@ -197,6 +197,48 @@ TEST(CamerasCli, TableAndCsvCarryTheFigures) {
   EXPECT_EQ(rows, 3);
 }
 
+// The table a person reads: compass azimuths with their points, and where
+// the fields do not meet, why, in words.
+TEST(CamerasCli, TheTableGivesCompassAzimuthsAndSaysWhyFieldsDoNotMeet) {
+  const Outcome ja = run(plan_args());
+  ASSERT_EQ(ja.status, 0) << ja.err;
+  EXPECT_NE(ja.out.find("方位角（北=0°、東=90°）"), std::string::npos) << ja.out;
+  // 60 from east is 30 on the compass, 110 from east is 340.
+  EXPECT_NE(ja.out.find("方位角 30.0 北北東"), std::string::npos) << ja.out;
+  EXPECT_NE(ja.out.find("方位角 340.0 北北西"), std::string::npos) << ja.out;
+  EXPECT_EQ(ja.out.find("重なりなし"), std::string::npos) << ja.out;
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    const char *ja, *en;
+  };
+  const auto cameras = [](const char* az1, const char* el1, const char* az2) {
+    return std::vector<std::string>{"--camera1", "139.08", "35.99", "300", az1, el1, "60", "45",
+                                    "--camera2", "139.33", "35.66", "150", az2, "50", "60", "45"};
+  };
+  const Case cases[] = {
+      // Compass azimuths typed in the east form: camera 1 looks north,
+      // camera 2 (south-east of it) south.
+      {"away", cameras("101", "45", "281"), "2 つの写野は互いに反対へ向いています",
+       "the two fields point away from each other"},
+      // The same as compass azimuths: east and west, side by side.
+      {"passing", with(cameras("101", "45", "281"), {"--az-from", "north"}),
+       "2 つの写野はすれ違い", "the two fields pass each other without meeting"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome j = run(c.args);
+    const Outcome e = run(with(c.args, {"--lang", "en"}));
+    ASSERT_EQ(j.status, 0) << j.err;
+    EXPECT_NE(j.out.find(std::string("重なりなし (80, 100, 120 km): ") + c.ja), std::string::npos)
+        << j.out;
+    EXPECT_NE(e.out.find(std::string("no overlap (80, 100, 120 km): ") + c.en), std::string::npos)
+        << e.out;
+  }
+  // Pointing away, the words name the option that reads compass azimuths.
+  EXPECT_NE(run(cameras("101", "45", "281")).out.find("--az-from north"), std::string::npos);
+}
+
 TEST(CamerasCli, SuggestListsPointings) {
   const Outcome r = run(with(plan_args(), {"--suggest", "--heights", "100", "--format", "csv"}));
   ASSERT_EQ(r.status, 0) << r.err;

@@ -395,7 +395,7 @@ TEST(ChartCommandLine, ShowerDrawsTheMapOfItsRadiant) {
 TEST(ChartCommandLine, AShowerOutsideItsPeriodIsDrawnWithAWarning) {
   const std::string ja =
       "qtv-chart: 警告: 2026-06-14 の夜はふたご座流星群 (GEM) の活動期間 (12-04〜12-20) の外"
-      "です: 輻射点は移動を期間の端で止めた参考値です\n";
+      "です: 放射点は移動を期間の端で止めた参考値です\n";
   const std::string en =
       "qtv-chart: warning: the night of 2026-06-14 is outside the activity period of the "
       "Geminids (GEM, 12-04 to 12-20): the radiant is for reference, its drift held at the "

@@ -79,8 +79,10 @@ TEST(MapChart, PictureShowsRadiantCodesStationsAndWarning) {
   const auto elements = chart_test::svg_elements(chart::to_svg(chart::map_chart(above, {})));
   const auto radiant = chart_test::svg_elements_of_class(elements, "radiant");
   ASSERT_EQ(radiant.size(), 1u);
-  // The worked example's radiant: azimuth about -174.0, elevation about 74.5.
-  EXPECT_NE(radiant[0].text.find("elevation 74.5°, azimuth -174.0°"), std::string::npos)
+  // The worked example's radiant: azimuth about -174.0 from east toward
+  // north, elevation about 74.5: on the compass 264.0, the west.
+  EXPECT_NE(radiant[0].text.find("elevation 74.5°, azimuth (N=0°, E=90°) 264.0° W"),
+            std::string::npos)
       << radiant[0].text;
   EXPECT_TRUE(chart_test::svg_elements_of_class(elements, "warning").empty());
   EXPECT_EQ(chart_test::svg_elements_of_class(elements, "code").size(), 361u);

@@ -537,4 +537,80 @@ TEST(Cameras, SpeakTheConsolesCodePageAndWriteInTheFolder) {
 }
 #endif
 
+// --az-from north: the same answers as the east form, in every format,
+// for every subcommand that takes an azimuth. The compass azimuths are
+// 90 less the east ones (mod 360), chosen exact in binary so that the
+// two forms give the same doubles.
+TEST(AzimuthFrom, NorthGivesTheSameAnswersAsTheEastForm) {
+  struct Case {
+    std::vector<std::string> east, north;  // the same command, the azimuths' two forms
+  };
+  const std::vector<std::string> site{"--site", "139.69", "35.69"};
+  const auto with = [&](std::vector<std::string> head, const std::vector<std::string>& tail) {
+    head.insert(head.begin() + 1, site.begin(), site.end());
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+  };
+  std::vector<Case> cases = {
+      // Vega from Tokyo: 151.5 from east is 298.5 on the compass.
+      {with({"equatorial", "--azel", "151.5", "29.5"}, {"--at", "2026-12-14T18:00"}),
+       with({"equatorial", "--azel", "298.5", "29.5", "--az-from", "north"},
+            {"--at", "2026-12-14T18:00"})},
+      {with({"equatorial", "--azel", "0", "45"}, {"--date", "2026-12-14", "--hours", "18", "19"}),
+       with({"equatorial", "--azel", "90", "45", "--az-from", "north"},
+            {"--date", "2026-12-14", "--hours", "18", "19"})},
+      {with({"ephemeris", "--azel", "151.5", "29.5"}, {"--date", "2026-12-14", "--hours", "18", "19"}),
+       with({"ephemeris", "--azel", "298.5", "29.5", "--az-from", "north"},
+            {"--date", "2026-12-14", "--hours", "18", "19"})},
+      {with({"crossing", "--radec", "112", "33", "--station1", "348.75", "40", "--station2",
+             "168.75", "45"},
+            {"--at", "2026-12-14T23:00"}),
+       with({"crossing", "--radec", "112", "33", "--station1", "101.25", "40", "--station2",
+             "281.25", "45", "--az-from", "north"},
+            {"--at", "2026-12-14T23:00"})},
+      {with({"equatorial", "--azel", "151.5", "29.5", "--az-from", "east"},
+            {"--at", "2026-12-14T18:00"}),
+       with({"equatorial", "--azel", "298.5", "29.5", "--az-from", "north"},
+            {"--at", "2026-12-14T18:00"})},
+  };
+#ifdef QTV_HAVE_CAMERAS
+  // Cameras at Chichibu and Tokyo pointing south-west and north-north-west
+  // on the compass (225 and 337.5), with a Geminid radiant.
+  const std::vector<std::string> cameras_tail{"--heights", "100", "--shower", "GEM", "--at",
+                                              "2026-12-14T23:00"};
+  std::vector<std::string> east{"cameras",  "--camera1", "139.08", "35.99", "300", "225", "45",
+                                "60",       "45",        "--camera2", "139.33", "35.66", "150",
+                                "112.5",    "50",        "60",     "45"};
+  std::vector<std::string> north = east;
+  north[5] = "225";  // 225 from east is 225 on the compass too
+  north[13] = "337.5";
+  north.insert(north.end(), {"--az-from", "north"});
+  east.insert(east.end(), cameras_tail.begin(), cameras_tail.end());
+  north.insert(north.end(), cameras_tail.begin(), cameras_tail.end());
+  cases.push_back({east, north});
+#endif
+  for (const Case& c : cases) {
+    for (const char* format : {"records", "csv", "json"}) {
+      std::vector<std::string> east = c.east, north = c.north;
+      const bool cameras = east.front() == "cameras";
+      const std::string f = cameras && std::string(format) == "records" ? "table" : format;
+      for (auto* args : {&east, &north}) args->insert(args->end(), {"--format", f});
+      SCOPED_TRACE(north.front() + " " + format);
+      const CliOutcome e = run_cli(east);
+      const CliOutcome n = run_cli(north);
+      ASSERT_EQ(e.status, 0) << e.err;
+      ASSERT_EQ(n.status, 0) << n.err;
+      EXPECT_EQ(n.out, e.out);
+      EXPECT_EQ(n.err, e.err);
+      EXPECT_FALSE(n.out.empty());
+    }
+  }
+  // The option's own refusal.
+  const CliOutcome bad = run_cli(with({"equatorial", "--azel", "10", "20", "--az-from", "south"},
+                                      {"--at", "2026-12-14T18:00", "--lang", "en"}));
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("--az-from is east"), std::string::npos) << bad.err;
+}
+
 }  // namespace
+

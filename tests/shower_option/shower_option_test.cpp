@@ -141,7 +141,7 @@ TEST(ShowerOption, RefusalsAreOneLineInTheChosenLanguage) {
        "qtv: --shower: 流星群 \"XYZ\" は一覧にありません (qtv showers で一覧)\r\n",
        "qtv: --shower: no shower \"XYZ\" in the list (qtv showers lists them)\r\n"},
       {joined(horizontal, {"--shower", "GEM", "--equinox", "1950"}),
-       "qtv: --shower の輻射点は 2000.0 年分点です: --equinox 1950 とは使えません\r\n",
+       "qtv: --shower の放射点は 2000.0 年分点です: --equinox 1950 とは使えません\r\n",
        "qtv: --shower gives J2000.0 radiants: not with --equinox 1950\r\n"},
       {horizontal, "qtv: --radec か --shower が必要です\r\n",
        "qtv: --radec or --shower is required\r\n"},
@@ -176,7 +176,7 @@ TEST(ShowerOption, RefusalsAreOneLineInTheChosenLanguage) {
 TEST(ShowerOption, ANightOutsideTheActivityPeriodGivesTheRadiantWithAWarning) {
   const std::string ja_line =
       "警告: 2026-06-14 の夜はふたご座流星群 (GEM) の活動期間 (12-04〜12-20) の外です: "
-      "輻射点は移動を期間の端で止めた参考値です";
+      "放射点は移動を期間の端で止めた参考値です";
   const std::string en_line =
       "warning: the night of 2026-06-14 is outside the activity period of the Geminids (GEM, "
       "12-04 to 12-20): the radiant is for reference, its drift held at the period's end";
@@ -237,7 +237,7 @@ TEST(ShowerOption, NightOutsideTheActivityPeriodHasNoRateAndNoBestHours) {
                                        "--shower", "GEM"};
   const std::string warning =
       "qtv: 警告: 2026-06-14 の夜はふたご座流星群 (GEM) の活動期間 (12-04〜12-20) の外です: "
-      "輻射点は移動を期間の端で止めた参考値です\r\n";
+      "放射点は移動を期間の端で止めた参考値です\r\n";
   const CliOutcome json = run_cli(joined(night, {"--format", "json"}));
   ASSERT_EQ(json.status, 0) << json.err;
   EXPECT_EQ(json.err, warning);

@@ -13,7 +13,7 @@ using command_line::UsageError;
 
 void add_cameras(Command& app, Context& context) {
   auto options = std::make_shared<CamerasOptions>();
-  Command sub = app.subcommand("cameras", {"２台のカメラの写野の流星層での重なりと交差角",
+  Command sub = app.subcommand("cameras", {"2 台のカメラの写野の流星層での重なりと交差角",
                                            "Two cameras: footprints at meteor height, overlap, "
                                            "crossing angle"});
   requests::add_camera_options(sub, options->cameras);
@@ -63,7 +63,7 @@ int run_cameras(const CamerasOptions& options, Context& context) {
            : f == "kml"     ? formats::plan_kml(report)
                             : formats::plan_table(report, ja);
     if (input.radiant && input.radiant->el_deg < 0.0) {
-      warnings.note(Message{"警告: 輻射点は地平線の下です (カメラ１の地点)",
+      warnings.note(Message{"警告: 放射点は地平線の下です (カメラ1の地点)",
                             "warning: the radiant is below the horizon at camera 1"});
     }
   }

@@ -10,7 +10,7 @@
 namespace qtv::cli {
 
 struct CrossingOptions {
-  Raw site, equinox, station1, station2;
+  Raw site, equinox, station1, station2, az_from;
   PlaceOptions place;
   TimeOptions times;
   OutputOptions output;

@@ -18,6 +18,7 @@ void add_ephemeris(Command& app, Context& context) {
   sub.option(OptionName::site, options->site, {.required = true});
   sub.option(OptionName::equinox, options->equinox);
   sub.option(OptionName::azel, options->azel, {.required = true});
+  sub.option(OptionName::az_from, options->az_from);
   add_series_options(sub, options->times);
   add_output_options(sub, options->output);
   sub.on_run([options, &context] { context.status = run_ephemeris(*options, context); });
@@ -28,7 +29,8 @@ int run_ephemeris(const EphemerisOptions& options, Context& context) {
   const observing::Site site{site_value.typed_longitude_deg, site_value.latitude_deg};
   const double equinox = command_line::read_equinox(options.equinox);
   const command_line::DirectionValue direction =
-      command_line::read_direction(OptionName::azel, options.azel);
+      command_line::read_direction(OptionName::azel, options.azel,
+                                   command_line::read_az_from(options.az_from));
   const Series series = *read_times(options.times, false, true).series;
   Output output(context, options.output);
   ResultTable table(

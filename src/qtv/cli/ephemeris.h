@@ -9,7 +9,7 @@
 namespace qtv::cli {
 
 struct EphemerisOptions {
-  Raw site, equinox, azel;
+  Raw site, equinox, azel, az_from;
   TimeOptions times;
   OutputOptions output;
 };

@@ -18,6 +18,7 @@ void add_equatorial(Command& app, Context& context) {
   sub.option(OptionName::site, options->site, {.required = true});
   sub.option(OptionName::equinox, options->equinox);
   sub.option(OptionName::azel, options->azel, {.required = true});
+  sub.option(OptionName::az_from, options->az_from);
   add_instant_options(sub, options->times);
   add_series_options(sub, options->times);
   sub.option(OptionName::decimals, options->decimals);
@@ -30,7 +31,8 @@ int run_equatorial(const EquatorialOptions& options, Context& context) {
   const observing::Site site{site_value.typed_longitude_deg, site_value.latitude_deg};
   const double equinox = command_line::read_equinox(options.equinox);
   const command_line::DirectionValue direction =
-      command_line::read_direction(OptionName::azel, options.azel);
+      command_line::read_direction(OptionName::azel, options.azel,
+                                   command_line::read_az_from(options.az_from));
   const int decimals = command_line::read_decimals(options.decimals);
   const Times times = read_times(options.times, true, true);
   Output output(context, options.output);

@@ -9,7 +9,7 @@
 namespace qtv::cli {
 
 struct EquatorialOptions {
-  Raw site, equinox, azel, decimals;
+  Raw site, equinox, azel, az_from, decimals;
   TimeOptions times;
   OutputOptions output;
 };

@@ -9,7 +9,7 @@ namespace qtv::cli {
 void add_qmap(Command& app, Context& context) {
   auto options = std::make_shared<QMapOptions>();
   Command sub = app.subcommand("qmap",
-      {"観測方向シミュレーション (モード 22): 第１観測地のまわり 19x19 点。列: time, east_km, "
+      {"観測方向シミュレーション (モード 22): 観測地1のまわり 19x19 点。列: time, east_km, "
        "north_km, radiant_to_field1_deg, radiant_to_field2_deg, crossing_angle_deg (度)",
        "Observation-direction map (mode 22): 19 x 19 points around station 1. Columns: time, "
        "east_km, north_km, radiant_to_field1_deg, radiant_to_field2_deg, crossing_angle_deg "
@@ -39,7 +39,7 @@ int run_qmap(const QMapOptions& options, Context& context) {
   Output output(context, options.output);
   ResultTable table({"time", "east_km", "north_km", "radiant_to_field1_deg",
                      "radiant_to_field2_deg", "crossing_angle_deg"});
-  Warnings warnings({"輻射点", "the radiant"});
+  Warnings warnings({"放射点", "the radiant"});
   // The row text the dialogue keeps from map to map.
   std::string grid_line(75, ' ');
 

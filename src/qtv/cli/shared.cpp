@@ -42,7 +42,7 @@ Times read_times(const TimeOptions& options, bool instants_allowed, bool series_
   }
   if (instants) return {command_line::read_instants(options.at), std::nullopt};
   if (instants_allowed && series_allowed) {
-    throw UsageError({"--at 時刻 か --date 日付 --hours 時１ 時２ が必要です",
+    throw UsageError({"--at 時刻 か --date 日付 --hours 時1 時2 が必要です",
                       "--at TIME or --date DATE --hours H1 H2 is required"});
   }
   if (instants_allowed) throw UsageError({"--at が必要です", "--at is required"});

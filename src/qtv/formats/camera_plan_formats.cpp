@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/compass.h"
 #include "base/wgs84.h"
 #include "qtv/observing/conversion.h"
 #include "qtv/vectors.h"
@@ -132,32 +133,128 @@ std::optional<double> crossing_figure(const LayerPlan& layer,
   return (*layer.crossing).*f;
 }
 
+// A compass azimuth with its point: "225.0 南西".
+std::string compass_text(double az_from_east, bool japanese) {
+  const double north = azimuth_from_north(az_from_east);
+  return fixed(north, 1) + " " + std::string(qtv::base::compass_point(north, japanese));
+}
+
 std::string camera_line(const Camera& c, bool japanese, int n) {
   const std::string ns = c.site.latitude_deg >= 0.0 ? "N" : "S";
   const std::string ew = c.site.longitude_deg >= 0.0 ? "E" : "W";
   return std::string(japanese ? "カメラ" : "camera ") + std::to_string(n) + "  " +
          fixed(std::fabs(c.site.longitude_deg), 4) + ew + " " + fixed(std::fabs(c.site.latitude_deg), 4) + ns +
-         " " + fixed(c.site.height_m, 0) + " m  az " + fixed(c.az_deg, 1) + " (" +
-         (japanese ? "北から " : "from north ") + fixed(azimuth_from_north(c.az_deg), 1) +
-         ")  el " + fixed(c.el_deg, 1) + "  roll " + fixed(c.roll_deg, 1) + "  " +
+         " " + fixed(c.site.height_m, 0) + " m  " +
+         (japanese ? "方位角 " : "az ") + compass_text(c.az_deg, japanese) + "  " +
+         (japanese ? "仰角 " : "el ") + fixed(c.el_deg, 1) + "  " +
+         (japanese ? "回転 " : "roll ") + fixed(c.roll_deg, 1) + "  " +
          (japanese ? "写野 " : "field ") + fixed(c.fov_w_deg, 1) + " x " + fixed(c.fov_h_deg, 1) +
          (japanese ? " 度\n" : " deg\n");
 }
 
 std::string inputs_table(const Camera& first, const Camera& second,
                          const std::optional<PlanRadiant>& radiant, bool japanese) {
-  std::string out = camera_line(first, japanese, 1) + camera_line(second, japanese, 2);
+  std::string out = std::string(japanese ? "角度は度、" : "Angles in degrees; ") +
+                    std::string(qtv::base::compass_azimuth_label(japanese)) + "\n";
+  out += camera_line(first, japanese, 1) + camera_line(second, japanese, 2);
   out += std::string(japanese ? "基線長 " : "baseline ") + fixed(baseline_km(first, second), 1) +
          " km\n";
   if (radiant) {
-    out += std::string(japanese ? "輻射点 " : "radiant ") +
+    out += std::string(japanese ? "放射点 " : "radiant ") +
            (radiant->label.empty() ? "" : radiant->label + " ") + "RA " +
            fixed(radiant->ra_deg, 2) + " Dec " + (radiant->dec_deg < 0.0 ? "" : "+") +
-           fixed(radiant->dec_deg, 2) + " " + (japanese ? "時刻 " : "at ") + radiant->at + ": az " +
-           fixed(radiant->az_deg, 1) + " el " + fixed(radiant->el_deg, 1) +
-           (japanese ? " (カメラ１の地点)\n" : " at camera 1\n");
+           fixed(radiant->dec_deg, 2) + " " + (japanese ? "時刻 " : "at ") + radiant->at + ": " +
+           (japanese ? "方位角 " : "az ") + compass_text(radiant->az_deg, japanese) + " " +
+           (japanese ? "仰角 " : "el ") + fixed(radiant->el_deg, 1) +
+           (japanese ? " (カメラ1の地点)\n" : " at camera 1\n");
   }
   return out;
+}
+
+// The compass bearing (degrees from north toward east) from one place to
+// another on the layer, and the distance in km, on a local flat map: for
+// words, not for measuring.
+struct Bearing {
+  double az_deg, km;
+};
+constexpr double kPi = 3.14159265358979323846;
+Bearing bearing(const Geodetic& from, const Geodetic& to) {
+  constexpr double kKmPerDeg = 111.195;
+  const double east = (to.lon_deg - from.lon_deg) * std::cos(from.lat_deg * kPi / 180.0) * kKmPerDeg;
+  const double north = (to.lat_deg - from.lat_deg) * kKmPerDeg;
+  double az = std::atan2(east, north) * 180.0 / kPi;
+  if (az < 0.0) az += 360.0;
+  return {az, std::hypot(east, north)};
+}
+
+Geodetic middle_of(const std::vector<Geodetic>& outline) {
+  Geodetic m;
+  for (const Geodetic& g : outline) {
+    m.lon_deg += g.lon_deg / static_cast<double>(outline.size());
+    m.lat_deg += g.lat_deg / static_cast<double>(outline.size());
+  }
+  return m;
+}
+
+// Angle between two compass directions, 0 to 180.
+double turn_deg(double a, double b) {
+  const double d = std::fmod(std::fabs(a - b), 360.0);
+  return d > 180.0 ? 360.0 - d : d;
+}
+
+// Why two fields do not meet at a layer, in words: a field that does not
+// reach the layer, or two fields that point away from each other (each
+// turned more than a right angle from the other camera), or fields that
+// pass each other at that height.
+std::string no_overlap_words(const Camera& first, const Camera& second, const LayerPlan& layer,
+                             bool ja) {
+  const std::string h = fixed(layer.height_km, 0) + " km";
+  for (int n : {1, 2}) {
+    const bool empty = (n == 1 ? layer.first : layer.second).outline.empty();
+    if (empty) {
+      return ja ? "カメラ" + std::to_string(n) +
+                      "の写野がこの高さの層に届きません (地平線より下を向いているか、層が低すぎます)"
+                : "camera " + std::to_string(n) +
+                      "'s field does not reach the layer (it looks below the horizon, or the "
+                      "layer is too low)";
+    }
+  }
+  const Geodetic a{first.site.longitude_deg, first.site.latitude_deg, 0.0};
+  const Geodetic b{second.site.longitude_deg, second.site.latitude_deg, 0.0};
+  const double az1 = azimuth_from_north(first.az_deg), az2 = azimuth_from_north(second.az_deg);
+  const bool away = turn_deg(az1, bearing(a, b).az_deg) > 90.0 &&
+                    turn_deg(az2, bearing(b, a).az_deg) > 90.0;
+  const std::string apart =
+      fixed(bearing(middle_of(layer.first.outline), middle_of(layer.second.outline)).km, 0) + " km";
+  if (away) {
+    return ja ? "2 つの写野は互いに反対へ向いています (高さ " + h + " で写野の中心は " + apart +
+                    " 離れています)。方位角を北=0°、東=90° で入力したときは --az-from north "
+                    "を付けてください"
+              : "the two fields point away from each other (at " + h +
+                    " their centres are " + apart +
+                    " apart); for azimuths typed as N=0°, E=90°, add --az-from north";
+  }
+  return ja ? "2 つの写野はすれ違い、この高さでは出会いません (高さ " + h + " で写野の中心は " +
+                  apart + " 離れています)。カメラを互いの写野の方へ向けてください"
+            : "the two fields pass each other without meeting (at " + h +
+                  " their centres are " + apart + " apart); turn the cameras toward each "
+                  "other's field";
+}
+
+// One line for the layers where the fields do not meet: their heights and
+// why, worded at the middle one of them; none where every layer overlaps.
+std::string no_overlap_line(const CameraPlanReport& report, bool ja) {
+  std::vector<const LayerPlan*> empty;
+  for (const LayerPlan& layer : report.plan.layers) {
+    if (!(layer.overlap.area_km2 > 0.0)) empty.push_back(&layer);
+  }
+  if (empty.empty()) return "";
+  std::string heights;
+  for (const LayerPlan* layer : empty) {
+    heights += (heights.empty() ? "" : ", ") + fixed(layer->height_km, 0);
+  }
+  return (ja ? "重なりなし (" + heights + " km): " : "no overlap (" + heights + " km): ") +
+         no_overlap_words(report.first, report.second, *empty[empty.size() / 2], ja) + "\n";
 }
 
 }  // namespace
@@ -340,7 +437,7 @@ std::string plan_kml(const CameraPlanReport& report) {
 
 std::string plan_table(const CameraPlanReport& report, bool japanese) {
   std::string out = inputs_table(report.first, report.second, report.radiant, japanese) + "\n";
-  out += japanese ? "  高度    写野１    写野２    重なり   交差角 最小  平均  最大  有効\n"
+  out += japanese ? "  高度    写野1    写野2    重なり   交差角 最小  平均  最大  有効\n"
                     "    km       km2       km2       km2          度    度    度     %\n"
                   : " height footprint1 footprint2  overlap  crossing min mean  max usable\n"
                     "     km        km2        km2      km2           deg  deg  deg      %\n";
@@ -358,7 +455,8 @@ std::string plan_table(const CameraPlanReport& report, bool japanese) {
     }
     out += "\n";
   }
-  return out;
+  // Where the fields do not meet, say why.
+  return out + no_overlap_line(report, japanese);
 }
 
 std::string suggestions_json(const SuggestReport& report) {
@@ -396,18 +494,21 @@ std::string suggestions_csv(const SuggestReport& report) {
 std::string suggestions_table(const SuggestReport& report, bool japanese) {
   std::string out = inputs_table(report.first, report.second, report.radiant, japanese) + "\n";
   if (report.best.empty()) {
-    return out + (japanese ? "カメラ２の向きで写野が重なるものはありません。\n"
+    return out + (japanese ? "カメラ2の向きで写野が重なるものはありません。\n"
                            : "No pointing of camera 2 overlaps camera 1's field.\n");
   }
   out += japanese
-             ? "カメラ２の向きの候補 (高度 " + fixed(report.best.front().height_km, 0) + " km)\n"
+             ? "カメラ2の向きの候補 (高度 " + fixed(report.best.front().height_km, 0) + " km)\n"
              : "pointings for camera 2 (at " + fixed(report.best.front().height_km, 0) + " km)\n";
-  out += japanese ? "  順位  方位(東から) 方位(北から)  高度角  重なり km2  有効 %\n"
-                  : "  rank  az from east az from north   el  overlap km2 usable %\n";
+  out += japanese ? "  順位   方位角        仰角  重なり km2  有効 %\n"
+                  : "  rank   azimuth         el  overlap km2 usable %\n";
   for (std::size_t i = 0; i < report.best.size(); ++i) {
     const auto& s = report.best[i];
-    out += padded(std::to_string(i + 1), 6) + padded(fixed(s.az_deg, 1), 13) +
-           padded(fixed(azimuth_from_north(s.az_deg), 1), 14) + padded(fixed(s.el_deg, 1), 6) +
+    // The compass word left in its columns after the number.
+    const std::string word(qtv::base::compass_point(azimuth_from_north(s.az_deg), japanese));
+    const std::size_t word_width = japanese ? word.size() / 3 * 2 : word.size();
+    out += padded(std::to_string(i + 1), 6) + padded(fixed(azimuth_from_north(s.az_deg), 1), 8) +
+           " " + word + std::string(7 - word_width, ' ') + padded(fixed(s.el_deg, 1), 5) +
            padded(fixed(s.overlap_area_km2, 0), 13) +
            padded(s.usable_fraction ? fixed(100.0 * *s.usable_fraction, 1) : "-", 9) + "\n";
   }

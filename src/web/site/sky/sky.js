@@ -6,12 +6,21 @@
 // orientation and the hand (drag, pinch, wheel).
 import { headingKind, trueBackDirection } from './orientation.js';
 import { project, separation, turnToward, viewAxes } from './projection.js';
-import { SKY_TEXTS } from './texts.js';
+import { SKY_TEXTS, STAR_NAMES_JA } from './texts.js';
 
 const RAD = Math.PI / 180;
 const FOLDER = '/sky';
 
 const params = new URLSearchParams(location.search);
+
+// The hand's correction is the compass's, so it is kept for the next visit.
+function storedHand() {
+  try {
+    return Number(localStorage.getItem('qtv.skyHand') || 0) || 0;
+  } catch (e) {
+    return 0;
+  }
+}
 
 const state = {
   lang: params.get('lang') === 'en' ? 'en' : 'ja',
@@ -21,7 +30,7 @@ const state = {
   at: params.get('at') ? new Date(params.get('at')) : new Date(),
   view: { az: 90, el: 40, fov: 90 },  // fov: degrees across the shorter side
   data: null,
-  hand: Number(params.get('hand') || 0),
+  hand: Number(params.get('hand') ?? storedHand()),
   follow: true,           // centre on the phone where it gives a heading
   orientation: 'waiting', // waiting | absolute | compass | relative | none | insecure | denied
   lastEvent: null,
@@ -140,6 +149,9 @@ function buildPage() {
   handInput.addEventListener('input', () => {
     const v = Number(handInput.value);
     state.hand = Number.isFinite(v) ? v : 0;
+    try {
+      localStorage.setItem('qtv.skyHand', String(state.hand));
+    } catch (e) { /* private mode */ }
     followPhone();
   });
   targetSelect.addEventListener('change', () => {
@@ -542,8 +554,10 @@ function render() {
     ctx.beginPath();
     ctx.arc(p.x, p.y, Math.min(r, 5), 0, 2 * Math.PI);
     ctx.fill();
-    if (name && mag < 1.6) {
-      labels.push({ text: name, x: p.x, y: p.y, gap: 4, colour: ink.label, size: 12, rank: 3 });
+    // The first-magnitude stars by name, and the pole star, which shows north.
+    if (name && (mag < 1.6 || name === 'Polaris')) {
+      const text = state.lang === 'ja' ? STAR_NAMES_JA[name] || name : name;
+      labels.push({ text, x: p.x, y: p.y, gap: 4, colour: ink.label, size: 12, rank: name === 'Polaris' ? 2 : 3 });
     }
   }
 
@@ -606,6 +620,7 @@ function render() {
     ctx.arc(s.x, s.y, 4, 0, 2 * Math.PI);
     ctx.fill();
     labels.push({ text: p.name, x: s.x, y: s.y, gap: p.key === state.target ? 20 : 6, colour: ink.planet, size: 14,
+      mark: p.key === state.target ? 17 : 4,
       rank: p.key === state.target ? 0 : 2 });
   }
   for (const r of d.radiants) {
@@ -620,6 +635,7 @@ function render() {
     ctx.lineTo(s.x, s.y + 8);
     ctx.stroke();
     labels.push({ text: r.name, x: s.x, y: s.y, gap: r.key === state.target ? 20 : 9, colour: ink.radiant, size: 14,
+      mark: r.key === state.target ? 17 : 8, short: r.key,
       rank: r.key === state.target ? 0 : 1 });
   }
   drawMoon(at, ink, k, labels);
@@ -635,27 +651,46 @@ function render() {
 // below left; a name with no free place is left out. Marks off the screen
 // get no name.
 function placeLabels(labels, w, h) {
+  // The marks themselves (a cross, a dot, the target's ring) are in the way
+  // of every name but their own.
+  const marks = labels.map((l) => {
+    const m = l.mark ?? 3;
+    return { x: l.x - m, y: l.y - m, w: 2 * m, h: 2 * m, owner: l };
+  });
   const placed = [];
   const top = 100;  // under the bar of buttons
   labels.sort((a, b) => a.rank - b.rank);
   for (const l of labels) {
     if (l.x < 0 || l.x > w || l.y < top || l.y > h) continue;
     ctx.font = `${l.size}px system-ui, sans-serif`;
-    const tw = ctx.measureText(l.text).width, th = l.size;
     const g = l.gap;
-    const spots = [[g, -th / 2], [-g - tw, -th / 2], [g, -th - g], [g, g], [-g - tw, -th - g], [-g - tw, g]];
-    for (const [dx, dy] of spots) {
-      const box = { x: l.x + dx, y: l.y + dy, w: tw, h: th };
-      if (box.x < 2 || box.x + box.w > w - 2 || box.y < top || box.y + box.h > h - 60) continue;
-      if (placed.some((b) => box.x < b.x + b.w + 2 && b.x < box.x + box.w + 2 &&
-                             box.y < b.y + b.h + 1 && b.y < box.y + box.h + 1)) continue;
-      placed.push(box);
-      ctx.fillStyle = l.colour;
-      ctx.textBaseline = 'top';
-      ctx.fillText(l.text, box.x, box.y);
-      ctx.textBaseline = 'alphabetic';
-      break;
+    // The name, then its short form (a shower's code), each tried in turn
+    // right, left, above and below; where every place is taken a body's
+    // short name goes in the first place on the screen, a star's is left out.
+    let chosen = null, fallback = null;
+    for (const text of l.short ? [l.text, l.short] : [l.text]) {
+      const tw = ctx.measureText(text).width, th = l.size;
+      const spots = [[g, -th / 2], [-g - tw, -th / 2], [g, -th - g], [g, g], [-g - tw, -th - g], [-g - tw, g],
+        [-tw / 2, -th - g], [-tw / 2, g]];
+      for (const [dx, dy] of spots) {
+        const box = { x: l.x + dx, y: l.y + dy, w: tw, h: th, text };
+        if (box.x < 2 || box.x + box.w > w - 2 || box.y < top || box.y + box.h > h - 60) continue;
+        if (l.rank <= 2) fallback = fallback && fallback.text.length <= text.length ? fallback : box;
+        const hits = (b) => box.x < b.x + b.w + 2 && b.x < box.x + box.w + 2 &&
+                            box.y < b.y + b.h + 1 && b.y < box.y + box.h + 1;
+        if (placed.some(hits) || marks.some((m) => m.owner !== l && hits(m))) continue;
+        chosen = box;
+        break;
+      }
+      if (chosen) break;
     }
+    chosen = chosen || fallback;
+    if (!chosen) continue;
+    placed.push(chosen);
+    ctx.fillStyle = l.colour;
+    ctx.textBaseline = 'top';
+    ctx.fillText(chosen.text, chosen.x, chosen.y);
+    ctx.textBaseline = 'alphabetic';
   }
 }
 
@@ -682,6 +717,7 @@ function drawMoon(at, ink, k, labels) {
   ctx.fill();
   ctx.restore();
   labels.push({ text: t('moon'), x: c.x, y: c.y, gap: Math.max(r + 4, 20), colour: ink.label, size: 14,
+    mark: Math.max(r, state.target === 'Moon' ? 17 : 0),
     rank: state.target === 'Moon' ? 0 : 1 });
 }
 

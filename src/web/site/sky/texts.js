@@ -70,3 +70,17 @@ export const SKY_TEXTS = {
     drawMs: (ms) => `computed in ${ms} ms`,
   },
 };
+
+// The bright stars' names as Japanese observers say them (the catalogue
+// gives them in English).
+export const STAR_NAMES_JA = {
+  Sirius: 'シリウス', Canopus: 'カノープス', Arcturus: 'アークトゥルス',
+  'Rigil Kentaurus': 'リギル・ケンタウルス', Vega: 'ベガ', Capella: 'カペラ', Rigel: 'リゲル',
+  Procyon: 'プロキオン', Achernar: 'アケルナル', Betelgeuse: 'ベテルギウス', Hadar: 'ハダル',
+  Altair: 'アルタイル', Aldebaran: 'アルデバラン', Antares: 'アンタレス', Spica: 'スピカ',
+  Pollux: 'ポルックス', Fomalhaut: 'フォーマルハウト', Deneb: 'デネブ', Mimosa: 'ミモザ',
+  Regulus: 'レグルス', Acrux: 'アクルックス', Adhara: 'アダーラ', Castor: 'カストル',
+  Shaula: 'シャウラ', Gacrux: 'ガクルックス', Elnath: 'エルナト', Alnilam: 'アルニラム',
+  Alnair: 'アルナイル', Alioth: 'アリオト', Mirfak: 'ミルファク', Dubhe: 'ドゥーベ',
+  Polaris: '北極星',
+};
