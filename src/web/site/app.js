@@ -144,6 +144,8 @@ function renderForm(raw) {
   for (const r of kindBox.querySelectorAll('input')) r.checked = r.value === state.kind;
   $('site-box').hidden = !cmd.options.some((k) => (QTV_OPTIONS[k].name || k) === 'site');
   $('upload-box').hidden = !cmd.upload;
+  // The current elements' panel (elements.js) shows for an element file.
+  $('upload-box').dataset.elementsFor = cmd.upload === 'elements.tle' ? 'tle' : '';
   $('picture-box').hidden = !!cmd.noPicture;
   $('upload-label').textContent = t(cmd.uploadLabel || 'upload');
   const fields = $('fields');
@@ -325,6 +327,9 @@ function writeAddress(raw) {
     if (value !== '') params.set(name, QTV_OPTIONS[key].whole ? value : value.split(/[\s,]+/).join(','));
   }
   if (state.lang !== 'ja') params.set('lang', state.lang);
+  // The current elements' query (elements.js) travels with a satellite view.
+  const elements = new URLSearchParams(location.search).get('elements');
+  if (elements && QTV_COMMANDS[state.cmd].upload === 'elements.tle') params.set('elements', elements);
   history.replaceState(null, '', '?' + params.toString());
 }
 
@@ -736,6 +741,13 @@ function start() {
     const file = $('upload').files[0];
     state.upload = file ? new Uint8Array(await file.arrayBuffer()) : null;
   });
+  // Current elements fetched (elements.js) serve as the element file.
+  document.addEventListener('qtv-elements', (e) => {
+    if (QTV_COMMANDS[state.cmd].upload === 'elements.tle') state.upload = e.detail.bytes;
+  });
+  if (window.qtvElements && QTV_COMMANDS[state.cmd].upload === 'elements.tle') {
+    state.upload = window.qtvElements.bytes;
+  }
   $('zoom-in').addEventListener('click', () => zoom(1.25));
   $('zoom-out').addEventListener('click', () => zoom(0.8));
   $('png').addEventListener('click', savePng);

@@ -30,7 +30,7 @@ export const GROUPS = {
 
 const TEXTS = {
   ja: {
-    legend: '最新の軌道要素 (CelesTrak)', fetch: '最新の軌道要素', number: 'カタログ番号',
+    legend: '最新の軌道要素 (CelesTrak)', fetch: '最新の軌道要素', what: '取得するもの', number: 'カタログ番号',
     name: '名前', value: '番号または名前', fetched: '取得しました', stored: 'ブラウザに保存した要素',
     age: (m) => (m < 60 ? `${m} 分前に取得` : `${Math.floor(m / 60)} 時間 ${m % 60} 分前に取得`),
     keep: '2 時間たつまでは取り直しません',
@@ -39,7 +39,8 @@ const TEXTS = {
     ask: '「最新の軌道要素」を押すと CelesTrak から取得します', needValue: '番号か名前を入れてください',
   },
   en: {
-    legend: 'Current elements (CelesTrak)', fetch: 'Current elements', number: 'Catalogue number',
+    legend: 'Current elements (CelesTrak)', fetch: 'Current elements', what: 'What to fetch',
+    number: 'Catalogue number',
     name: 'Name', value: 'Number or name', fetched: 'Fetched', stored: 'Sets kept in the browser',
     age: (m) => (m < 60 ? `fetched ${m} min ago` : `fetched ${Math.floor(m / 60)} h ${m % 60} min ago`),
     keep: 'not fetched again within two hours',
@@ -167,15 +168,17 @@ function mount(box) {
   const button = element('button', { id: 'elements-fetch', type: 'button', textContent: t.fetch });
   const status = element('p', { id: 'elements-status', role: 'status' });
   status.setAttribute('aria-live', 'polite');
+  const byLabel = element('label', {}, [element('span', { textContent: t.what }), by]);
+  const valueLabel = element('label', {}, [element('span', { textContent: t.value }), value]);
   const panel = element('fieldset', { id: 'elements-box' },
-                        [element('legend', { textContent: t.legend }), by, value, button, status]);
+                        [element('legend', { textContent: t.legend }), byLabel, valueLabel, button, status]);
   box.append(panel);
 
   const chosen = () => {
     if (by.value.startsWith('GROUP:')) return parseQuery(by.value);
     return parseQuery(`${by.value}:${value.value}`);
   };
-  const showValue = () => { value.hidden = by.value.startsWith('GROUP:'); };
+  const showValue = () => { valueLabel.hidden = by.value.startsWith('GROUP:'); };
   by.addEventListener('change', showValue);
 
   // A query from the address: chosen, and served from the store where the
@@ -221,7 +224,8 @@ if (typeof document !== 'undefined') {
     if (!box) return;
     const style = document.createElement('style');
     style.textContent = '#upload-box:not([data-elements-for="tle"]) #elements-box { display: none; }' +
-                        '#elements-box { margin-top: 0.75rem; } #elements-box select, ' +
+                        '#elements-box { margin-top: 0.75rem; } #elements-box label { display: block; } ' +
+                        '#elements-box label[hidden] { display: none; } #elements-box select, ' +
                         '#elements-box input, #elements-box button { min-height: 44px; margin: 0.25rem 0; }';
     document.head.append(style);
     mount(box);

@@ -5,7 +5,7 @@
 'use strict';
 
 const CACHE = 'qtv-v1';
-const FILES = ['./', 'index.html', 'style.css', 'commands.js', 'app.js', 'qtv.js', 'qtv.wasm',
+const FILES = ['./', 'index.html', 'style.css', 'commands.js', 'app.js', 'elements.js', 'qtv.js', 'qtv.wasm',
                'manifest.webmanifest', 'icon.svg', 'sky/sky.js', 'sky/orientation.js',
                'sky/projection.js', 'sky/texts.js'];
 
