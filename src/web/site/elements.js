@@ -141,8 +141,9 @@ function statusText(result) {
     return result.text ? `${t.failed} (${why})。${t.keptStored}: ${t.age(minutes)}`
                        : `${t.failed} (${why})`;
   }
+  const jst = new Date(result.fetchedAt + 9 * 3600 * 1000).toISOString().slice(0, 16).replace('T', ' ');
   return result.fromStore ? `${t.stored}: ${t.age(minutes)} (${t.keep})`
-                          : `${t.fetched}: ${new Date(result.fetchedAt).toISOString().slice(0, 16)}Z`;
+                          : `${t.fetched}: ${jst} JST`;
 }
 
 function give(result, q) {
