@@ -13,6 +13,32 @@
 # qtv_executable(<name> <main source> USES <floor>...)
 #   A program at the top of the build folder, installed into bin/.
 
+# The standard headers most files include, compiled once for the whole
+# build (target qtv_pch) and taken by every floor and program: without them
+# each file spends about a second reading the same library headers.
+# Not in the web build, whose page floors are compiled for size (-Os) while
+# the others are not, and a precompiled header holds one set of options.
+if(EMSCRIPTEN)
+  set(QTV_PCH_DEFAULT OFF)
+else()
+  set(QTV_PCH_DEFAULT ON)
+endif()
+option(QTV_PRECOMPILED_HEADERS "Compile the common standard headers once" ${QTV_PCH_DEFAULT})
+if(QTV_PRECOMPILED_HEADERS AND NOT TARGET qtv_pch)
+  set(QTV_PCH_SOURCE ${CMAKE_BINARY_DIR}/generated/qtv_pch.cpp)
+  file(WRITE ${QTV_PCH_SOURCE} "// The precompiled standard headers (cmake/floors.cmake).\n")
+  add_library(qtv_pch STATIC ${QTV_PCH_SOURCE})
+  target_precompile_headers(qtv_pch PRIVATE
+    <algorithm> <array> <cmath> <cstdint> <cstdio> <filesystem> <functional> <memory>
+    <optional> <ostream> <sstream> <stdexcept> <string> <string_view> <variant> <vector>)
+endif()
+
+function(qtv_use_pch name)
+  if(TARGET qtv_pch)
+    target_precompile_headers(${name} REUSE_FROM qtv_pch)
+  endif()
+endfunction()
+
 function(qtv_link_headers folder)
   foreach(header IN LISTS ARGN)
     get_filename_component(dir "${folder}/${header}" DIRECTORY)
@@ -51,6 +77,7 @@ function(qtv_floor name)
 
   if(sources)
     add_library(${name} STATIC ${sources})
+    qtv_use_pch(${name})
     target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${view}>
                                               $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
     target_link_libraries(${name} PUBLIC ${FLOOR_USES})
@@ -110,6 +137,7 @@ endfunction()
 function(qtv_executable name main)
   cmake_parse_arguments(PARSE_ARGV 2 PROGRAM "" "" "USES")
   add_executable(${name} ${main})
+  qtv_use_pch(${name})
   target_link_libraries(${name} PRIVATE ${PROGRAM_USES})
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()

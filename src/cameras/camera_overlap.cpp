@@ -2,6 +2,13 @@
 #include "cameras/camera_overlap.h"
 
 #include <algorithm>
+// Boost 1.74's own R-tree (boost/geometry/index/detail/varray_detail.hpp,
+// reached through correct and covered_by) still includes
+// boost/detail/no_exceptions_support.hpp, a header Boost itself has
+// deprecated for boost/core/no_exceptions_support.hpp, so every build of
+// this file printed Boost's note about it. The old header only forwards to
+// the new one; it is allowed here, in the only file that includes Boost.
+#define BOOST_ALLOW_DEPRECATED_HEADERS
 #include <boost/geometry/algorithms/area.hpp>
 #include <boost/geometry/algorithms/correct.hpp>
 #include <boost/geometry/algorithms/covered_by.hpp>

@@ -5,21 +5,47 @@
 #include "command_line/command.h"
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <optional>
-#include <regex>
 #include <sstream>
 
 namespace command_line {
 namespace {
 
+bool is_name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+// The first option name in a text: one or two dashes, a letter or digit,
+// then letters, digits and dashes.
+std::string first_option_name(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '-') continue;
+    std::size_t start = std::string::npos;
+    if (i + 2 < text.size() && text[i + 1] == '-' && is_name_char(text[i + 2])) {
+      start = i + 2;
+    } else if (i + 1 < text.size() && is_name_char(text[i + 1])) {
+      start = i + 1;
+    }
+    if (start == std::string::npos) continue;
+    std::size_t end = start;
+    while (end < text.size() && (is_name_char(text[end]) || text[end] == '-')) ++end;
+    return text.substr(i, end - i);
+  }
+  return {};
+}
+
 // CLI11's own text of an option it does not know (or a value too many),
 // in both languages; none for any other text.
 std::optional<Message> unexpected_words(const std::string& what) {
-  std::smatch m;
-  static const std::regex unexpected(R"(^The following arguments? (?:was|were) not expected: (.*)$)");
-  if (!std::regex_match(what, m, unexpected)) return std::nullopt;
-  return Message{"知らないオプションか余分な引数です: " + m.str(1),
-                 "unknown option or extra argument: " + m.str(1)};
+  for (const char* head : {"The following argument was not expected: ",
+                           "The following arguments were not expected: ",
+                           "The following argument were not expected: ",
+                           "The following arguments was not expected: "}) {
+    if (!what.starts_with(head)) continue;
+    const std::string rest = what.substr(std::string(head).size());
+    return Message{"知らないオプションか余分な引数です: " + rest,
+                   "unknown option or extra argument: " + rest};
+  }
+  return std::nullopt;
 }
 
 Message parse_error_message(const CLI::ParseError& error) {
@@ -28,17 +54,18 @@ Message parse_error_message(const CLI::ParseError& error) {
     if (c == '\n') c = ' ';
   }
   while (!what.empty() && what.back() == ' ') what.pop_back();
-  static const std::regex option_name(R"(-{1,2}[A-Za-z0-9][A-Za-z0-9-]*)");
-  std::smatch m;
-  const std::string name = std::regex_search(what, m, option_name) ? m.str() : std::string();
+  const std::string name = first_option_name(what);
   const std::string kind = error.get_name();
   if (kind == "RequiredError") {
-    static const std::regex required(R"(^(\S+) is required$)");
-    std::smatch r;
-    if (what.starts_with("A subcommand") || !std::regex_match(what, r, required)) {
+    // "--site is required": one word, then the words.
+    const std::string tail = " is required";
+    const std::string word =
+        what.ends_with(tail) ? what.substr(0, what.size() - tail.size()) : std::string();
+    if (what.starts_with("A subcommand") || word.empty() ||
+        word.find_first_of(" \t\r\n\f\v") != std::string::npos) {
       return {"サブコマンドが必要です (--help で一覧)", "a subcommand is required (see --help)"};
     }
-    return {r.str(1) + " が必要です", r.str(1) + " is required"};
+    return {word + " が必要です", word + " is required"};
   }
   if (kind == "ArgumentMismatch" && !name.empty()) {
     return {name + " の値の数が違います", name + " has the wrong number of values"};

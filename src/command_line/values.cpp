@@ -5,7 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
+#include <optional>
+#include <string>
 #include <variant>
 
 #include "base/civil_time.h"
@@ -99,13 +100,19 @@ const Message kDateWanted{"日付 YYYY-MM-DD (または 年 月 日)",
 [[noreturn]] void refuse_read_fault(qtv::base::TimeTextFault fault, std::string_view text,
                                     std::string_view option, const Message& wanted) {
   if (fault == qtv::base::TimeTextFault::date) {
-    static const std::regex date_form(R"(^(\d{4})-(\d{2})-(\d{2}))");
+    // YYYY-MM-DD at the start.
     const std::string half = qtv::base::half_width_time_text(text);
-    std::smatch m;
-    if (std::regex_search(half, m, date_form)) {
+    const auto digits = [&](std::size_t from, std::size_t count) {
+      for (std::size_t k = from; k < from + count; ++k) {
+        if (std::isdigit(static_cast<unsigned char>(half[k])) == 0) return false;
+      }
+      return true;
+    };
+    if (half.size() >= 10 && digits(0, 4) && half[4] == '-' && digits(5, 2) && half[7] == '-' &&
+        digits(8, 2)) {
       refuse_date(option, text,
-                  {std::atoi(m[1].str().c_str()), std::atoi(m[2].str().c_str()),
-                   std::atoi(m[3].str().c_str())},
+                  {std::atoi(half.substr(0, 4).c_str()), std::atoi(half.substr(5, 2).c_str()),
+                   std::atoi(half.substr(8, 2).c_str())},
                   wanted);
     }
   }
@@ -117,6 +124,120 @@ qtv::base::CivilInstant read_instant_or_refuse(std::string_view text, std::strin
   const auto read = qtv::base::read_instant_text(text);
   if (const auto* instant = std::get_if<qtv::base::CivilInstant>(&read)) return *instant;
   refuse_read_fault(std::get<qtv::base::TimeTextFault>(read), text, option, kIsoWanted);
+}
+
+// A cursor over the sexagesimal forms of an angle ("7h28m30s", "+38:47").
+class Scan {
+ public:
+  explicit Scan(std::string_view text) : text_(text) {}
+  bool done() const { return at_ == text_.size(); }
+  bool take(char c) {
+    if (at_ < text_.size() && text_[at_] == c) {
+      ++at_;
+      return true;
+    }
+    return false;
+  }
+  // One or two digits, and a fraction ".5" where `fraction` allows it; no
+  // value where the text has no such part here (a third digit, a point
+  // without digits after it).
+  std::optional<double> part(bool fraction) {
+    const std::size_t start = at_;
+    std::size_t end = at_;
+    while (end < text_.size() && end - start < 2 && digit(text_[end])) ++end;
+    if (end == start || (end < text_.size() && digit(text_[end]))) return std::nullopt;
+    if (fraction && end < text_.size() && text_[end] == '.') {
+      std::size_t after = end + 1;
+      while (after < text_.size() && digit(text_[after])) ++after;
+      if (after == end + 1) return std::nullopt;
+      end = after;
+    }
+    at_ = end;
+    return std::strtod(std::string(text_.substr(start, end - start)).c_str(), nullptr);
+  }
+  std::size_t position() const { return at_; }
+  void back_to(std::size_t position) { at_ = position; }
+
+ private:
+  static bool digit(char c) { return c >= '0' && c <= '9'; }
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+// Hours, minutes, seconds.
+struct Sexagesimal {
+  double whole = 0.0, minutes = 0.0, seconds = 0.0;
+};
+
+// "7h", "7h28m", "7h28.5m", "7h28m30s" or "7:28", "7:28:30".
+std::optional<Sexagesimal> read_hours_text(std::string_view text) {
+  Scan scan(text);
+  Sexagesimal v;
+  const auto whole = scan.part(false);
+  if (!whole) return std::nullopt;
+  v.whole = *whole;
+  if (scan.take('h')) {
+    if (scan.done()) return v;
+    const auto minutes = scan.part(true);
+    if (!minutes || !scan.take('m')) return std::nullopt;
+    v.minutes = *minutes;
+    if (scan.done()) return v;
+    const auto seconds = scan.part(true);
+    if (!seconds || !scan.take('s') || !scan.done()) return std::nullopt;
+    v.seconds = *seconds;
+    return v;
+  }
+  if (!scan.take(':')) return std::nullopt;
+  const auto minutes = scan.part(true);
+  if (!minutes) return std::nullopt;
+  v.minutes = *minutes;
+  if (scan.done()) return v;
+  const auto seconds = scan.take(':') ? scan.part(true) : std::nullopt;
+  if (!seconds || !scan.done()) return std::nullopt;
+  v.seconds = *seconds;
+  return v;
+}
+
+// After the sign: "38:47", "38:47:30" or "38d", "38d47", "38d47.5m",
+// "38d47m30", "38d47m30.5s" (the marks as letters).
+std::optional<Sexagesimal> read_degrees_text(std::string_view text) {
+  Scan scan(text);
+  Sexagesimal v;
+  const auto whole = scan.part(false);
+  if (!whole) return std::nullopt;
+  v.whole = *whole;
+  if (scan.take(':')) {
+    const auto minutes = scan.part(true);
+    if (!minutes) return std::nullopt;
+    v.minutes = *minutes;
+    if (scan.done()) return v;
+    const auto seconds = scan.take(':') ? scan.part(true) : std::nullopt;
+    if (!seconds || !scan.done()) return std::nullopt;
+    v.seconds = *seconds;
+    return v;
+  }
+  if (!scan.take('d')) return std::nullopt;
+  if (scan.done()) return v;
+  const std::size_t after_degrees = scan.position();
+  // Minutes alone, with a fraction and the mark if any.
+  if (const auto minutes = scan.part(true)) {
+    scan.take('m');
+    if (scan.done()) {
+      v.minutes = *minutes;
+      return v;
+    }
+  }
+  // Whole minutes, their mark, then seconds.
+  scan.back_to(after_degrees);
+  const auto minutes = scan.part(false);
+  if (!minutes || !scan.take('m')) return std::nullopt;
+  const auto seconds = scan.part(true);
+  if (!seconds) return std::nullopt;
+  scan.take('s');
+  if (!scan.done()) return std::nullopt;
+  v.minutes = *minutes;
+  v.seconds = *seconds;
+  return v;
 }
 
 }  // namespace
@@ -152,19 +273,10 @@ double right_ascension_deg(std::string_view text, std::string_view option) {
     if (*degrees < 0.0 || *degrees > 360.0) refuse(option, text, wanted);
     return *degrees;
   }
-  static const std::regex letters(
-      R"(^(\d{1,2})h(?:(\d{1,2}(?:\.\d+)?)m(?:(\d{1,2}(?:\.\d+)?)s)?)?$)");
-  static const std::regex colons(R"(^(\d{1,2}):(\d{1,2}(?:\.\d+)?)(?::(\d{1,2}(?:\.\d+)?))?$)");
-  const std::string s(text);
-  std::smatch m;
-  if (!std::regex_match(s, m, letters) && !std::regex_match(s, m, colons)) {
-    refuse(option, text, wanted);
-  }
-  const double hours = std::strtod(m[1].str().c_str(), nullptr);
-  const double minutes = m[2].matched ? std::strtod(m[2].str().c_str(), nullptr) : 0.0;
-  const double seconds = m[3].matched ? std::strtod(m[3].str().c_str(), nullptr) : 0.0;
-  if (minutes >= 60.0 || seconds >= 60.0) refuse(option, text, wanted);
-  const double total_hours = hours + minutes / 60.0 + seconds / 3600.0;
+  const std::optional<Sexagesimal> typed = read_hours_text(text);
+  if (!typed) refuse(option, text, wanted);
+  if (typed->minutes >= 60.0 || typed->seconds >= 60.0) refuse(option, text, wanted);
+  const double total_hours = typed->whole + typed->minutes / 60.0 + typed->seconds / 3600.0;
   if (total_hours > 24.0) refuse(option, text, wanted);
   return total_hours * 15.0;
 }
@@ -231,29 +343,14 @@ double declination_deg(std::string_view text, std::string_view option) {
   }
   // Whole degrees, then minutes, then seconds; only the last part may have
   // a fraction, and a mark may close it.
-  static const std::regex colons(
-      R"(^([+-]?)(\d{1,2}):(\d{1,2}(?:\.\d+)?)(?::(\d{1,2}(?:\.\d+)?))?$)");
-  static const std::regex marks(
-      R"(^([+-]?)(\d{1,2})d(?:(\d{1,2}(?:\.\d+)?)m?|(\d{1,2})m(\d{1,2}(?:\.\d+)?)s?)?$)");
-  std::smatch m;
-  double minutes = 0.0;
-  double seconds = 0.0;
-  const auto number = [](const std::ssub_match& part) {
-    return part.matched ? std::strtod(part.str().c_str(), nullptr) : 0.0;
-  };
-  if (std::regex_match(s, m, colons)) {
-    minutes = number(m[3]);
-    seconds = number(m[4]);
-  } else if (std::regex_match(s, m, marks)) {
-    minutes = m[3].matched ? number(m[3]) : number(m[4]);
-    seconds = number(m[5]);
-  } else {
-    refuse(option, text, wanted);
-  }
-  if (minutes >= 60.0 || seconds >= 60.0) refuse(option, text, wanted);
-  const double magnitude = number(m[2]) + minutes / 60.0 + seconds / 3600.0;
+  const bool negative = s.starts_with('-');
+  const std::size_t sign = s.starts_with('-') || s.starts_with('+') ? 1 : 0;
+  const std::optional<Sexagesimal> typed = read_degrees_text(std::string_view(s).substr(sign));
+  if (!typed) refuse(option, text, wanted);
+  if (typed->minutes >= 60.0 || typed->seconds >= 60.0) refuse(option, text, wanted);
+  const double magnitude = typed->whole + typed->minutes / 60.0 + typed->seconds / 3600.0;
   if (magnitude > 90.0) refuse(option, text, wanted);
-  return m[1] == "-" ? -magnitude : magnitude;
+  return negative ? -magnitude : magnitude;
 }
 
 CalendarDate calendar_date(const std::vector<std::string>& values, std::string_view option) {

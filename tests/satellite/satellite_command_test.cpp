@@ -246,7 +246,8 @@ TEST(SatelliteCommand, PassesCutByTheWindowAreMarked) {
     }
     EXPECT_EQ(json_marks, c.truncated);
 
-    const CommandRun table = run(args, folder);
+    const CommandRun table = run(with(args, {"--lang", "en"}), folder);
+    const CommandRun japanese = run(args, folder);
     int starts = 0, ends = 0;
     for (const auto& t : c.truncated) {
       starts += t.first;
@@ -254,6 +255,8 @@ TEST(SatelliteCommand, PassesCutByTheWindowAreMarked) {
     }
     EXPECT_EQ(count(table.out, "  (up at --from)"), starts);
     EXPECT_EQ(count(table.out, "  (up at --to)"), ends);
+    EXPECT_EQ(count(japanese.out, "  (--from のとき出ている)"), starts);
+    EXPECT_EQ(count(japanese.out, "  (--to のとき出ている)"), ends);
   }
 }
 
@@ -544,7 +547,9 @@ TEST(SatelliteCommand, StaleElementsAreDistrustedFirst) {
       EXPECT_EQ(r.out.find("\r\n2018-") == std::string::npos &&
                     r.out.find("\r\n2026-") == std::string::npos,
                 c.no_pass);
-      EXPECT_EQ(r.out.find("# no pass found with these elements") != std::string::npos, c.no_pass);
+      EXPECT_EQ(r.out.find(english ? "# no pass found with these elements"
+                                   : "# この要素では通過が見つかりません") != std::string::npos,
+                c.no_pass);
       EXPECT_EQ(count(r.err, "\n"), c.no_pass ? 2 : 1) << r.err;
       if (c.no_pass) {
         EXPECT_NE(r.err.find(english ? "no pass was found with these elements"

@@ -36,9 +36,9 @@ constexpr Instant kDates[] = {
 };
 constexpr double kUt1MinusTtDays = -69.0 / 86400.0;
 
+#ifdef QTV_HAVE_ERFA
 double wrap_pi(double a) { return std::remainder(a, 2.0 * kPi); }
 
-#ifdef QTV_HAVE_ERFA
 // The angle (radians) of the rotation taking one matrix into the other:
 // from the antisymmetric part of A B^T, exact for small angles.
 double rotation_between(const Matrix3& a, const double b[3][3]) {

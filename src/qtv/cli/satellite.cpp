@@ -135,7 +135,7 @@ int run_satellite_passes(const SatelliteOptions& o, Context& c) {
     request.min_el_deg = min_el;
     request.standard_magnitude = r.std_mag;
     const PassSearch found = find_passes(r.model, request);
-    output.finish_text(passes_text(r, output.format(), found.passes));
+    output.finish_text(passes_text(r, output.format(), found.passes, c.language != Language::en));
     if (found.passes.empty() && r.stale_days) {
       const std::string n = std::to_string(static_cast<long>(std::round(*r.stale_days)));
       write_message(
@@ -183,7 +183,7 @@ int run_satellite_track(const SatelliteOptions& o, Context& c) {
     }
     const Track track = sample_track(r.model, request);
     output.finish_text(trajectory ? trajectory_text(r, track, c)
-                                  : track_text(r, output.format(), track));
+                                  : track_text(r, output.format(), track, c.language != Language::en));
     if (track.error) warn_stop(c, *track.error, track.error_jd_utc);
     return 0;
   }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/compass.h"
+#include "command_line/option_table.h"
 #include "satellite/civil_time.h"
 #include "text/json_text.h"
 #include "text/number_text.h"
@@ -32,12 +34,34 @@ std::string fixed(double v, int width, int decimals) {
   return text;
 }
 
-std::string heading(const SatelliteRequest& r) {
-  std::string name = r.set.name.empty() ? std::string("(no name)") : r.set.name;
-  return "# " + name + "  " + std::to_string(r.set.catalogue_number) + "  elements of " +
-         jst_time_text(r.model.epoch_jd_whole + r.model.epoch_jd_fraction, false) + " JST  site " +
-         fixed(r.site.longitude_deg, 0, 4) + " " + fixed(r.site.latitude_deg, 0, 4) + " " +
-         fixed(r.site.height_m, 0, 0) + " m\n";
+std::string heading(const SatelliteRequest& r, bool ja) {
+  std::string name = r.set.name.empty() ? std::string(ja ? "(名前なし)" : "(no name)") : r.set.name;
+  return "# " + name + "  " + std::to_string(r.set.catalogue_number) +
+         (ja ? "  要素の元期 " : "  elements of ") +
+         jst_time_text(r.model.epoch_jd_whole + r.model.epoch_jd_fraction, false) +
+         (ja ? " JST  観測地 " : " JST  site ") + fixed(r.site.longitude_deg, 0, 4) + " " +
+         fixed(r.site.latitude_deg, 0, 4) + " " + fixed(r.site.height_m, 0, 0) + " m\n";
+}
+
+// A text padded with blanks to `width` columns of a terminal (a kanji or
+// kana two), on the left (`right`) or on the right.
+std::string padded(const std::string& text, std::size_t width, bool right) {
+  const std::size_t w = command_line::display_width(text);
+  const std::string blanks(w < width ? width - w : 0, ' ');
+  return right ? blanks + text : text + blanks;
+}
+
+// The table's cells of a point: its azimuth on the compass with the
+// compass point, and its elevation.
+constexpr std::size_t kAz = 7, kWord = 7, kEl = 6;
+std::string direction_cells(const Direction& d, bool ja) {
+  return padded(fixed(d.az_from_north_deg, 0, 1), kAz, true) + " " +
+         padded(std::string(qtv::base::compass_point(d.az_from_north_deg, ja)), kWord - 1, false) +
+         padded(fixed(d.el_deg, 0, 1), kEl, true);
+}
+std::string direction_heads(bool ja) {
+  return padded(ja ? "方位角" : "az", kAz, true) + std::string(kWord, ' ') +
+         padded(ja ? "仰角" : "el", kEl, true);
 }
 
 std::string point_json(const PassPoint& p) {
@@ -51,15 +75,17 @@ std::string optional_number(const std::optional<double>& v, const char* none) {
   return v ? full_precision(*v) : std::string(none);
 }
 
-// A clock time to the second, the direction from north and the elevation,
-// for the table; dashes where there is none. The date comes in front where
-// it is not the rise's (a pass across midnight, or of days).
-std::string visible_cell(const std::optional<PassPoint>& p, double rise_jd_utc) {
-  if (!p) return "         -     -     -";
+// A clock time to the second, the compass azimuth and the elevation, for
+// the table; dashes where there is none. The date comes in front where it
+// is not the rise's (a pass across midnight, or of days).
+std::string visible_cell(const std::optional<PassPoint>& p, double rise_jd_utc, bool ja) {
+  if (!p) {
+    return padded("-", 11, true) + padded("-", kAz, true) + std::string(kWord, ' ') +
+           padded("-", kEl, true);
+  }
   const std::string when = jst_time_text(p->jd_utc, false);
   const bool same_day = when.substr(0, 10) == jst_time_text(rise_jd_utc, false).substr(0, 10);
-  return "  " + (same_day ? when.substr(11) : when) + fixed(p->direction.az_from_north_deg, 6, 1) +
-         fixed(p->direction.el_deg, 6, 1);
+  return padded(same_day ? when.substr(11) : when, 11, true) + direction_cells(p->direction, ja);
 }
 
 }  // namespace
@@ -116,7 +142,8 @@ std::string pass_csv_cells(const Pass& p) {
          optional_number(p.visible_max_el_deg, "") + "," + optional_number(p.magnitude, "");
 }
 
-std::string passes_text(const SatelliteRequest& r, Format format, const std::vector<Pass>& passes) {
+std::string passes_text(const SatelliteRequest& r, Format format, const std::vector<Pass>& passes,
+                        bool ja) {
   std::string s;
   switch (format) {
     case Format::json: {
@@ -134,36 +161,49 @@ std::string passes_text(const SatelliteRequest& r, Format format, const std::vec
       return s;
     }
     default: {
-      s = heading(r);
-      s += "# JST; azimuth from north (0-360), elevation in degrees; visible: sunlit, the Sun "
-           "below -6 degrees, at or above --min-el\r\n";
-      s += "#        rise            az    el      highest point     az    el        set       "
-           "      az    el  visible   mag    appears    az    el  vanishes    az    el\r\n";
+      s = heading(r, ja);
+      s += ja ? "# 時刻は JST、方位角（北=0°、東=90°）と仰角は度。見える: 日が当たっていて、"
+                "太陽が -6° より下、仰角 --min-el 以上\r\n"
+              : "# JST; azimuth (N=0°, E=90°) and elevation in degrees; visible: sunlit, the Sun "
+                "below -6 degrees, at or above --min-el\r\n";
+      const auto point_head = [&](const char* j, const char* e) {
+        return padded(ja ? j : e, 19, false) + direction_heads(ja);
+      };
+      s += "# " + padded(ja ? "出" : "rise", 17, false) + direction_heads(ja) + "  " +
+           point_head("最も高いとき", "highest point") + "  " + point_head("入り", "set") +
+           padded(ja ? "見える" : "visible", 9, true) + padded(ja ? "等級" : "mag", 6, true) +
+           padded(ja ? "見え始め" : "appears", 11, true) + direction_heads(ja) +
+           padded(ja ? "見え終わり" : "vanishes", 11, true) + direction_heads(ja) + "\r\n";
       for (const Pass& p : passes) {
         for (const PassPoint* q : {&p.rise, &p.culmination, &p.set}) {
           s += (q == &p.rise ? "" : "  ") + jst_time_text(q->jd_utc, false) +
-               fixed(q->direction.az_from_north_deg, 6, 1) + fixed(q->direction.el_deg, 6, 1);
+               direction_cells(q->direction, ja);
         }
-        s += p.visible ? "  yes    " : "  no     ";
-        s += p.magnitude ? fixed(*p.magnitude, 5, 1) : std::string("    -");
-        s += visible_cell(p.visible_start, p.rise.jd_utc) +
-             visible_cell(p.visible_end, p.rise.jd_utc);
-        if (p.visible_parts > 1) s += "  (" + std::to_string(p.visible_parts) + " visible parts)";
-        if (p.risen_at_start) s += "  (up at --from)";
-        if (p.up_at_end) s += "  (up at --to)";
+        s += padded(p.visible ? (ja ? "はい" : "yes") : (ja ? "いいえ" : "no"), 9, true);
+        s += p.magnitude ? fixed(*p.magnitude, 6, 1) : std::string("     -");
+        s += visible_cell(p.visible_start, p.rise.jd_utc, ja) +
+             visible_cell(p.visible_end, p.rise.jd_utc, ja);
+        if (p.visible_parts > 1) {
+          s += ja ? "  (見える部分 " + std::to_string(p.visible_parts) + " 回)"
+                  : "  (" + std::to_string(p.visible_parts) + " visible parts)";
+        }
+        if (p.risen_at_start) s += ja ? "  (--from のとき出ている)" : "  (up at --from)";
+        if (p.up_at_end) s += ja ? "  (--to のとき出ている)" : "  (up at --to)";
         s += "\r\n";
       }
       if (passes.empty() && r.stale_days) {
-        s += "# no pass found with these elements, " +
-             std::to_string(static_cast<long>(std::round(*r.stale_days))) +
-             " days from their epoch: this says nothing of the satellite's true passes\r\n";
+        const std::string days = std::to_string(static_cast<long>(std::round(*r.stale_days)));
+        s += ja ? "# この要素では通過が見つかりません。元期から " + days +
+                      " 日離れているので、衛星の本当の通過については何も言えません\r\n"
+                : "# no pass found with these elements, " + days +
+                      " days from their epoch: this says nothing of the satellite's true passes\r\n";
       }
       return s;
     }
   }
 }
 
-std::string track_text(const SatelliteRequest& r, Format format, const Track& track) {
+std::string track_text(const SatelliteRequest& r, Format format, const Track& track, bool ja) {
   const std::vector<std::string> columns = {
       "time",     "az_from_east_deg", "az_from_north_deg", "el_deg",  "ra_deg",    "dec_deg",
       "range_km", "sunlit",           "lat_deg",           "lon_deg", "height_km", "sun_el_deg",
@@ -212,17 +252,29 @@ std::string track_text(const SatelliteRequest& r, Format format, const Track& tr
       return s;
     }
     default: {
-      s = heading(r);
-      s += "# JST; azimuth from north; right ascension and declination J2000.0; the "
-           "satellite's latitude, longitude and height on WGS-84\r\n";
-      s += "#  date     time        az     el      ra      dec   range_km    lat      lon   "
-           "height_km  sun  sun_el   mag\r\n";
+      s = heading(r, ja);
+      s += ja ? "# 時刻は JST、方位角（北=0°、東=90°）と仰角は度、赤経・赤緯は J2000.0、衛星の緯度・"
+                "経度・高さは WGS-84、日照: 日が当たっている (影: 地球の影の中)\r\n"
+              : "# JST; azimuth (N=0°, E=90°) and elevation in degrees; right ascension and "
+                "declination J2000.0; the satellite's latitude, longitude and height on WGS-84\r\n";
+      // The headings over their columns, by display width.
+      const struct {
+        const char *ja, *en;
+        std::size_t width;
+      } heads[] = {{"方位角", "az", 7},      {"仰角", "el", 7},         {"赤経", "ra", 8},
+                   {"赤緯", "dec", 8},       {"距離 km", "range_km", 10}, {"緯度", "lat", 8},
+                   {"経度", "lon", 9},       {"高さ km", "height_km", 10}, {"日照", "sun", 6},
+                   {"太陽仰角", "sun_el", 9}, {"等級", "mag", 6}};
+      s += padded(ja ? "#  日付" : "#  date", 11, false) + padded(ja ? "時刻" : "time", 8, false);
+      for (const auto& h : heads) s += padded(ja ? h.ja : h.en, h.width, true);
+      s += "\r\n";
       for (const SatelliteView& v : track.samples) {
         s += jst_time_text(v.jd_utc, false) + fixed(v.direction.az_from_north_deg, 7, 2) +
              fixed(v.direction.el_deg, 7, 2) + fixed(v.ra_deg, 8, 3) + fixed(v.dec_deg, 8, 3) +
              fixed(v.direction.range_km, 10, 1) + fixed(v.sub_point.lat_deg, 8, 3) +
              fixed(v.sub_point.lon_deg, 9, 3) + fixed(v.sub_point.height_km, 10, 2) +
-             (v.sunlit ? "  lit" : "  shd") + fixed(v.sun_el_deg, 7, 1) +
+             (v.sunlit ? (ja ? "  日照" : "  lit") : (ja ? "    影" : "  shd")) +
+             fixed(v.sun_el_deg, 9, 1) +
              (v.magnitude ? fixed(*v.magnitude, 6, 1) : std::string("     -")) + "\r\n";
       }
       return s;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // qtv satellite's outputs: passes and tracks as the table (a heading with
-// the set and the site, JST, azimuth from north), CSV or JSON (columns
+// the set and the site, JST, azimuths on the compass with their points, in
+// Japanese or English), CSV or JSON (columns
 // only ever added at the end), and a track as mode 33's trajectory file.
 #pragma once
 
@@ -20,10 +21,11 @@ std::string pass_json_members(const observing::Pass& p);
 std::string pass_csv_header();
 std::string pass_csv_cells(const observing::Pass& p);
 
+// `japanese`: the table's words (CSV and JSON have none).
 std::string passes_text(const requests::SatelliteRequest& r, Format format,
-                        const std::vector<observing::Pass>& passes);
+                        const std::vector<observing::Pass>& passes, bool japanese);
 std::string track_text(const requests::SatelliteRequest& r, Format format,
-                       const observing::Track& track);
+                       const observing::Track& track, bool japanese);
 // A UsageError where a value does not fit the file; without --std-mag a
 // warning on the context's err.
 std::string trajectory_text(const requests::SatelliteRequest& r, const observing::Track& track,
