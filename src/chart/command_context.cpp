@@ -16,6 +16,7 @@ using command_line::UsageError;
 
 void add_look_options(Command& sub, Context& context) {
   sub.option(OptionName::theme, context.look.theme)
+      .option(OptionName::width, context.look.width)
       .option(OptionName::lang, context.look.lang,
               {.help = Message{"絵の文字とメッセージの言語: ja (既定) か en",
                                "Language of the picture's words and of the messages: ja "
@@ -32,6 +33,10 @@ Look read_look(const Context& context) {
   }
   if (!context.look.lang.empty()) command_line::one_of(context.look.lang[0], "--lang", {"ja", "en"});
   look.language = context.language == command_line::Language::en ? Language::en : Language::ja;
+  if (!context.look.width.empty()) {
+    look.width = command_line::number_within(context.look.width[0], "--width", 200.0, 10000.0,
+                                             {"画面の幅", "a screen width"});
+  }
   return look;
 }
 

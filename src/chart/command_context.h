@@ -26,9 +26,10 @@ using command_line::Message;
 using command_line::OptionName;
 using command_line::Raw;
 
-// --theme and --lang as typed, on the program and on each subcommand.
+// --theme, --lang and --width as typed, on the program and on each
+// subcommand.
 struct LookOptions {
-  Raw theme, lang;
+  Raw theme, lang, width;
 };
 
 struct Context {
@@ -47,13 +48,17 @@ struct Context {
 // context.status.
 using AddSubcommand = void (*)(Command& app, Context& context);
 
-// --theme and --lang on `sub`, into the context's look.
+// --theme, --lang and --width on `sub`, into the context's look.
 void add_look_options(Command& sub, Context& context);
 
 // How a picture looks; a UsageError for a theme or language not known.
 struct Look {
   Theme theme = Theme::screen;
   Language language = Language::ja;
+  // The width of the screen the picture is read on, CSS pixels; 0 where
+  // not given (each picture's own size). Pictures with a narrow layout
+  // draw it below 600.
+  double width = 0.0;
 };
 Look read_look(const Context& context);
 

@@ -82,9 +82,11 @@ double text_width(const std::string& s) {
 
 }  // namespace
 
-NightAxes night_axes(const NightPlan& plan) {
+bool narrow_night(double width) { return width > 0.0 && width < 600.0; }
+
+NightAxes night_axes(const NightPlan& plan, double width) {
   NightAxes axes;
-  axes.plot = {70.0, 60.0, 820.0, 380.0};
+  axes.plot = narrow_night(width) ? Box{36.0, 78.0, width - 46.0, 250.0} : Box{70.0, 60.0, 820.0, 380.0};
   const double mid = plan.midnight_jd_utc;
   axes.from_jd = plan.events.sunset ? *plan.events.sunset - kHour : mid - 8.0 * kHour;
   axes.to_jd = plan.events.sunrise ? *plan.events.sunrise + kHour : mid + 8.0 * kHour;
@@ -93,11 +95,15 @@ NightAxes night_axes(const NightPlan& plan) {
   return axes;
 }
 
-Drawing night_chart(const NightRequest& req, const NightPlan& plan, bool ja) {
-  const NightAxes ax = night_axes(plan);
+Drawing night_chart(const NightRequest& req, const NightPlan& plan, bool ja, double width) {
+  const bool narrow = narrow_night(width);
+  const NightAxes ax = night_axes(plan, width);
   Drawing d;
-  d.width = 960.0;
-  d.height = 540.0;
+  d.width = narrow ? width : 960.0;
+  d.height = narrow ? ax.plot.y + ax.plot.height + 150.0 : 540.0;
+  // A phone's picture: every second hour and every 30 degrees labelled.
+  const int hour_step = narrow ? 2 : 1;
+  const int el_label_step = narrow ? 30 : 10;
   d.background = kPage;
   d.clip = ax.plot;
 
@@ -124,16 +130,19 @@ Drawing night_chart(const NightRequest& req, const NightPlan& plan, bool ja) {
     const double y = ax.y_of(el);
     d.inside.push_back(line({ax.plot.x, y}, {ax.plot.x + ax.plot.width, y},
                             el == 0 ? Stroke{kHorizon, 1.5, {}} : Stroke{kGrid, 0.8, {3, 4}}));
-    d.outside.push_back(
-        label({ax.plot.x - 8, y + 4}, text_of("%.0f°", el), 12, kDimText, Anchor::end));
+    if ((el + 90) % el_label_step != 0) continue;
+    d.outside.push_back(label({ax.plot.x - (narrow ? 4 : 8), y + 4}, text_of("%.0f°", el),
+                              narrow ? 11 : 12, kDimText, Anchor::end));
   }
   const double first_hour = std::ceil((ax.from_jd + kJst) * 24.0 - 1e-9);
   // Julian Dates begin at noon: hour h of the count is (h + 12) mod 24.
   for (double h = first_hour; (h / 24.0 - kJst) <= ax.to_jd; h += 1.0) {
     const double x = ax.x_of(h / 24.0 - kJst);
     d.inside.push_back(line({x, ax.plot.y}, {x, ax.plot.y + ax.plot.height}, {kGrid, 0.8, {3, 4}}));
-    d.outside.push_back(label({x, ax.plot.y + ax.plot.height + 18},
-                              text_of("%.0f", std::fmod(h + 12.0, 24.0)), 12, kDimText,
+    const double clock = std::fmod(h + 12.0, 24.0);
+    if (static_cast<int>(clock) % hour_step != 0) continue;
+    d.outside.push_back(label({x, ax.plot.y + ax.plot.height + (narrow ? 15 : 18)},
+                              text_of("%.0f", clock), narrow ? 11 : 12, kDimText,
                               Anchor::middle));
   }
 
@@ -208,7 +217,7 @@ Drawing night_chart(const NightRequest& req, const NightPlan& plan, bool ja) {
       }
     }
     name_boxes.push_back(Box{x, y, width, 16.0});
-    Text t = label({x, y}, c.name, 13, c.colour, Anchor::middle);
+    Text t = label({x, y}, c.name, narrow ? 12 : 13, c.colour, Anchor::middle);
     t.halo = kNight;
     t.css = std::string(c.id) + "-name";
     d.inside.push_back(std::move(t));
@@ -226,7 +235,8 @@ Drawing night_chart(const NightRequest& req, const NightPlan& plan, bool ja) {
       bar.stroke = Stroke{kBest, 6.0, {}};
       d.outside.push_back(std::move(bar));
     }
-    if (h.expected_rate) {
+    const double clock = std::fmod((h.jd_utc + kJst) * 24.0 + 12.0 + 0.5, 24.0);
+    if (h.expected_rate && static_cast<int>(clock) % hour_step == 0) {
       d.outside.push_back(label({x, ax.plot.y - 16}, text_of("%.0f", *h.expected_rate), 11,
                                 h.best ? kBest : kDimText, Anchor::middle));
     }
@@ -240,14 +250,21 @@ Drawing night_chart(const NightRequest& req, const NightPlan& plan, bool ja) {
       ja ? "%04d-%02d-%02d の夜  東経 %.2f 北緯 %.2f" : "Night of %04d-%02d-%02d  %.2f E %.2f N",
       req.year, req.month, req.day, req.site.longitude_deg, req.site.latitude_deg);
   title = head;
+  std::string shower_line;
   if (req.shower) {
-    title +=
-        "  " + (ja ? req.shower->names_ja.front() : req.shower->name) +
-        text_of(ja ? "  最微光星 %.1f 等" : "  limiting magnitude %.1f", req.limiting_magnitude);
+    shower_line = (ja ? req.shower->names_ja.front() : req.shower->name) +
+                  text_of(ja ? "  最微光星 %.1f 等" : "  limiting magnitude %.1f", req.limiting_magnitude);
+    title += "  " + shower_line;
   }
   d.title = title;
-  d.outside.push_back(label({ax.plot.x, 28}, title, 16, kText));
-  const double ly = ax.plot.y + ax.plot.height + 50;
+  if (narrow) {
+    // Two lines: the night and the site, then the shower.
+    d.outside.push_back(label({10, 22}, head, 13, kText));
+    if (!shower_line.empty()) d.outside.push_back(label({10, 40}, shower_line, 13, kText));
+  } else {
+    d.outside.push_back(label({ax.plot.x, 28}, title, 16, kText));
+  }
+  double ly = ax.plot.y + ax.plot.height + (narrow ? 36 : 50);
   const std::string moon_text =
       (ja ? "月 (月齢 " : "Moon (age ") + text_of("%.1f", plan.moon_age_days) +
       (ja ? "、輝面比 " : ", illuminated ") +
@@ -262,17 +279,29 @@ Drawing night_chart(const NightRequest& req, const NightPlan& plan, bool ja) {
       {Stroke{kBest, 6.0, {}}, ja ? "最適な時間帯 (上の数字: 期待流星数/時)"
                                   : "best hours (figures above: expected rate per hour)"},
   };
-  double lx = ax.plot.x;
+  double lx = narrow ? 10.0 : ax.plot.x;
   for (const auto& e : legend) {
     d.outside.push_back(line({lx, ly - 4}, {lx + 24, ly - 4}, e.stroke));
-    d.outside.push_back(label({lx + 30, ly}, e.text, 12, kText));
-    lx += 40 + text_width(e.text);
+    d.outside.push_back(label({lx + 30, ly}, e.text, narrow ? 11 : 12, kText));
+    // On a phone the legend is a column.
+    if (narrow)
+      ly += 18;
+    else
+      lx += 40 + text_width(e.text);
   }
-  d.outside.push_back(
-      label({ax.plot.x + ax.plot.width, ly + 22},
-            ja ? "時刻 JST / 背景: 昼・常用・航海・天文薄明・夜"
-               : "time JST / shading: day, civil, nautical, astronomical twilight, night",
-            11, kDimText, Anchor::end));
+  if (narrow) {
+    d.outside.push_back(label({10, ly + 4}, ja ? "時刻 JST" : "time JST", 11, kDimText));
+    d.outside.push_back(label({10, ly + 20},
+                              ja ? "背景: 昼・常用・航海・天文薄明・夜"
+                                 : "shading: day, civil, nautical, astronomical, night",
+                              11, kDimText));
+  } else {
+    d.outside.push_back(
+        label({ax.plot.x + ax.plot.width, ly + 22},
+              ja ? "時刻 JST / 背景: 昼・常用・航海・天文薄明・夜"
+                 : "time JST / shading: day, civil, nautical, astronomical twilight, night",
+              11, kDimText, Anchor::end));
+  }
   d.outside.push_back(box_outline(ax.plot, Stroke{kGrid, 1.0, {}}));
   return d;
 }

@@ -10,9 +10,15 @@
 
 namespace chart {
 
-// `japanese`: title, legend and axis labels in Japanese.
+// `japanese`: title, legend and axis labels in Japanese. `width`: the
+// screen it is read on, CSS pixels; below 600 the picture is that wide,
+// laid out for a phone (no text under 11, fewer labels, the legend in a
+// column); 0 or more: 960 by 540.
 Drawing night_chart(const qtv::observing::NightRequest& request,
-                    const qtv::observing::NightPlan& plan, bool japanese);
+                    const qtv::observing::NightPlan& plan, bool japanese, double width = 0.0);
+
+// Whether `width` asks for the narrow layout.
+bool narrow_night(double width);
 
 // Where the plot lies in the picture and how it maps time and elevation,
 // for tests and for the caller's own marks.
@@ -25,6 +31,6 @@ struct NightAxes {
     return plot.y + (high_el_deg - el) / (high_el_deg - low_el_deg) * plot.height;
   }
 };
-NightAxes night_axes(const qtv::observing::NightPlan& plan);
+NightAxes night_axes(const qtv::observing::NightPlan& plan, double width = 0.0);
 
 }  // namespace chart

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "command_line/command_description.h"
 #include "command_line/option_table.h"
 
 namespace CLI {
@@ -100,6 +101,9 @@ class CommandLine {
   // subcommand's on_run. No value when it ran (or nothing was chosen),
   // else why it stopped.
   std::optional<Stop> parse(const std::vector<std::string>& args);
+
+  // What is declared, as plain data (for forms that show the options).
+  CommandDescription describe() const;
 
  private:
   std::unique_ptr<CLI::App> app_;

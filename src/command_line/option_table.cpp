@@ -386,6 +386,15 @@ const OptionForm kOptionForms[] = {
      {"観測地・日付・時刻を与える軌跡ファイル (既定: .ADF の隣の .dat)",
       "Trajectory file giving the site, the date and the time (default: the .dat beside a "
       ".ADF)"}},
+    {OptionName::width,
+     "--width",
+     "PX",
+     1,
+     1,
+     false,
+     {"絵を見る画面の幅 (CSS ピクセル)。600 未満では狭い画面向きに描く (文字は 11 以上)",
+      "Width of the screen the picture is read on (CSS pixels); below 600 it is drawn for a "
+      "narrow screen (no text under 11)"}},
     {OptionName::theme,
      "--theme",
      "screen|print",

@@ -81,6 +81,7 @@ enum class OptionName {
   no_bodies,   // --no-bodies (no value)
   no_codes,    // --no-codes (no value)
   pass,        // --pass N (qtv-chart satellite)
+  width,       // --width PX (the screen the picture is drawn for)
   // positional
   trajectory_file,  // KIDO.dat (qtv reentry)
   chart_file,       // FILE (qtv-chart's overlay or ephemeris file)

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's entry points into the program, through embind. Each runs in a
-// folder of the browser's in-memory file system that the page prepares
-// (an uploaded KIDO.dat goes there) and reads back (the files written), so
-// the page gets exactly the bytes the console program gives.
+// The page's entry points into the program, through embind: qtv's and
+// qtv-chart's command lines, each run in a folder of the browser's
+// in-memory file system that the page prepares (an uploaded KIDO.dat goes
+// there) and reads back (the files written), so the page gets exactly the
+// bytes the native program gives; and the description of the subcommands
+// and the check of a field's values that its forms are made from.
 #include <emscripten/bind.h>
 #include <unistd.h>
 
@@ -15,10 +17,10 @@
 #include <vector>
 
 #include "chart/cli.h"
-#include "qtv/program.h"
 #include "records/code_page.h"
 #include "records/run_error.h"
 #ifdef QTV_HAVE_COMMAND_LINE
+#include "qtv/catalogue/command_catalogue.h"
 #include "qtv/cli/command_line.h"
 #endif
 
@@ -49,23 +51,6 @@ class InFolder {
   std::filesystem::path previous_;
 };
 
-// One whole dialogue with `typed` (UTF-8 lines) as its console input, its
-// console speaking UTF-8 as qtv-utf8's does; files go into `folder`.
-RunResult run_session(const std::string& folder, const std::string& typed) {
-  RunResult result;
-  try {
-    const InFolder here(folder);
-    std::istringstream in(typed);
-    std::ostringstream out;
-    result.status = qtv::run_program(in, out, records::Encoding::utf8, ".");
-    result.out = out.str();
-  } catch (const std::exception& e) {
-    result.status = 1;
-    result.err = e.what();
-  }
-  return result;
-}
-
 #ifdef QTV_HAVE_COMMAND_LINE
 // qtv's command line with `args` (without the program's name) in `folder`,
 // its console speaking UTF-8: the page's results are then the very output
@@ -85,6 +70,15 @@ RunResult run_command(const std::string& folder, const std::vector<std::string>&
     result.err = e.what();
   }
   return result;
+}
+
+// The subcommands and options as the page's forms show them.
+std::string catalogue() { return qtv::catalogue::catalogue_json(); }
+
+qtv::catalogue::Check check_option(const std::vector<std::string>& words, const std::string& option,
+                                   const std::vector<std::string>& values,
+                                   const std::string& language) {
+  return qtv::catalogue::check_option(words, option, values, language);
 }
 #endif
 
@@ -138,10 +132,14 @@ EMSCRIPTEN_BINDINGS(qtv_web) {
       .field("ok", &DecodedFile::ok)
       .field("text", &DecodedFile::text);
   emscripten::register_vector<std::string>("StringList");
-  emscripten::function("runSession", &run_session);
   emscripten::function("runChart", &run_chart);
 #ifdef QTV_HAVE_COMMAND_LINE
   emscripten::function("runCommand", &run_command);
+  emscripten::value_object<qtv::catalogue::Check>("Check")
+      .field("ok", &qtv::catalogue::Check::ok)
+      .field("message", &qtv::catalogue::Check::message);
+  emscripten::function("catalogue", &catalogue);
+  emscripten::function("checkOption", &check_option);
 #endif
   emscripten::function("decodeCp932File", &decode_cp932_file);
 }

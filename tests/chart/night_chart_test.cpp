@@ -146,3 +146,36 @@ TEST(NightChartTest, CurvesAreToldApartByTheirLinesAndNamesNotColourAlone) {
 
 }  // namespace
 
+
+// Drawn for a phone 360 px wide: the picture is that wide, no text is
+// under 11 px, every text starts inside the picture, and the curves still
+// stand at their elevations on the narrow plot.
+TEST(NightChartTest, APhoneGetsItsOwnLayout) {
+  const NightRequest req = geminids();
+  const NightPlan plan = plan_night(req);
+  for (const bool ja : {true, false}) {
+    const Drawing d = night_chart(req, plan, ja, 360.0);
+    EXPECT_EQ(d.width, 360.0);
+    int texts = 0;
+    for (const auto* items : {&d.inside, &d.outside}) {
+      for (const Item& item : *items) {
+        const Text* t = std::get_if<Text>(&item);
+        if (!t) continue;
+        ++texts;
+        EXPECT_GE(t->size, 11.0) << t->text;
+        EXPECT_GE(t->at.x, 0.0) << t->text;
+        EXPECT_LE(t->at.x, d.width) << t->text;
+        EXPECT_LE(t->at.y, d.height) << t->text;
+      }
+    }
+    EXPECT_GT(texts, 10);
+    const NightAxes ax = night_axes(plan, 360.0);
+    EXPECT_LE(ax.plot.x + ax.plot.width, 360.0);
+    const Path* moon = path_with_id(d, "moon");
+    ASSERT_TRUE(moon);
+    const NightHour& h = plan.hours.front();
+    EXPECT_NEAR(y_at(*moon, ax.x_of(h.jd_utc)), ax.y_of(h.moon_el_deg), 2.0);
+  }
+  // Wide screens keep the desktop picture.
+  EXPECT_EQ(night_chart(req, plan, true, 1280.0).width, 960.0);
+}

@@ -4,7 +4,11 @@
 // native program prints for the same command, its downloads the very bytes
 // the native program writes; bad input is marked at its field and nothing
 // is computed; no console errors, no request outside the site; usable at
-// 360x740. Screenshots go to the output folder.
+// 360x740. Then as a person uses it on a phone, with the browser's location
+// and a Tokyo clock: 「現在地」, tonight's date, plain labels, the night's
+// summary, the picture's text size, the table's headers, the English
+// switch, the last site on the next visit, an error at its field, the
+// cameras' overlap. Screenshots go to the output folder.
 //
 //   node page_test.mjs SITE_DIR NATIVE_QTV_UTF8 EXAMPLES_DIR OUT_DIR
 //
@@ -35,54 +39,38 @@ fs.mkdirSync(outDir, { recursive: true });
 
 // ---- What the native program gives ----------------------------------------
 
-const TIME_PROMPT = '  (JST) 時,分,秒 (リターンで終了) :';
-
-function decodeCp932(bytes) {
-  const r = spawnSync('iconv', ['-f', 'CP932', '-t', 'UTF-8'], { input: bytes });
-  if (r.status !== 0) throw new Error('iconv could not decode a file of the native program');
-  return r.stdout.toString('utf8');
-}
-
-// The native records of a case: with a command line (qtv <cmd> <options>)
-// where the program has one, else from the dialogue answered with the
-// case's console lines: the file it writes, or what it prints after each
-// time typed (the cases' instants each on its own date run).
+// The native records of a case, through the command line (qtv <cmd>
+// <options>): what it prints, the file it writes with -o, and the further
+// files the page offers.
 function nativeRecords(c) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'qtv-web-'));
   try {
     if (c.upload) fs.copyFileSync(c.upload, path.join(folder, c.uploadAs || path.basename(c.upload)));
-    if (hasCommandLine && c.argv) {
-      const r = spawnSync(nativeQtv, c.argv, { cwd: folder });
-      if (r.status !== 0) throw new Error(`native run failed: ${r.stderr}`);
-      if (c.file) spawnSync(nativeQtv, [...c.argv, '-o', c.file], { cwd: folder });
-      // The further files the page offers, as the native command writes them.
-      const extra = {};
-      for (const e of c.extra || []) {
-        spawnSync(nativeQtv, [...c.argv, ...e.args, ...(e.args.includes('-o') ? [] : ['-o', e.file])], { cwd: folder });
-        extra[e.file] = fs.readFileSync(path.join(folder, e.file));
-      }
-      return { text: r.stdout.toString('utf8').replace(/\r\n/g, '\n'),
-               file: c.file ? fs.readFileSync(path.join(folder, c.file)) : null, extra };
+    const r = spawnSync(nativeQtv, c.argv, { cwd: folder });
+    if (r.status !== 0) throw new Error(`native run failed: ${r.stderr}`);
+    if (c.file) spawnSync(nativeQtv, [...c.argv, '-o', c.file], { cwd: folder });
+    const extra = {};
+    for (const e of c.extra || []) {
+      spawnSync(nativeQtv, [...c.argv, ...e.args, ...(e.args.includes('-o') ? [] : ['-o', e.file])], { cwd: folder });
+      extra[e.file] = fs.readFileSync(path.join(folder, e.file));
     }
-    if (c.commandLineOnly) throw new Error('the native program has no command line');
-    const r = spawnSync(nativeQtv, [], { cwd: folder, input: c.typed });
-    if (r.status !== 0) throw new Error(`native run failed: ${r.stdout}`);
-    if (c.file) {
-      const bytes = fs.readFileSync(path.join(folder, c.file));
-      return { text: decodeCp932(bytes).replace(/\r\n/g, '\n'), file: bytes };
-    }
-    const pieces = r.stdout.toString('utf8').split(TIME_PROMPT).slice(1);
-    const kept = c.pieces.map((i) => pieces[i]);
-    return { text: kept.join('').replace(/\r\n/g, '\n'), file: null };
+    return { text: r.stdout.toString('utf8').replace(/\r\n/g, '\n'),
+             file: c.file ? fs.readFileSync(path.join(folder, c.file)) : null, extra };
   } finally {
     fs.rmSync(folder, { recursive: true, force: true });
   }
 }
 
-// Whether the native program has a command line yet (it prints the
-// subcommand's options for --help).
+// The page runs qtv's command line: without one natively (no CLI11) there
+// is nothing to compare with.
 const probe = spawnSync(nativeQtv, ['horizontal', '--help'], { input: '', timeout: 10000 });
-const hasCommandLine = probe.status === 0 && probe.stdout.toString().includes('--site');
+if (!(probe.status === 0 && probe.stdout.toString().includes('--site'))) {
+  console.log('SKIPPED: the native qtv has no command line');
+  process.exit(SKIP);
+}
+// Whether the command line reads typed azimuths by --az-from.
+const cameraHelp = spawnSync(nativeQtv, ['cameras', '--help'], { input: '', timeout: 10000 });
+const hasAzFrom = cameraHelp.stdout.toString().includes('--az-from');
 
 // ---- The cases ----------------------------------------------------------------
 
@@ -95,7 +83,6 @@ const CASES = [
     name: 'horizontal at one instant (the address contract)',
     query: 'cmd=horizontal&site=139.7,35.7&radec=112,33&at=2026-12-14T02:00',
     argv: ['horizontal', '--site', '139.7', '35.7', '--radec', '112', '33', '--at', '2026-12-14T02:00'],
-    typed: '1\n139.7 35.7\n2000\n112 33\n2026 12 14\n2 0 0\n\n\n', pieces: [0],
     shot: 'horizontal',
   },
   {
@@ -103,26 +90,22 @@ const CASES = [
     query: 'cmd=horizontal&site=140,35&equinox=1950&radec=7h28m,33&at=2026-12-14T23:30,2026-12-14T15:10Z',
     argv: ['horizontal', '--site', '140', '35', '--equinox', '1950', '--radec', '7h28m', '33',
            '--at', '2026-12-14T23:30', '--at', '2026-12-14T15:10Z'],
-    typed: '1\n140 35\n1950\n112 33\n2026 12 14\n23 30 0\n\n2026 12 15\n0 10 0\n\n\n', pieces: [0, 2],
   },
   {
     name: 'horizontal series (mode 2 table)',
     query: 'cmd=horizontal&site=140,35&radec=336,-2&date=1998-05-05&hours=3,4&decimals=1',
     argv: ['horizontal', '--site', '140', '35', '--radec', '336', '-2', '--date', '1998-05-05',
-           '--hours', '3', '4', '--decimals', '1'],
-    typed: '2\ntable.txt\n140 35\n2000\n336 -2\n1\n1998 5 5\n3 4\n\n\n', file: 'table.txt',
+           '--hours', '3', '4', '--decimals', '1'], file: 'table.txt',
   },
   {
     name: 'equatorial at an instant',
     query: 'cmd=equatorial&site=140,35&azel=-29,31&at=1998-05-05T04:00:00%2B09:00',
     argv: ['equatorial', '--site', '140', '35', '--azel', '-29', '31', '--at', '1998-05-05T04:00:00+09:00'],
-    typed: '11\n140 35\n2000\n-29 31\n1998 5 5\n4 0 0\n\n\n', pieces: [0],
   },
   {
     name: 'equatorial series (mode 12 table)',
     query: 'cmd=equatorial&site=140,35&azel=-29,31&date=1998-05-05&hours=3,3',
-    argv: ['equatorial', '--site', '140', '35', '--azel', '-29', '31', '--date', '1998-05-05', '--hours', '3', '3'],
-    typed: '12\nradec.txt\n140 35\n2000\n-29 31\n2\n1998 5 5\n3 3\n\n\n', file: 'radec.txt',
+    argv: ['equatorial', '--site', '140', '35', '--azel', '-29', '31', '--date', '1998-05-05', '--hours', '3', '3'], file: 'radec.txt',
     shot: 'equatorial-series',
   },
   {
@@ -130,7 +113,6 @@ const CASES = [
     query: 'cmd=crossing&site=140,35&radec=113,32&station1=-173,55&station2=157,51&at=1998-12-13T03:00,1998-12-13T04:00',
     argv: ['crossing', '--site', '140', '35', '--radec', '113', '32', '--station1', '-173', '55',
            '--station2', '157', '51', '--at', '1998-12-13T03:00', '--at', '1998-12-13T04:00'],
-    typed: '21\nmeteor.txt\n140 35\n2000\n113 32\n-173 55\n157 51\n1998 12 13\n3 0 0\n4 0 0\n\n\n',
     file: 'meteor.txt',
   },
   {
@@ -138,80 +120,76 @@ const CASES = [
     query: 'cmd=qmap&site=140,35&radec=113,32&offset=50,0&height=100&at=1998-12-13T03:00',
     argv: ['qmap', '--site', '140', '35', '--radec', '113', '32', '--offset', '50', '0', '--height', '100',
            '--at', '1998-12-13T03:00'],
-    typed: '22\n140 35\n2000\n113 32\n50 0\n100\n1998 12 13\n3 0 0\n\n\n', pieces: [0],
     shot: 'qmap',
   },
   {
     name: 'ephemeris (mode 19)',
     query: 'cmd=ephemeris&site=140,35&azel=-29,31&date=1998-12-05&hours=3,3',
-    argv: ['ephemeris', '--site', '140', '35', '--azel', '-29', '31', '--date', '1998-12-05', '--hours', '3', '3'],
-    typed: '19\nephem.txt\n140 35\n2000\n-29 31\n1998 12 5\n3 3\n\n\n', file: 'ephem.txt',
+    argv: ['ephemeris', '--site', '140', '35', '--azel', '-29', '31', '--date', '1998-12-05', '--hours', '3', '3'], file: 'ephem.txt',
   },
   {
     name: 'target track (mode 32)',
     query: 'cmd=target&site=140,35,0&target=141,35,100&date=1998-12-13&hours=21,22',
     argv: ['target', '--site', '140', '35', '0', '--target', '141', '35', '100', '--date', '1998-12-13',
-           '--hours', '21', '22'],
-    typed: '32\n140 35 0\n141 35 100\ntrack.adf\n1998 12 13\n21 22\n\n\n', file: 'track.adf',
+           '--hours', '21', '22'], file: 'track.adf',
     shot: 'target',
   },
   {
     name: 're-entry from an uploaded KIDO.dat (mode 33)',
     query: 'cmd=reentry',
-    argv: ['reentry', 'KIDO.dat'],
-    typed: '33\n', file: 'KIDO.ADF', upload: KIDO,
+    argv: ['reentry', 'KIDO.dat'], file: 'KIDO.ADF', upload: KIDO,
   },
   {
     name: 'horizontal for a shower by its name instead of a place',
     query: 'cmd=horizontal&site=139.7,35.7&shower=Geminids&at=2026-12-14T02:00',
     argv: ['horizontal', '--site', '139.7', '35.7', '--shower', 'Geminids', '--at', '2026-12-14T02:00'],
-    commandLineOnly: true,
+   
   },
   {
     name: 'Q map for a shower by its code',
     query: 'cmd=qmap&site=140,35&shower=GEM&offset=50,0&height=100&at=2026-12-14T02:00',
     argv: ['qmap', '--site', '140', '35', '--shower', 'GEM', '--offset', '50', '0', '--height', '100',
            '--at', '2026-12-14T02:00'],
-    commandLineOnly: true,
+   
   },
   {
     name: 'satellite passes from an uploaded element set',
     query: 'cmd=satellite-passes&sat=iss&site=139.74,35.68,40&from=2018-01-21T17:00&to=2018-01-22T00:00&std-mag=-1.8',
     argv: ['satellite', 'passes', '--tle', 'elements.tle', '--sat', 'iss', ...ISS],
-    upload: TLE, uploadAs: 'elements.tle', commandLineOnly: true, shot: 'satellite-passes',
+    upload: TLE, uploadAs: 'elements.tle', shot: 'satellite-passes',
   },
   {
     name: 'satellite track by catalogue number, with its trajectory file',
     query: 'cmd=satellite-track&sat=25544&site=139.74,35.68&from=2018-01-21T18:40&to=2018-01-21T18:52&every=30',
     argv: ['satellite', 'track', '--tle', 'elements.tle', '--sat', '25544', '--site', '139.74', '35.68',
            '--from', '2018-01-21T18:40', '--to', '2018-01-21T18:52', '--every', '30'],
-    upload: TLE, uploadAs: 'elements.tle', commandLineOnly: true,
+    upload: TLE, uploadAs: 'elements.tle',
     extra: [{ file: 'track.dat', args: ['-o', 'track.dat'] }],
   },
   {
     name: 'the night with a shower by its code',
     query: 'cmd=night&site=139.7,35.7&date=2026-12-13&shower=GEM',
     argv: ['night', '--site', '139.7', '35.7', '--date', '2026-12-13', '--shower', 'GEM'],
-    commandLineOnly: true, shot: 'night-plan',
+    shot: 'night-plan',
   },
   {
     name: 'the night with a radiant in hours and a limiting magnitude',
     query: 'cmd=night&site=139.7,35.7&date=2026-08-12&radec=3h12m,58&lm=5.5',
     argv: ['night', '--site', '139.7', '35.7', '--date', '2026-08-12', '--radec', '3h12m', '58', '--lm', '5.5'],
-    commandLineOnly: true,
+   
   },
   {
     name: 'the showers of a date (no picture of its own)',
     query: 'cmd=showers&date=2026-12-13',
     argv: ['showers', '--date', '2026-12-13'],
-    commandLineOnly: true, noPicture: true, shot: 'showers',
+    noPicture: true, shot: 'showers',
   },
   {
     name: 'two cameras with fields in degrees and a radiant, GeoJSON and KML',
     query: 'cmd=cameras&camera1=139.7,35.7,0,-90,60,40,30&camera2=140.2,35.4,0,150,60,40,30&radec=112,33&at=2026-12-14T02:00',
     argv: ['cameras', '--camera1', '139.7', '35.7', '0', '-90', '60', '40', '30',
            '--camera2', '140.2', '35.4', '0', '150', '60', '40', '30', '--radec', '112', '33', '--at', '2026-12-14T02:00'],
-    commandLineOnly: true, shot: 'cameras',
+    shot: 'cameras',
     extra: [{ file: 'cameras.geojson', args: ['--format', 'geojson'] }, { file: 'cameras.kml', args: ['--format', 'kml'] }],
   },
   {
@@ -219,7 +197,7 @@ const CASES = [
     query: 'cmd=cameras&camera1=139.7,35.7,0,-90,60&camera2=140.2,35.4,0,150,60&focal-mm=8&sensor-mm=6.2,4.6&heights=90,110&roll2=10&suggest=1',
     argv: ['cameras', '--camera1', '139.7', '35.7', '0', '-90', '60', '--camera2', '140.2', '35.4', '0', '150', '60',
            '--roll2', '10', '--focal-mm', '8', '--sensor-mm', '6.2', '4.6', '--heights', '90,110', '--suggest'],
-    commandLineOnly: true,
+   
   },
 ];
 
@@ -229,7 +207,7 @@ const BAD_CASES = [
   { name: 'one value where two are wanted', query: 'cmd=crossing&site=140,35&radec=113,32&station1=-173&station2=157,51&at=1998-12-13T03:00', field: 'station1' },
   { name: 'an equinox the program does not know', query: 'cmd=qmap&site=140,35&equinox=2001&radec=113,32&offset=50,0&height=100&at=1998-12-13T03:00', field: 'equinox' },
   { name: 'hours backwards', query: 'cmd=ephemeris&site=140,35&azel=-29,31&date=1998-12-05&hours=4,3', field: 'hours' },
-  { name: 'a radiant by its place and by its shower', query: 'cmd=crossing&site=140,35&radec=113,32&shower=GEM&station1=-173,55&station2=157,51&at=1998-12-13T03:00', field: 'shower' },
+  { name: 'a radiant by its place and by its shower', query: 'cmd=crossing&site=140,35&radec=113,32&shower=GEM&station1=-173,55&station2=157,51&at=1998-12-13T03:00', field: 'radec' },
   { name: 'a radiant by neither', query: 'cmd=horizontal&site=139.7,35.7&at=2026-12-14T02:00', field: 'radec' },
   { name: 'a satellite pass ending at hour 25', query: 'cmd=satellite-passes&sat=iss&site=139.74,35.68&from=2018-01-21T17:00&to=2018-01-21T25:00', field: 'to' },
   { name: 'a satellite track with four site values', query: 'cmd=satellite-track&sat=iss&site=139.74,35.68,40,1&from=2018-01-21T17:00&to=2018-01-21T18:00', field: 'site' },
@@ -302,10 +280,6 @@ async function waitComputed(page) {
 
 const firstResultMs = [];
 for (const c of CASES) {
-  if (c.commandLineOnly && !hasCommandLine) {
-    console.log(`skipped (the native program has no command line): ${c.name}`);
-    continue;
-  }
   let expected;
   try {
     expected = nativeRecords(c);
@@ -323,6 +297,9 @@ for (const c of CASES) {
       await page.click('#compute');
     }
     await waitComputed(page);
+    // The computation's own results come after the records: wait for them.
+    await page.waitForFunction(() => document.body.dataset.computed || !document.getElementById('run-error').hidden,
+                               { timeout: 30000 });
     const shown = await page.$eval('#records', (el) => el.textContent);
     const runError = await page.$eval('#run-error', (el) => (el.hidden ? '' : el.textContent));
     if (runError) fail(c.name, `the page reports: ${runError}`);
@@ -410,7 +387,7 @@ for (const c of BAD_CASES) {
         computed: document.body.dataset.computed || '',
         // The file input is marked too where a file is wanted and none chosen.
         others: Array.from(document.querySelectorAll('input[aria-invalid="true"]'))
-          .filter((el) => el.id !== 'upload').map((el) => el.name),
+          .filter((el) => el.id !== 'upload').map((el) => el.dataset.option),
       };
     }, c.field);
     if (state.invalid !== 'true') fail(c.name, `--${c.field} is not marked`);
@@ -449,11 +426,196 @@ for (const c of BAD_CASES) {
   console.log('checked: night theme and English');
 }
 
+// ---- As a person uses it: a phone in Tokyo ----------------------------------
+
+const PHONE = { width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+
+// A fresh phone page with the browser's location (Tokyo station) and clock.
+async function openPhone(query) {
+  const context = await browser.createBrowserContext();
+  await context.overridePermissions(origin, ['geolocation']);
+  const page = await context.newPage();
+  await page.emulateTimezone('Asia/Tokyo');
+  await page.setGeolocation({ latitude: 35.6812, longitude: 139.7671, accuracy: 50 });
+  await page.setViewport(PHONE);
+  const problems = [];
+  page.on('console', (m) => {
+    if (m.type() === 'error') problems.push(`console error: ${m.text()}`);
+  });
+  page.on('pageerror', (e) => problems.push(`uncaught: ${e.message}`));
+  await page.goto(`${origin}/index.html${query ? '?' + query : ''}`, { waitUntil: 'load' });
+  await page.waitForSelector('body[data-ready="1"]', { timeout: 20000 });
+  return { page, context, problems };
+}
+
+// The JST date of tonight: today, or yesterday before six in the morning.
+function tokyoTonight() {
+  const f = new Intl.DateTimeFormat('en-CA', { timeZone: 'Asia/Tokyo', year: 'numeric', month: '2-digit',
+    day: '2-digit', hour: '2-digit', hourCycle: 'h23' });
+  const at = (ms) => Object.fromEntries(f.formatToParts(new Date(ms)).map((x) => [x.type, x.value]));
+  const now = at(Date.now());
+  const p = Number(now.hour) < 6 ? at(Date.now() - 12 * 3600e3) : now;
+  return `${p.year}-${p.month}-${p.day}`;
+}
+
+async function setValue(page, selector, value) {
+  await page.$eval(selector, (el, v) => {
+    el.value = v;
+    el.dispatchEvent(new Event('input', { bubbles: true }));
+  }, value);
+}
+
+async function computeAndWait(page) {
+  const before = await page.evaluate(() => document.body.dataset.computed || '');
+  await page.click('#compute');
+  await page.waitForFunction((b) => (document.body.dataset.computed || '') !== b ||
+    !document.getElementById('run-error').hidden || document.getElementById('status').textContent.includes('確か'),
+  { timeout: 30000 }, before);
+}
+
+{
+  const name = 'phone: the night as a person asks for it';
+  const { page, context, problems } = await openPhone('');
+  try {
+    // The first view is tonight's conditions, dated tonight.
+    const date = await page.$eval('#opt-date', (el) => el.value);
+    if (date !== tokyoTonight()) fail(name, `the date is "${date}", not tonight (${tokyoTonight()})`);
+    // No label is an option name; every field shows an example or a picker.
+    const labels = await page.$$eval('#fields label, #fields .part-label, #fields summary',
+      (els) => els.map((el) => el.textContent));
+    const named = labels.filter((l) => /--[a-z]/.test(l));
+    if (named.length) fail(name, `labels with option names: ${named.join(' / ')}`);
+    // No decimal keypad where a sign may be typed (the longitude).
+    const keypad = await page.$eval('#opt-site', (el) => el.inputMode);
+    if (keypad === 'decimal' || keypad === 'numeric') fail(name, `the longitude has the ${keypad} keypad`);
+    // The switcher takes at most a quarter of the screen.
+    const nav = await page.$eval('#views', (el) => el.getBoundingClientRect().height);
+    if (nav > 740 / 4) fail(name, `the switcher is ${nav} px tall`);
+    // 「現在地」 fills the site from the browser's location.
+    await page.click('#here');
+    await page.waitForFunction(() => document.getElementById('opt-site').value !== '', { timeout: 10000 });
+    const here = await page.$$eval('input[data-option="site"]', (els) => els.map((el) => el.value));
+    if (here[0] !== '139.7671' || here[1] !== '35.6812') fail(name, `「現在地」 gave ${here.join(' ')}`);
+    // Typed as a person types them.
+    await setValue(page, '#opt-site', '139.69');
+    await setValue(page, '#opt-site-1', '35.69');
+    await setValue(page, '#opt-shower', 'ふたご座流星群');
+    await setValue(page, '#opt-date', '2026-12-13');
+    await computeAndWait(page);
+    const records = await page.$eval('#records', (el) => el.textContent);
+    const native = spawnSync(nativeQtv, ['night', '--site', '139.69', '35.69', '--date', '2026-12-13',
+                                         '--shower', 'ふたご座流星群']).stdout.toString('utf8').replace(/\r\n/g, '\n');
+    if (records !== native) fail(name, `#records differs from the native night\n--- page\n${records}\n--- native\n${native}`);
+    const address = await page.evaluate(() => location.search);
+    if (!address.includes('az-from=north')) fail(name, `the address has no az-from=north: ${address}`);
+    // The summary first, within the screen's width, naming the Moon's age.
+    const summary = await page.$eval('#summary', (el) => ({ text: el.textContent, right: el.getBoundingClientRect().right,
+      hidden: el.hidden }));
+    if (summary.hidden || !summary.text.includes('見ごろ')) fail(name, `no summary with the best hours: "${summary.text}"`);
+    if (!summary.text.includes('月齢')) fail(name, `the summary does not name the Moon's age: "${summary.text}"`);
+    if (summary.right > 360) fail(name, `the summary reaches ${summary.right} px`);
+    const wide = await page.evaluate(() => document.documentElement.scrollWidth);
+    if (wide > 360) fail(name, `the page scrolls sideways (${wide} px)`);
+    // The table's columns fit the phone, headed in words.
+    const table = await page.$eval('#table', (el) => ({ right: el.getBoundingClientRect().right,
+      heads: Array.from(el.querySelectorAll('th')).map((th) => th.textContent) }));
+    const raw = table.heads.filter((h) => /^[a-z0-9]+(_[a-z0-9]+)+$/.test(h));
+    if (!table.heads.length || raw.length) fail(name, `table headers: ${table.heads.join(', ')}`);
+    if (table.right > 360) fail(name, `the table is cut off at the right (${Math.round(table.right)} px)`);
+    // The picture's text is drawn for the phone: none under 11 CSS px.
+    const sizes = await page.$$eval('#picture svg text', (els) => els.map((el) => {
+      const ctm = el.getScreenCTM();
+      return parseFloat(getComputedStyle(el).fontSize) * (ctm ? Math.hypot(ctm.a, ctm.b) : 1);
+    }));
+    const small = sizes.filter((px) => px < 11);
+    if (!sizes.length) fail(name, 'no picture');
+    else if (small.length) fail(name, `${small.length} of ${sizes.length} texts of the picture under 11 px (smallest ${Math.min(...small).toFixed(1)})`);
+    await page.screenshot({ path: path.join(outDir, 'phone-night.png') });
+    await page.$eval('#summary', (el) => el.scrollIntoView());
+    await page.screenshot({ path: path.join(outDir, 'phone-night-answer.png') });
+    await page.click('#night');
+    await page.screenshot({ path: path.join(outDir, 'phone-night-dark.png') });
+    await page.click('#night');
+    // The English switch turns the night's output English.
+    const computed = await page.evaluate(() => document.body.dataset.computed);
+    await page.click('#lang');
+    await page.waitForFunction((b) => document.body.dataset.computed !== b, { timeout: 30000 }, computed);
+    const english = await page.$eval('#records', (el) => el.textContent);
+    if (!english.includes('Sunset') || english.includes('日没')) fail(name, `the English output reads: ${english.slice(0, 80)}`);
+    const heads = await page.$$eval('#table th', (els) => els.map((el) => el.textContent).join(' '));
+    if (/[\u3040-\u30ff\u4e00-\u9fff]/.test(heads)) fail(name, `English table headers: ${heads}`);
+    await page.screenshot({ path: path.join(outDir, 'phone-night-en.png') });
+    // The next visit fills in the last site.
+    const next = await context.newPage();
+    await next.setViewport(PHONE);
+    await next.goto(`${origin}/index.html`, { waitUntil: 'load' });
+    await next.waitForSelector('body[data-ready="1"]', { timeout: 20000 });
+    const again = await next.$$eval('input[data-option="site"]', (els) => els.map((el) => el.value));
+    if (again[0] !== '139.69' || again[1] !== '35.69') fail(name, `the next visit's site is ${again.join(' ')}`);
+    // A mistake is shown at its field, in view.
+    await setValue(next, '#opt-site-1', 'north');
+    await next.$eval('#opt-date', (el) => { el.value = '2026-12-13'; });
+    await next.$eval('footer', (el) => el.scrollIntoView());
+    await computeAndWait(next);
+    const error = await next.$eval('#err-site', (el) => ({ hidden: el.hidden, text: el.textContent,
+      top: el.getBoundingClientRect().top, bottom: el.getBoundingClientRect().bottom }));
+    if (error.hidden || !error.text) fail(name, 'no message at the site');
+    if (error.top < 0 || error.bottom > 740) fail(name, `the site's message is out of view (${Math.round(error.top)} px)`);
+    await next.screenshot({ path: path.join(outDir, 'phone-error.png') });
+    for (const p of problems) fail(name, p);
+  } catch (e) {
+    fail(name, e.message);
+  } finally {
+    await context.close();
+  }
+  console.log(`checked: ${name}`);
+}
+
+{
+  // Two cameras that look away from each other: the page says why there
+  // is no overlap (azimuths from east, as an old address has them).
+  const name = 'phone: cameras without overlap';
+  const { page, context, problems } = await openPhone(
+    'cmd=cameras&camera1=139.7,35.7,0,-90,60,40,30&camera2=140.2,35.4,0,90,60,40,30');
+  try {
+    await waitComputed(page);
+    await page.waitForFunction(() => document.body.dataset.computed, { timeout: 30000 });
+    const summary = await page.$eval('#summary', (el) => el.textContent);
+    if (!summary.includes('重なりません') || !summary.includes('向き')) fail(name, `the summary says: "${summary}"`);
+    if (hasAzFrom) {
+      // The same cameras typed as compass azimuths give the same records.
+      const east = await page.$eval('#records', (el) => el.textContent);
+      await page.goto(`${origin}/index.html?cmd=cameras&camera1=139.7,35.7,0,180,60,40,30&camera2=140.2,35.4,0,0,60,40,30&az-from=north`);
+      await page.waitForSelector('body[data-ready="1"]', { timeout: 20000 });
+      await page.waitForFunction(() => document.body.dataset.computed, { timeout: 30000 });
+      const north = await page.$eval('#records', (el) => el.textContent);
+      const line = await page.$eval('#command-line', (el) => el.textContent);
+      if (!line.includes('--az-from north')) fail(name, `the command line: ${line}`);
+      if (north !== east) fail(name, 'compass azimuths give other records than the same azimuths from east');
+    }
+    await page.screenshot({ path: path.join(outDir, 'phone-cameras.png') });
+    for (const p of problems) fail(name, p);
+  } catch (e) {
+    fail(name, e.message);
+  } finally {
+    await context.close();
+  }
+  console.log(`checked: ${name}`);
+}
+
+// The service worker keeps every file of the site offline.
+{
+  const sw = fs.readFileSync(path.join(siteDir, 'sw.js'), 'utf8');
+  for (const file of fs.readdirSync(siteDir).filter((f) => /\.(js|css|html)$/.test(f) && f !== 'sw.js')) {
+    if (!sw.includes(`'${file}'`)) fail('service worker', `${file} is not kept offline`);
+  }
+}
+
 await browser.close();
 server.close();
 fs.rmSync(profile, { recursive: true, force: true });
 
-console.log(`records compared with the native ${hasCommandLine ? 'command line' : 'dialogue'}`);
+console.log('records compared with the native command line');
 if (firstResultMs.length) {
   const [ms, name] = firstResultMs.reduce((a, b) => (b[0] > a[0] ? b : a));
   console.log(`first result after opening: ${Math.round(ms)} ms at most (${name})`);

@@ -4,10 +4,11 @@
 // fetched in the background when there is a network.
 'use strict';
 
-const CACHE = 'qtv-v1';
-const FILES = ['./', 'index.html', 'style.css', 'commands.js', 'app.js', 'elements.js', 'qtv.js', 'qtv.wasm',
-               'manifest.webmanifest', 'icon.svg', 'sky/sky.js', 'sky/orientation.js',
-               'sky/projection.js', 'sky/texts.js'];
+const CACHE = 'qtv-v2';
+const FILES = ['./', 'index.html', 'style.css', 'app.js', 'texts.js', 'views.js', 'catalogue.js',
+               'form.js', 'address.js', 'sites.js', 'run.js', 'results.js', 'summary.js',
+               'picture.js', 'elements.js', 'qtv.js', 'qtv.wasm', 'manifest.webmanifest', 'icon.svg',
+               'sky/sky.js', 'sky/orientation.js', 'sky/projection.js', 'sky/texts.js'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)));

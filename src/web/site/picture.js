@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The picture of a run: qtv-chart with the arguments the program's
+// description gives for the subcommand (the chart's words, its input file,
+// the options carried over from the run's line), drawn as SVG into the
+// page; zoom and a PNG copy.
+import { subcommand } from './catalogue.js';
+import { runChart, readText, writeFile } from './run.js';
+import { t } from './texts.js';
+
+const $ = (id) => document.getElementById(id);
+let zoomLevel = 1;
+
+// The values of `flag` in `argv` (the first time it is given).
+function valuesOf(argv, flag) {
+  const i = argv.indexOf(flag);
+  if (i < 0) return null;
+  const out = [];
+  for (let k = i + 1; k < argv.length && !/^--[a-z]/.test(argv[k]); ++k) out.push(argv[k]);
+  return out;
+}
+
+// qtv-chart's arguments for the picture of a run in `folder`, or null.
+export function chartArgs(view, argv, folder, lang, width) {
+  const picture = subcommand(view.words).picture;
+  if (!picture) return null;
+  const args = [...picture.chart];
+  if (picture.input === 'empty') {
+    writeFile(`${folder}/sky.adf`, '');
+    args.push('sky.adf');
+  } else if (picture.input) {
+    args.push(picture.input);
+  }
+  for (const [from, to, count] of picture.carry) {
+    const values = valuesOf(argv, from);
+    if (!values) continue;
+    if (from === '--hours') args.push(to, values[0], '0', '0');
+    else args.push(to, ...(count ? values.slice(0, count) : values));
+  }
+  args.push('--lang', lang);
+  if (width) args.push(...width);
+  return args;
+}
+
+export function clearPicture() {
+  $('picture').textContent = '';
+}
+
+// Draws the picture; gives the SVG text, or null when there is none.
+export function renderPicture(view, argv, folder, lang, width) {
+  const box = $('picture');
+  const args = chartArgs(view, argv, folder, lang, width);
+  if (!args) {
+    box.textContent = t('noPicture');
+    return null;
+  }
+  const result = runChart(folder, [...args, '-o', 'chart.svg']);
+  if (result.status !== 0) {
+    box.textContent = t('noPicture');
+    return null;
+  }
+  const svg = readText(`${folder}/chart.svg`);
+  box.innerHTML = svg;
+  const el = box.querySelector('svg');
+  if (el) {
+    el.setAttribute('role', 'img');
+    el.setAttribute('aria-label', t('pictureHead'));
+    // A picture without a phone layout is wider than the box asked for:
+    // it is shown at its own size, to be scrolled and zoomed, rather than
+    // shrunk until its words cannot be read.
+    const natural = Number(el.getAttribute('width')) || 0;
+    const room = box.clientWidth;
+    zoomLevel = width && natural > room + 1 ? natural / room : 1;
+    box.style.setProperty('--zoom', String(zoomLevel));
+  }
+  return svg;
+}
+
+export function zoom(factor) {
+  zoomLevel = Math.min(8, Math.max(0.5, zoomLevel * factor));
+  $('picture').style.setProperty('--zoom', String(zoomLevel));
+}
+
+export function savePng() {
+  const svg = $('picture').querySelector('svg');
+  if (!svg) return;
+  const text = new XMLSerializer().serializeToString(svg);
+  const img = new Image();
+  const url = URL.createObjectURL(new Blob([text], { type: 'image/svg+xml' }));
+  img.onload = () => {
+    const box = svg.viewBox && svg.viewBox.baseVal;
+    const w = (box && box.width) || img.width || 800;
+    const h = (box && box.height) || img.height || 800;
+    const canvas = document.createElement('canvas');
+    canvas.width = w * 2;
+    canvas.height = h * 2;
+    const ctx = canvas.getContext('2d');
+    ctx.fillStyle = '#ffffff';
+    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    ctx.drawImage(img, 0, 0, canvas.width, canvas.height);
+    URL.revokeObjectURL(url);
+    canvas.toBlob((blob) => {
+      if (!blob) return;
+      const a = document.createElement('a');
+      a.href = URL.createObjectURL(blob);
+      a.download = 'chart.png';
+      a.click();
+      setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+    });
+  };
+  img.onerror = () => URL.revokeObjectURL(url);
+  img.src = url;
+}

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A view's run through qtv's command line in the WebAssembly module: the
+// form's values checked by the program's readers, the argument vector (as
+// a person would type it: the folded 「コマンドライン」 line), the run, and
+// the further runs for CSV, JSON and the other files.
+import { checkOption, formOptions, takesAzFrom } from './catalogue.js';
+
+let Q = null;
+
+export function setProgram(program) {
+  Q = program;
+}
+
+function toList(args) {
+  const list = new Q.StringList();
+  for (const a of args) list.push_back(String(a));
+  return list;
+}
+
+function call(fn, folder, args) {
+  const list = toList(args);
+  try {
+    return fn(folder, list);
+  } finally {
+    list.delete();
+  }
+}
+
+export function runCommand(folder, args) {
+  return call(Q.runCommand, folder, args);
+}
+
+export function runChart(folder, args) {
+  return call(Q.runChart, folder, args);
+}
+
+// Every option's values checked by the program: option name -> message.
+// A required option left empty is said so here; the rest of what ties
+// options together (one of --radec and --shower) the run itself says.
+export function checkForm(view, kind, raw, lang, missing) {
+  const errors = {};
+  for (const option of formOptions(view.words, kind)) {
+    if (view.upload && (option.name === view.upload.option || option.name === view.upload.positional)) continue;
+    const words = raw[option.name] || [];
+    if (option.switch) continue;
+    if (!words.length) {
+      if (option.required) errors[option.name] = missing;
+      continue;
+    }
+    const message = checkOption(view.words, option.name, words, lang);
+    if (message) errors[option.name] = message;
+  }
+  return errors;
+}
+
+// The command line's words for the form's values.
+export function argvOf(view, kind, raw, azFrom, lang) {
+  const argv = [...view.words];
+  if (view.upload && view.upload.positional) argv.push(view.upload.file);
+  if (view.upload && view.upload.option) argv.push(`--${view.upload.option}`, view.upload.file);
+  for (const option of formOptions(view.words, kind)) {
+    if (view.upload && option.name === view.upload.option) continue;
+    if (option.positional) continue;
+    const words = raw[option.name] || [];
+    if (!words.length) continue;
+    const flag = option.flags.find((f) => f.startsWith('--')) || option.flags[0];
+    if (option.switch) argv.push(flag);
+    else if (option.repeatable) for (const w of words) argv.push(flag, w);
+    else argv.push(flag, ...words);
+  }
+  // The page asks for compass azimuths; an old address keeps its own.
+  if (takesAzFrom(view.words) && azFrom === 'north') argv.push('--az-from', 'north');
+  argv.push('--lang', lang);
+  return argv;
+}
+
+// The line a person would type for the same answer.
+export function commandLineText(argv) {
+  const quote = (w) => (/^[\w@%+=:,./-]+$/.test(w) ? w : `'${w.replace(/'/g, "'\\''")}'`);
+  return ['qtv', ...argv].map(quote).join(' ');
+}
+
+// Where the run's refusal points: the first option of the form it names.
+export function optionNamed(view, kind, message) {
+  const names = new Set(formOptions(view.words, kind).map((o) => o.name));
+  for (const m of message.matchAll(/--([a-z][a-z0-9-]*)/g)) if (names.has(m[1])) return m[1];
+  return null;
+}
+
+// The file a view's records are written to, or null for what it prints.
+export function recordsFile(view, kind) {
+  return (view.file && view.file[kind === 'series' ? 'series' : 'at']) || null;
+}
+
+// One run: the records (what it prints, or the file it writes with -o) and
+// its warnings; or its refusal with the option it names.
+export function runView(folder, view, kind, argv) {
+  const file = recordsFile(view, kind);
+  const result = runCommand(folder, file ? [...argv, '-o', file] : argv);
+  if (result.status !== 0) {
+    const message = result.err.replace(/\r\n/g, '\n').trim().replace(/^qtv(?: [a-z-]+)?: /, '');
+    return { error: message, usage: result.status === 2 };
+  }
+  const records = file ? Q.decodeCp932File(`${folder}/${file}`).text : result.out;
+  return { records: records.replace(/\r\n/g, '\n'), warnings: result.err.trim(), file };
+}
+
+// The other formats: the command line's own CSV and JSON, and the further
+// files the view offers (a trajectory file, GeoJSON, KML).
+export function laterRuns(folder, view, argv) {
+  const csv = runCommand(folder, [...argv, '--format', 'csv']);
+  const json = runCommand(folder, [...argv, '--format', 'json']);
+  const out = { files: [] };
+  if (csv.status === 0) out.csv = csv.out;
+  if (json.status === 0) out.json = json.out;
+  for (const extra of view.extra || []) {
+    const args = [...argv, ...extra.args, ...(extra.args.includes('-o') ? [] : ['-o', extra.file])];
+    if (runCommand(folder, args).status === 0) out.files.push(extra.file);
+  }
+  return out;
+}
+
+export function readFile(path) {
+  return Q.FS.readFile(path);
+}
+
+export function readText(path) {
+  return Q.FS.readFile(path, { encoding: 'utf8' });
+}
+
+export function writeFile(path, data) {
+  Q.FS.writeFile(path, data);
+}
+
+export function makeFolder(path) {
+  Q.FS.mkdir(path);
+}

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The summary that opens a view's result: what a person takes in at a
+// glance, read from the command line's own JSON (no number is computed
+// here, only chosen and worded). Each entry gives the lines of one view.
+import { lang, t } from './texts.js';
+
+const POINTS = {
+  ja: ['北', '北北東', '北東', '東北東', '東', '東南東', '南東', '南南東', '南', '南南西', '南西',
+       '西南西', '西', '西北西', '北西', '北北西'],
+  en: ['N', 'NNE', 'NE', 'ENE', 'E', 'ESE', 'SE', 'SSE', 'S', 'SSW', 'SW', 'WSW', 'W', 'WNW',
+       'NW', 'NNW'],
+};
+
+// A compass azimuth (from north) as one of the 16 points.
+function point(azNorth) {
+  const i = Math.round((((azNorth % 360) + 360) % 360) / 22.5) % 16;
+  return POINTS[lang()][i];
+}
+
+// "2026-12-13T20:03:11+09:00" as "20:03".
+function clock(iso, seconds) {
+  return iso ? iso.slice(11, seconds ? 19 : 16) : '--';
+}
+
+function night(json) {
+  const lines = [];
+  const hours = json.hours || [];
+  const rated = hours.filter((h) => h.expected_rate !== null && h.expected_rate !== undefined);
+  if (!rated.length) {
+    lines.push(['', t('noShower')]);
+  } else {
+    const best = hours.filter((h) => h.best);
+    if (best.length) {
+      const last = best[best.length - 1];
+      const end = hours[hours.indexOf(last) + 1];
+      lines.push([t('bestHours'), `${clock(best[0].time)}${t('to')}${end ? clock(end.time) : clock(last.time)}`]);
+    } else {
+      lines.push([t('bestHours'), t('noBest')]);
+    }
+    const top = rated.reduce((a, b) => (b.expected_rate > a.expected_rate ? b : a));
+    lines.push([t('bestRate'), `${Math.round(top.expected_rate)} ${t('perHour')} (${clock(top.time)})`]);
+  }
+  const events = json.moon_events || [];
+  if (events.length) {
+    lines.push(...events.map((e) => [t(e.kind === 'rise' ? 'moonRise' : 'moonSet'), clock(e.time)]));
+  } else if (json.moon_up_all_night || (json.moon_up_all_night === undefined && hours[0] && hours[0].moon_el_deg > 0)) {
+    lines.push(['', t('moonUp')]);
+  } else {
+    lines.push(['', t('moonDown')]);
+  }
+  const lit = `${t('moonLit')} ${Math.round(100 * json.moon_illuminated_fraction)}%`;
+  if (json.moon_age_days !== undefined) {
+    lines.push([t('moonAge'), `${json.moon_age_days.toFixed(1)} (${lit})`]);
+  } else {
+    lines.push([t('moonAge'), lit]);
+  }
+  if (json.astronomical_dusk && json.astronomical_dawn) {
+    lines.push([t('darkFrom'), `${clock(json.astronomical_dusk)}${t('to')}${clock(json.astronomical_dawn)}`]);
+  }
+  return lines;
+}
+
+function showers(json) {
+  if (!json.length) return [['', t('showersNone')]];
+  const names = json.map((s) => (lang() === 'ja' ? s.name_ja || s.name : s.name));
+  return [[t('showerCount'), `${json.length}: ${names.join('、')}`]];
+}
+
+function passes(json) {
+  if (!json.length) return [['', t('noPassAtAll')]];
+  const pass = json.find((p) => p.visible && p.visible_start);
+  if (!pass) return [['', t('noPass')], [t('passCount'), String(json.length)]];
+  const s = pass.visible_start;
+  const e = pass.visible_end;
+  const lines = [
+    [t('nextPass'), `${s.time.slice(0, 10)} ${clock(s.time, true)}`],
+    [t('passFrom'), `${clock(s.time, true)} ${point(s.az_from_north_deg)} ${t('highest')} ${Math.round(pass.visible_max_el_deg)}°`],
+    [t('passTo'), `${clock(e.time, true)} ${point(e.az_from_north_deg)} ${Math.round(e.el_deg)}°`],
+  ];
+  if (pass.brightest_magnitude !== null && pass.brightest_magnitude !== undefined) {
+    lines.push([t('brightest'), `${pass.brightest_magnitude.toFixed(1)} ${t('magnitude')}`]);
+  }
+  return lines;
+}
+
+function track(json) {
+  const lit = json.filter((p) => p.sunlit && p.el_deg >= 0);
+  const lines = [[t('points'), String(json.length)]];
+  if (lit.length) {
+    const top = lit.reduce((a, b) => (b.el_deg > a.el_deg ? b : a));
+    lines.push([t('highest'), `${clock(top.time, true)} ${point(top.az_from_north_deg)} ${Math.round(top.el_deg)}°`]);
+  }
+  return lines;
+}
+
+function cameras(json) {
+  const lines = [];
+  const heights = json.heights || [];
+  const overlapping = heights.filter((h) => h.overlap_area_km2 > 0);
+  if (overlapping.length) {
+    for (const h of heights) {
+      lines.push([`${t('overlap')} ${h.height_km} km`, `${Math.round(h.overlap_area_km2)} km²`]);
+    }
+  } else {
+    lines.push([t('overlap'), t('overlapNone')]);
+    const blind = heights.some((h) => !(h.footprint1_area_km2 > 0) || !(h.footprint2_area_km2 > 0));
+    lines.push(['', t(blind ? 'overlapWhyDown' : 'overlapWhyFar')]);
+  }
+  if (json.baseline_km !== undefined) lines.push([t('baseline'), `${json.baseline_km.toFixed(1)} km`]);
+  return lines;
+}
+
+const SUMMARIES = { night, showers, passes, track, cameras };
+
+// The lines of a view's summary ([label, text] pairs), or null.
+export function summaryLines(kind, jsonText, rowCount) {
+  const fn = SUMMARIES[kind];
+  if (!fn) return rowCount ? [[t('rows'), String(rowCount)]] : null;
+  try {
+    return fn(JSON.parse(jsonText));
+  } catch (e) {
+    return null;
+  }
+}
+
+export function renderSummary(lines) {
+  const box = document.getElementById('summary');
+  box.textContent = '';
+  box.hidden = !lines || !lines.length;
+  if (!lines) return;
+  const dl = document.createElement('dl');
+  for (const [label, text] of lines) {
+    const dt = document.createElement('dt');
+    dt.textContent = label;
+    const dd = document.createElement('dd');
+    dd.textContent = text;
+    if (!label) dd.className = 'wide';
+    dl.append(dt, dd);
+  }
+  box.appendChild(dl);
+}

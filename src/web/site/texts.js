@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's own words in Japanese and English: its buttons, headings and
+// messages, the summaries' phrases and the words for the table columns
+// (the command line's CSV keys). The options' labels and the refusals of
+// values come from the program (catalogue.js).
+
+const TEXTS = {
+  ja: {
+    views: '計算', night: '夜間モード', sites: '観測地の保存', savedSites: '保存した観測地',
+    siteName: '名前', saveSite: '観測地を保存', deleteSite: '削除', timeKind: '時刻',
+    kindAt: '日時を指定', kindSeries: '時間帯の表', upload: '軌道ファイル KIDO.dat',
+    compute: '計算する', recordsHead: 'qtv の出力', tableHead: '表', pictureHead: '図',
+    png: 'PNG を保存', zoomIn: '拡大', zoomOut: '縮小',
+    footer: '計算はすべてこのページの中で行われます。',
+    loading: '読み込み中…', ready: '準備ができました', computing: '計算中…',
+    done: '計算しました', fix: '入力を確かめてください。何も計算していません。',
+    noSite: '(なし)', siteSaved: '観測地を保存しました', needName: '名前を入力してください',
+    failed: '計算できませんでした', noPicture: '図はありません', missing: '値を入力してください',
+    noFile: 'KIDO.dat を選んでください', download: '保存', uploadTle: '軌道要素 (TLE) のファイル',
+    noTle: '軌道要素のファイルを選んでください', commandLine: 'コマンドライン',
+    lens: 'レンズ・センサー・回転 (写野を度で指定しないとき)', more: 'そのほかの設定',
+    here: '現在地', hereBusy: '現在地を調べています…', hereDone: '現在地を入れました',
+    hereNoApi: 'このブラウザーは現在地を教えません',
+    hereInsecure: '現在地は https か localhost で開いたページでだけ使えます',
+    hereDenied: '現在地の使用が許可されていません (ブラウザーの設定で許可できます)',
+    hereFailed: '現在地が分かりませんでした', addInstant: '日時を追加', removeInstant: '削除',
+    eitherMissing: '天体の位置か流星群のどちらかを入力してください',
+    eitherBoth: '天体の位置と流星群はどちらか一方だけにしてください',
+    consoleGroup: 'コンソールの計算', chooseCalc: '計算の種類',
+    azNorth: '北=0°、東=90°', azEast: '東=0°、北=90°',
+    azOld: 'このアドレスの方位角は東=0°、北=90° (以前の形) として読みます。',
+    summaryHead: 'まとめ', summaryNone: '',
+    bestHours: '見ごろ', bestRate: '1 時間あたり最多', perHour: '個', moonRise: '月の出',
+    moonSet: '月の入り', moonAge: '月齢', moonUp: '月は一晩中出ています',
+    moonDown: '月は一晩中沈んでいます', moonLit: '輝面比', noBest: 'この夜は見ごろがありません',
+    noShower: '流星群を入れると、見ごろと期待数が出ます', darkFrom: '暗い空', to: '〜',
+    nextPass: '次に見える通過', noPass: 'この期間に見える通過はありません',
+    noPassAtAll: 'この期間に通過はありません', passFrom: '見え始め', passTo: '見え終わり',
+    highest: '最高', brightest: '最も明るい', magnitude: '等',
+    overlap: '重なり', overlapNone: '2台の写野は重なりません', baseline: '基線長',
+    overlapWhyFar: '2台の写野は、どの高さでも離れています。向きを互いの方へ近づけてください',
+    overlapWhyDown: 'カメラの写野が空に届きません (仰角を上げてください)',
+    showerCount: '活動中の流星群', showersNone: 'この日に活動中の流星群はありません',
+    passCount: '通過', points: '点', rows: '行', optional: ' (省略可)',
+  },
+  en: {
+    views: 'Computations', night: 'Night mode', sites: 'Saved sites', savedSites: 'Saved sites',
+    siteName: 'Name', saveSite: 'Save site', deleteSite: 'Delete', timeKind: 'Time',
+    kindAt: 'Instants', kindSeries: 'Table over hours', upload: 'Trajectory file KIDO.dat',
+    compute: 'Compute', recordsHead: "qtv's output", tableHead: 'Table', pictureHead: 'Picture',
+    png: 'Save PNG', zoomIn: 'Zoom in', zoomOut: 'Zoom out',
+    footer: 'Everything is computed inside this page.',
+    loading: 'Loading…', ready: 'Ready', computing: 'Computing…', done: 'Computed',
+    fix: 'Please check the input. Nothing was computed.', noSite: '(none)',
+    siteSaved: 'Site saved', needName: 'Please type a name', failed: 'Could not compute',
+    noPicture: 'No picture', missing: 'Please type a value', noFile: 'Please choose KIDO.dat',
+    download: 'Save', uploadTle: 'Element-set file (TLE)',
+    noTle: 'Please choose an element-set file', commandLine: 'Command line',
+    lens: 'Lenses, sensors and rolls (instead of fields in degrees)', more: 'More settings',
+    here: 'Here', hereBusy: 'Finding where you are…', hereDone: 'Filled in where you are',
+    hereNoApi: 'This browser does not tell its location',
+    hereInsecure: 'Your location is available only on a page opened over https or from localhost',
+    hereDenied: 'Location is not allowed (the browser settings can allow it)',
+    hereFailed: 'Could not find where you are', addInstant: 'Add a time', removeInstant: 'Remove',
+    eitherMissing: 'Type either a position or a meteor shower',
+    eitherBoth: 'Give a position or a meteor shower, not both',
+    consoleGroup: 'Console computations', chooseCalc: 'Computation',
+    azNorth: 'north 0°, east 90°', azEast: 'east 0°, north 90°',
+    azOld: "This address's azimuths are read from east (east 0°, north 90°), as before.",
+    summaryHead: 'Summary', summaryNone: '',
+    bestHours: 'Best hours', bestRate: 'Highest rate', perHour: 'per hour', moonRise: 'Moonrise',
+    moonSet: 'Moonset', moonAge: 'Moon age', moonUp: 'The Moon is up all night',
+    moonDown: 'The Moon is down all night', moonLit: 'lit', noBest: 'No good hours this night',
+    noShower: 'Give a meteor shower for the best hours and the rates', darkFrom: 'Dark sky',
+    to: '–', nextPass: 'Next visible pass', noPass: 'No visible pass in this span',
+    noPassAtAll: 'No pass in this span', passFrom: 'appears', passTo: 'vanishes',
+    highest: 'highest', brightest: 'brightest', magnitude: 'mag',
+    overlap: 'Overlap', overlapNone: "The two fields don't overlap", baseline: 'Baseline',
+    overlapWhyFar: 'The two fields are apart at every height: turn the cameras toward each other',
+    overlapWhyDown: "A camera's field does not reach the sky (raise its elevation)",
+    showerCount: 'Active showers', showersNone: 'No shower is active on this date',
+    passCount: 'passes', points: 'points', rows: 'rows', optional: ' (optional)',
+  },
+};
+
+// Words for the columns of the command line's CSV. A key not here is
+// shown through its parts (rise_time: 出 + 時刻).
+const COLUMNS = {
+  time: ['時刻', 'Time'], equinox: ['分点', 'Equinox'], ra_deg: ['赤経°', 'RA°'],
+  dec_deg: ['赤緯°', 'Dec°'], az_from_north_deg: ['方位角°', 'Azimuth°'],
+  az_from_east_deg: ['方位角° (東から)', 'Azimuth° (from east)'], el_deg: ['仰角°', 'Elev.°'],
+  range_km: ['距離 km', 'Range km'], magnitude: ['等級', 'Mag.'],
+  sun_el_deg: ['太陽高度°', 'Sun°'], moon_el_deg: ['月高度°', 'Moon°'],
+  radiant_el_deg: ['放射点高度°', 'Radiant°'], moon_radiant_sep_deg: ['月との角°', 'Moon sep.°'],
+  radiant_az_from_north_deg: ['放射点方位°', 'Radiant az.°'], moon_age_days: ['月齢', 'Moon age'],
+  expected_rate: ['期待数/時', 'Rate/h'], best: ['見ごろ', 'Best'],
+  radiant_to_field1_deg: ['放射点と写野1°', 'Radiant–field 1°'],
+  radiant_to_field2_deg: ['放射点と写野2°', 'Radiant–field 2°'],
+  crossing_angle_deg: ['交差角°', 'Crossing°'], east_km: ['東 km', 'East km'],
+  north_km: ['北 km', 'North km'], hour: ['時', 'Hour'], minute: ['分', 'Minute'],
+  sunlit: ['日が当たる', 'Sunlit'], lat_deg: ['緯度°', 'Lat.°'], lon_deg: ['経度°', 'Lon.°'],
+  height_km: ['高さ km', 'Height km'], code: ['略号', 'Code'], name: ['名前', 'Name'],
+  name_ja: ['名前', 'Name (ja)'], peak_date: ['極大', 'Peak'],
+  peak_solar_longitude_deg: ['極大の太陽黄経°', 'Peak λ☉°'], zhr: ['ZHR', 'ZHR'],
+  population_index: ['光度比', 'r'], velocity_km_s: ['速度 km/s', 'Speed km/s'],
+  drift_ra_deg_per_day: ['赤経の移動°/日', 'RA drift°/d'],
+  drift_dec_deg_per_day: ['赤緯の移動°/日', 'Dec drift°/d'],
+  visible: ['見える', 'Visible'], visible_max_el_deg: ['見える間の最高仰角°', 'Visible max el.°'],
+  brightest_magnitude: ['最も明るい等級', 'Brightest mag.'],
+  rise_truncated: ['出は期間の外', 'Rise cut'], set_truncated: ['入りは期間の外', 'Set cut'],
+  overlap_area_km2: ['重なり km²', 'Overlap km²'], crossing_min_deg: ['交差角 最小°', 'Crossing min°'],
+  crossing_mean_deg: ['交差角 平均°', 'Crossing mean°'], crossing_max_deg: ['交差角 最大°', 'Crossing max°'],
+};
+const COLUMN_PARTS = {
+  rise: ['出', 'Rise'], culmination: ['最高点', 'Top'], set: ['入り', 'Set'],
+  visible_start: ['見え始め', 'Appears'], visible_end: ['見え終わり', 'Vanishes'],
+};
+
+let language = 'ja';
+
+export function lang() {
+  return language;
+}
+
+export function setLang(value) {
+  language = value === 'en' ? 'en' : 'ja';
+}
+
+export function t(key) {
+  return TEXTS[language][key] ?? TEXTS.ja[key] ?? key;
+}
+
+// Words for a column key of the command line's CSV.
+export function columnWords(key) {
+  const i = language === 'en' ? 1 : 0;
+  if (COLUMNS[key]) return COLUMNS[key][i];
+  for (const [prefix, words] of Object.entries(COLUMN_PARTS)) {
+    if (key.startsWith(prefix + '_') && COLUMNS[key.slice(prefix.length + 1)]) {
+      return `${words[i]} ${COLUMNS[key.slice(prefix.length + 1)][i]}`;
+    }
+  }
+  return key;
+}

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's views: each answers one question with one of qtv's
+// subcommands (its options, their values' counts and checks, and the
+// picture come from the program, catalogue.js). Here is only what the
+// page does around a run: the name a person looks for, where the records
+// are (what the command prints, or the file it writes), the file a person
+// gives it, the further files to download, and the summary.
+//
+// Adding a view: a row here with the subcommand's words; a summary in
+// summary.js if the answer has one; the words for new CSV columns in
+// texts.js.
+
+export const VIEWS = [
+  {
+    id: 'night', words: ['night'], summary: 'night',
+    title: { ja: '今夜の観測条件', en: "Tonight's conditions" },
+    folded: { more: ['radec', 'lm'] },
+  },
+  {
+    id: 'showers', words: ['showers'], summary: 'showers',
+    title: { ja: '流星群', en: 'Meteor showers' },
+  },
+  {
+    id: 'satellite-passes', words: ['satellite', 'passes'], summary: 'passes',
+    title: { ja: '人工衛星の通過', en: 'Satellite passes' },
+    upload: { option: 'tle', file: 'elements.tle', label: 'uploadTle', missing: 'noTle' },
+    folded: { more: ['std-mag', 'min-el'] },
+  },
+  {
+    id: 'satellite-track', words: ['satellite', 'track'], summary: 'track',
+    title: { ja: '人工衛星の経路', en: 'Satellite track' },
+    upload: { option: 'tle', file: 'elements.tle', label: 'uploadTle', missing: 'noTle' },
+    // With -o NAME.dat it writes the track as a trajectory file (mode 33's).
+    extra: [{ file: 'track.dat', args: ['-o', 'track.dat'] }],
+    folded: { more: ['std-mag', 'every'] },
+  },
+  {
+    id: 'cameras', words: ['cameras'], summary: 'cameras',
+    title: { ja: '2台のカメラ', en: 'Two cameras' },
+    extra: [{ file: 'cameras.geojson', args: ['--format', 'geojson'] },
+            { file: 'cameras.kml', args: ['--format', 'kml'] }],
+    // Options folded away together (the lenses, sensors and rolls).
+    folded: { lens: ['roll1', 'roll2', 'focal-mm', 'sensor-mm', 'focal-mm1', 'sensor-mm1',
+                     'focal-mm2', 'sensor-mm2'],
+              more: ['heights', 'radec', 'shower', 'at', 'equinox'] },
+  },
+  // The console's computations, under one entry.
+  {
+    id: 'horizontal', words: ['horizontal'], group: 'console', summary: 'rows',
+    title: { ja: '星の方位角と仰角', en: 'Where a star stands' },
+    file: { series: 'table.txt' },
+  },
+  {
+    id: 'equatorial', words: ['equatorial'], group: 'console', summary: 'rows',
+    title: { ja: '方向の赤経と赤緯', en: 'Coordinates of a direction' },
+    file: { series: 'radec.txt' },
+  },
+  {
+    id: 'crossing', words: ['crossing'], group: 'console', summary: 'rows',
+    title: { ja: '2地点の写野と交差角', en: 'Two stations: crossing angles' },
+    file: { at: 'meteor.txt' },
+  },
+  {
+    id: 'qmap', words: ['qmap'], group: 'console', summary: 'rows',
+    title: { ja: '交差角の地図', en: 'Map of crossing angles' },
+  },
+  {
+    id: 'ephemeris', words: ['ephemeris'], group: 'console', summary: 'rows',
+    title: { ja: '決まった方向の暦', en: 'Ephemeris of a direction' },
+    file: { series: 'ephem.txt' },
+  },
+  {
+    id: 'target', words: ['target'], group: 'console', summary: 'rows',
+    title: { ja: '目標点の方向 (ステナビ用)', en: 'Direction of a target point' },
+    file: { series: 'track.adf' },
+  },
+  {
+    id: 'reentry', words: ['reentry'], group: 'console', summary: 'rows',
+    title: { ja: '衛星落下の軌跡 (KIDO.dat)', en: 'Re-entry track (KIDO.dat)' },
+    upload: { positional: 'trajectory', file: 'KIDO.dat', label: 'upload', missing: 'noFile' },
+    file: { at: 'KIDO.ADF', series: 'KIDO.ADF' },
+  },
+];
+
+// The entries of the switcher: each main view, then one for the group.
+export const GROUPS = {
+  console: { ja: '方向の変換・同時観測', en: 'Directions, 2 stations' },
+};
+
+// Views of their own pages, reached by their address (sky/sky.js).
+export const PAGES = [
+  { href: '?cmd=sky', title: { ja: '空を見る', en: 'The sky' } },
+];
+
+export function viewById(id) {
+  return VIEWS.find((v) => v.id === id) || null;
+}
