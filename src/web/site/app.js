@@ -197,6 +197,10 @@ function compute(fromAddress) {
   const errors = checkForm(view, kind, raw, lang(), t('missing'));
   $('upload-error').hidden = true;
   $('upload').removeAttribute('aria-invalid');
+  // Current elements fetched before the view was shown (elements.js).
+  if (view.upload && view.upload.option === 'tle' && !state.upload && window.qtvElements) {
+    state.upload = window.qtvElements.bytes;
+  }
   const missingFile = view.upload && !state.upload;
   if (missingFile) {
     $('upload-error').hidden = false;
@@ -310,11 +314,9 @@ function wire() {
     state.upload = file ? new Uint8Array(await file.arrayBuffer()) : null;
   });
   // Current elements fetched (elements.js) serve as the element file.
-  const elementFile = () => state.view.upload && state.view.upload.option === 'tle';
   document.addEventListener('qtv-elements', (e) => {
-    if (elementFile()) state.upload = e.detail.bytes;
+    if (state.view.upload && state.view.upload.option === 'tle') state.upload = e.detail.bytes;
   });
-  if (window.qtvElements && elementFile()) state.upload = window.qtvElements.bytes;
   $('zoom-in').addEventListener('click', () => zoom(1.25));
   $('zoom-out').addEventListener('click', () => zoom(0.8));
   $('png').addEventListener('click', savePng);
