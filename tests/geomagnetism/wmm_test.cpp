@@ -6,12 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
+
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -144,13 +145,11 @@ TEST(Wmm2025, DeclinationEqualsAnIndependentImplementation) {
   for (const Site& s : kSites)
     command << " " << s.latitude << "," << s.longitude << "," << s.height_m / 1000.0 << ","
             << s.year;
-  FILE* pipe = popen(command.str().c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  std::array<char, 512> buffer{};
-  while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr)
-    output += buffer.data();
-  ASSERT_EQ(pclose(pipe), 0) << output;
+  qtv_test::TempFolder folder;
+  const std::filesystem::path answers = folder.path() / "magvar.txt";
+  command << " > " << answers.string() << " 2>&1";
+  ASSERT_EQ(std::system(command.str().c_str()), 0) << qtv_test::read_file(answers);
+  const std::string output = qtv_test::read_file(answers);
 
   std::istringstream lines(output);
   for (const Site& s : kSites) {

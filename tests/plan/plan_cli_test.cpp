@@ -114,4 +114,18 @@ print("ok")
   EXPECT_EQ(status, 0) << said.str();
 }
 
+TEST(PlanCommand, CompassAzimuthsGiveTheSamePlan) {
+  const std::vector<std::string> rest{"--shower", "GEM", "--at", "2026-12-15T02:00", "--format",
+                                      "json"};
+  const qtv_test::CliOutcome east = qtv_test::run_cli(with(cameras(), rest));
+  // 54 and 119 from east toward north are 36 and 331 from north.
+  const qtv_test::CliOutcome north = qtv_test::run_cli(with(
+      {"plan", "--camera1", "139.10", "35.99", "300", "36", "60", "60", "45", "--camera2",
+       "139.79", "35.89", "10", "331", "57", "60", "45", "--az-from", "north"},
+      rest));
+  ASSERT_EQ(east.status, 0) << east.err;
+  EXPECT_EQ(north.status, 0) << north.err;
+  EXPECT_EQ(north.out, east.out);
+}
+
 }  // namespace

@@ -371,6 +371,24 @@ for (const c of CASES) {
   console.log(`checked: ${c.name}`);
 }
 
+// A shared satellite address opens with the element set chosen before on
+// this browser (an address cannot carry the file).
+{
+  const name = 'a shared satellite address with the file kept from before';
+  const { page, problems } = await openPage(CASES.find((c) => c.name.startsWith('satellite passes')).query);
+  try {
+    await page.waitForFunction(() => document.body.dataset.computed, { timeout: 20000 });
+    const kept = await page.$eval('#upload-kept', (el) => el.textContent);
+    if (!kept.includes('gpredict-2018.tle')) fail(name, `the page does not say which file it uses: "${kept}"`);
+    for (const p of problems) fail(name, p);
+  } catch (e) {
+    fail(name, e.message);
+  } finally {
+    await page.close();
+  }
+  console.log(`checked: ${name}`);
+}
+
 // ---- Bad input ------------------------------------------------------------------
 
 for (const c of BAD_CASES) {

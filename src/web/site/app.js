@@ -18,7 +18,7 @@ import { readAddress, writeAddress } from './address.js';
 import { asksAzimuth, loadCatalogue, takesAzFrom, timeKinds } from './catalogue.js';
 import { formValues, markErrors, renderForm } from './form.js';
 import { clearPicture, renderPicture, savePng, zoom } from './picture.js';
-import { addDownload, clearResults, renderTable, showRecords, showRunError } from './results.js';
+import { addDownload, clearResults, parseCsv, renderTable, showRecords, showRunError } from './results.js';
 import {
   argvOf, checkForm, commandLineText, laterRuns, makeFolder, optionNamed, readFile, runView,
   setProgram, writeFile,
@@ -173,6 +173,7 @@ function chooseView(id) {
     state.upload = null;
     $('upload').value = '';
   }
+  state.upload = state.upload || keptFile(view);
   state.view = view;
   if (view.group) state.inGroup[view.group] = view.id;
   const kinds = timeKinds(view.words);
@@ -180,6 +181,35 @@ function chooseView(id) {
   clearResults();
   clearPicture();
   render(withDefaults(view, raw));
+}
+
+// ---- The file a view reads ---------------------------------------------------
+
+// An element set or trajectory file chosen once is kept in the browser
+// (up to 2 MB), so that a shared address opens with it on the next visit.
+function keepFile(view, name, bytes) {
+  if (bytes.length > 2e6) return;
+  try {
+    let text = '';
+    for (const b of bytes) text += String.fromCharCode(b);
+    localStorage.setItem(`qtv.file.${view.upload.file}`, JSON.stringify({ name, data: btoa(text) }));
+  } catch (e) {
+    // Too large or no storage: the file is chosen again next time.
+  }
+}
+
+function keptFile(view) {
+  $('upload-kept').textContent = '';
+  if (!view.upload) return null;
+  try {
+    const kept = JSON.parse(localStorage.getItem(`qtv.file.${view.upload.file}`) || 'null');
+    if (!kept) return null;
+    const text = atob(kept.data);
+    $('upload-kept').textContent = `${t('keptFile')}: ${kept.name}`;
+    return Uint8Array.from(text, (c) => c.charCodeAt(0));
+  } catch (e) {
+    return null;
+  }
 }
 
 // ---- Computing ----------------------------------------------------------------
@@ -202,7 +232,10 @@ function compute(fromAddress) {
     state.upload = window.qtvElements.bytes;
   }
   const missingFile = view.upload && !state.upload;
-  if (missingFile) {
+  // A shared address cannot carry the file: on opening it, the file is
+  // asked for, as yet no mistake.
+  const askFile = missingFile && fromAddress && !Object.keys(errors).length;
+  if (missingFile && !askFile) {
     $('upload-error').hidden = false;
     $('upload-error').textContent = t(view.upload.missing);
     $('upload').setAttribute('aria-invalid', 'true');
@@ -213,6 +246,10 @@ function compute(fromAddress) {
   $('command-line').textContent = commandLineText(argv);
   clearResults();
   clearPicture();
+  if (askFile) {
+    $('status').textContent = t(view.upload.missing);
+    return;
+  }
   if (first || missingFile) {
     $('status').textContent = t('fix');
     if (!fromAddress) scrollToField(first || $('upload-box'));
@@ -252,8 +289,8 @@ function compute(fromAddress) {
   setTimeout(() => {
     if (runId !== state.runs) return;
     const more = laterRuns(folder, view, argv);
-    const rows = more.csv !== undefined ? renderTable(more.csv) : 0;
-    renderSummary(summaryLines(view.summary, more.json, rows));
+    if (more.csv !== undefined) renderTable(more.csv);
+    renderSummary(summaryLines(view.summary, more.json, more.csv !== undefined ? parseCsv(more.csv) : null));
     if (more.csv !== undefined) addDownload('qtv.csv', new Blob([more.csv], { type: 'text/csv' }), 'CSV');
     if (more.json !== undefined) addDownload('qtv.json', new Blob([more.json], { type: 'application/json' }), 'JSON');
     for (const file of more.files) {
@@ -265,8 +302,9 @@ function compute(fromAddress) {
     } catch (e) {
       $('picture').textContent = t('noPicture');
     }
-    // On a phone the answer is below the form: bring its summary into view.
-    if (!fromAddress && window.matchMedia('(max-width: 899px)').matches) $('result').scrollIntoView();
+    // On a phone the answer is below the form: bring its summary into view
+    // (a shared address too: it is opened for its answer).
+    if (window.matchMedia('(max-width: 899px)').matches) $('result').scrollIntoView();
     document.body.dataset.computed = String(runId);
   }, 0);
 }
@@ -312,6 +350,8 @@ function wire() {
   $('upload').addEventListener('change', async () => {
     const file = $('upload').files[0];
     state.upload = file ? new Uint8Array(await file.arrayBuffer()) : null;
+    $('upload-kept').textContent = '';
+    if (state.upload) keepFile(state.view, file.name, state.upload);
   });
   // Current elements fetched (elements.js) serve as the element file.
   document.addEventListener('qtv-elements', (e) => {
@@ -347,6 +387,7 @@ function start() {
       state.azFrom = address.azFrom;
       if (address.view.group) state.inGroup[address.view.group] = address.view.id;
     }
+    state.upload = keptFile(state.view);
     render(address.view ? address.raw : withDefaults(state.view, {}));
     $('status').textContent = t('ready');
     document.body.dataset.ready = '1';

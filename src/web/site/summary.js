@@ -2,7 +2,7 @@
 // The summary that opens a view's result: what a person takes in at a
 // glance, read from the command line's own JSON (no number is computed
 // here, only chosen and worded). Each entry gives the lines of one view.
-import { lang, t } from './texts.js';
+import { columnWords as columnWordsOf, lang, t } from './texts.js';
 
 const POINTS = {
   ja: ['北', '北北東', '北東', '東北東', '東', '東南東', '南東', '南南東', '南', '南南西', '南西',
@@ -112,10 +112,38 @@ function cameras(json) {
 
 const SUMMARIES = { night, showers, passes, track, cameras };
 
+// The console's computations: the direction of a single answer in a
+// person's words, or how many rows a table has.
+function rows(csvRows) {
+  if (!csvRows || csvRows.length < 2) return null;
+  const [header, ...body] = csvRows;
+  if (body.length > 1) {
+    const angle = header.indexOf('crossing_angle_deg');
+    if (angle < 0) return [[t('rows'), String(body.length)]];
+    // The usable crossing angles: 20 to 160 degrees.
+    const usable = body.filter((r) => Number(r[angle]) >= 20 && Number(r[angle]) <= 160).length;
+    return [[t('usableCrossing'), `${usable} / ${body.length}`]];
+  }
+  const row = Object.fromEntries(header.map((k, i) => [k, body[0][i]]));
+  const lines = [];
+  const n = (key, digits) => Number(row[key]).toFixed(digits);
+  if (row.az_from_north_deg !== undefined && row.el_deg !== undefined) {
+    lines.push([columnWordsOf('az_from_north_deg'), `${n('az_from_north_deg', 1)}° ${point(Number(row.az_from_north_deg))}`]);
+    lines.push([columnWordsOf('el_deg'), `${n('el_deg', 1)}°`]);
+  }
+  if (row.ra_deg !== undefined && row.dec_deg !== undefined) {
+    lines.push([columnWordsOf('ra_deg'), `${n('ra_deg', 2)}°`], [columnWordsOf('dec_deg'), `${n('dec_deg', 2)}°`]);
+  }
+  if (row.crossing_angle_deg !== undefined) lines.push([columnWordsOf('crossing_angle_deg'), `${n('crossing_angle_deg', 1)}°`]);
+  if (row.range_km !== undefined) lines.push([columnWordsOf('range_km'), n('range_km', 1)]);
+  return lines.length ? lines : [[t('rows'), '1']];
+}
+
 // The lines of a view's summary ([label, text] pairs), or null.
-export function summaryLines(kind, jsonText, rowCount) {
+export function summaryLines(kind, jsonText, csvRows) {
+  if (kind === 'rows') return rows(csvRows);
   const fn = SUMMARIES[kind];
-  if (!fn) return rowCount ? [[t('rows'), String(rowCount)]] : null;
+  if (!fn) return null;
   try {
     return fn(JSON.parse(jsonText));
   } catch (e) {

@@ -42,6 +42,8 @@ const TEXTS = {
     overlapWhyDown: 'カメラの写野が空に届きません (仰角を上げてください)',
     showerCount: '活動中の流星群', showersNone: 'この日に活動中の流星群はありません',
     passCount: '通過', points: '点', rows: '行', optional: ' (省略可)',
+    keptFile: '前に選んだファイルを使います (選び直せます)',
+    usableCrossing: '交差角が使える (20〜160°) 点',
   },
   en: {
     views: 'Computations', night: 'Night mode', sites: 'Saved sites', savedSites: 'Saved sites',
@@ -80,6 +82,8 @@ const TEXTS = {
     overlapWhyDown: "A camera's field does not reach the sky (raise its elevation)",
     showerCount: 'Active showers', showersNone: 'No shower is active on this date',
     passCount: 'passes', points: 'points', rows: 'rows', optional: ' (optional)',
+    keptFile: 'Using the file chosen before (choose another to change)',
+    usableCrossing: 'Points with a usable crossing angle (20–160°)',
   },
 };
 
@@ -87,8 +91,8 @@ const TEXTS = {
 // shown through its parts (rise_time: 出 + 時刻).
 const COLUMNS = {
   time: ['時刻', 'Time'], equinox: ['分点', 'Equinox'], ra_deg: ['赤経°', 'RA°'],
-  dec_deg: ['赤緯°', 'Dec°'], az_from_north_deg: ['方位角°', 'Azimuth°'],
-  az_from_east_deg: ['方位角° (東から)', 'Azimuth° (from east)'], el_deg: ['仰角°', 'Elev.°'],
+  dec_deg: ['赤緯°', 'Dec°'], az_from_north_deg: ['方位角° (北=0°)', 'Azimuth° (N=0°)'],
+  az_from_east_deg: ['方位角° (東から)', 'Azimuth° (from east)'], el_deg: ['仰角°', 'Elevation°'],
   range_km: ['距離 km', 'Range km'], magnitude: ['等級', 'Mag.'],
   sun_el_deg: ['太陽高度°', 'Sun°'], moon_el_deg: ['月高度°', 'Moon°'],
   radiant_el_deg: ['放射点高度°', 'Radiant°'], moon_radiant_sep_deg: ['月との角°', 'Moon sep.°'],
