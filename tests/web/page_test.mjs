@@ -274,8 +274,11 @@ async function openPage(query, viewport) {
   });
   page.on('pageerror', (e) => problems.push(`uncaught: ${e.message}`));
   page.on('request', (r) => {
+    // The one request the page may make outside its folder, CelesTrak's
+    // GP service, it makes only when 最新の軌道要素 is pressed, which no case
+    // here does (tests/web/elements_page_test.mjs tests it, intercepted).
     if (!r.url().startsWith(origin) && !r.url().startsWith('blob:') && !r.url().startsWith('data:')) {
-      problems.push(`request outside the site: ${r.url()}`);
+      problems.push(`request outside the site (only CelesTrak's GP service, when 最新の軌道要素 is pressed): ${r.url()}`);
     }
   });
   await page.goto(`${origin}/index.html?${query}`, { waitUntil: 'load' });
@@ -383,6 +386,24 @@ for (const c of CASES) {
     await page.close();
   }
   console.log(`checked: ${c.name}`);
+}
+
+// A shared satellite address opens with the element set chosen before on
+// this browser (an address cannot carry the file).
+{
+  const name = 'a shared satellite address with the file kept from before';
+  const { page, problems } = await openPage(CASES.find((c) => c.name.startsWith('satellite passes')).query);
+  try {
+    await page.waitForFunction(() => document.body.dataset.computed, { timeout: 20000 });
+    const kept = await page.$eval('#upload-kept', (el) => el.textContent);
+    if (!kept.includes('gpredict-2018.tle')) fail(name, `the page does not say which file it uses: "${kept}"`);
+    for (const p of problems) fail(name, p);
+  } catch (e) {
+    fail(name, e.message);
+  } finally {
+    await page.close();
+  }
+  console.log(`checked: ${name}`);
 }
 
 // ---- Bad input ------------------------------------------------------------------

@@ -28,18 +28,24 @@ void write_lines(records::OutputUnit& unit, const std::string& text) {
 
 void add_night(Command& app, Context& context) {
   auto options = std::make_shared<NightOptions>();
-  Command sub = app.subcommand("night",
-      {"一夜の計画: 日没から日の出まで、薄明、月、1 時間ごとの太陽・月・放射点の高度と期待流星数、"
-       "最適な時間帯。JSON のキー: sunset, sunrise, civil_dusk, nautical_dusk, "
-       "astronomical_dusk, civil_dawn, nautical_dawn, astronomical_dawn, moonrise, moonset, "
-       "moon_events, shower_in_activity_period, moon_illuminated_fraction, moon_phase_angle_deg, "
-       "hours。活動期間外の流星群は放射点のみ (期待数・最適なし、標準エラーに警告)",
-       "One night's plan: sunset to sunrise, the twilights, the Moon, hour by hour the elevations "
-       "of the Sun, the Moon and the radiant with the expected hourly rate, the best hours. JSON "
-       "keys: sunset, sunrise, civil_dusk, nautical_dusk, astronomical_dusk, civil_dawn, "
+  Command sub = app.subcommand(
+      "night",
+      {"一夜の計画: 日没から日の出まで、薄明、月 (月齢、一晩中出ているか出ないか)、1 時間ごとの"
+       "太陽・月・放射点の仰角、放射点の方位角 (北=0°、東=90°)、期待流星数、最適な時間帯。JSON の"
+       "キー: sunset, sunrise, civil_dusk, nautical_dusk, astronomical_dusk, civil_dawn, "
        "nautical_dawn, astronomical_dawn, moonrise, moonset, moon_events, "
-       "shower_in_activity_period, moon_illuminated_fraction, moon_phase_angle_deg, hours. A "
-       "shower outside its activity period gives its radiant only (no rate, no best hours, a "
+       "shower_in_activity_period, moon_illuminated_fraction, moon_phase_angle_deg, "
+       "moon_age_days, moon_up_all_night, moon_down_all_night, hours (radiant_az_from_east_deg と "
+       "radiant_az_from_north_deg を含む)。活動期間外の流星群は放射点のみ (期待数・最適なし、"
+       "標準エラーに警告)",
+       "One night's plan: sunset to sunrise, the twilights, the Moon (its age, whether it is up or "
+       "down all night), hour by hour the elevations of the Sun, the Moon and the radiant, the "
+       "radiant's azimuth (N=0°, E=90°), the expected hourly rate, the best hours. JSON keys: "
+       "sunset, sunrise, civil_dusk, nautical_dusk, astronomical_dusk, civil_dawn, nautical_dawn, "
+       "astronomical_dawn, moonrise, moonset, moon_events, shower_in_activity_period, "
+       "moon_illuminated_fraction, moon_phase_angle_deg, moon_age_days, moon_up_all_night, "
+       "moon_down_all_night, hours (with radiant_az_from_east_deg and radiant_az_from_north_deg). "
+       "A shower outside its activity period gives its radiant only (no rate, no best hours, a "
        "warning on standard error)"});
   requests::NightOptions& night = options->night;
   sub.option(OptionName::site, night.site, {.required = true})

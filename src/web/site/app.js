@@ -173,6 +173,7 @@ function chooseView(id) {
     state.upload = null;
     $('upload').value = '';
   }
+  state.upload = state.upload || keptFile(view);
   state.view = view;
   if (view.group) state.inGroup[view.group] = view.id;
   const kinds = timeKinds(view.words);
@@ -180,6 +181,35 @@ function chooseView(id) {
   clearResults();
   clearPicture();
   render(withDefaults(view, raw));
+}
+
+// ---- The file a view reads ---------------------------------------------------
+
+// An element set or trajectory file chosen once is kept in the browser
+// (up to 2 MB), so that a shared address opens with it on the next visit.
+function keepFile(view, name, bytes) {
+  if (bytes.length > 2e6) return;
+  try {
+    let text = '';
+    for (const b of bytes) text += String.fromCharCode(b);
+    localStorage.setItem(`qtv.file.${view.upload.file}`, JSON.stringify({ name, data: btoa(text) }));
+  } catch (e) {
+    // Too large or no storage: the file is chosen again next time.
+  }
+}
+
+function keptFile(view) {
+  $('upload-kept').textContent = '';
+  if (!view.upload) return null;
+  try {
+    const kept = JSON.parse(localStorage.getItem(`qtv.file.${view.upload.file}`) || 'null');
+    if (!kept) return null;
+    const text = atob(kept.data);
+    $('upload-kept').textContent = `${t('keptFile')}: ${kept.name}`;
+    return Uint8Array.from(text, (c) => c.charCodeAt(0));
+  } catch (e) {
+    return null;
+  }
 }
 
 // ---- Computing ----------------------------------------------------------------
@@ -197,8 +227,15 @@ function compute(fromAddress) {
   const errors = checkForm(view, kind, raw, lang(), t('missing'));
   $('upload-error').hidden = true;
   $('upload').removeAttribute('aria-invalid');
+  // Current elements fetched before the view was shown (elements.js).
+  if (view.upload && view.upload.option === 'tle' && !state.upload && window.qtvElements) {
+    state.upload = window.qtvElements.bytes;
+  }
   const missingFile = view.upload && !state.upload;
-  if (missingFile) {
+  // A shared address cannot carry the file: on opening it, the file is
+  // asked for, as yet no mistake.
+  const askFile = missingFile && fromAddress && !Object.keys(errors).length;
+  if (missingFile && !askFile) {
     $('upload-error').hidden = false;
     $('upload-error').textContent = t(view.upload.missing);
     $('upload').setAttribute('aria-invalid', 'true');
@@ -209,6 +246,10 @@ function compute(fromAddress) {
   $('command-line').textContent = commandLineText(argv);
   clearResults();
   clearPicture();
+  if (askFile) {
+    $('status').textContent = t(view.upload.missing);
+    return;
+  }
   if (first || missingFile) {
     $('status').textContent = t('fix');
     if (!fromAddress) scrollToField(first || $('upload-box'));
@@ -261,8 +302,9 @@ function compute(fromAddress) {
     } catch (e) {
       $('picture').textContent = t('noPicture');
     }
-    // On a phone the answer is below the form: bring its summary into view.
-    if (!fromAddress && window.matchMedia('(max-width: 899px)').matches) $('result').scrollIntoView();
+    // On a phone the answer is below the form: bring its summary into view
+    // (a shared address too: it is opened for its answer).
+    if (window.matchMedia('(max-width: 899px)').matches) $('result').scrollIntoView();
     document.body.dataset.computed = String(runId);
   }, 0);
 }
@@ -308,6 +350,12 @@ function wire() {
   $('upload').addEventListener('change', async () => {
     const file = $('upload').files[0];
     state.upload = file ? new Uint8Array(await file.arrayBuffer()) : null;
+    $('upload-kept').textContent = '';
+    if (state.upload) keepFile(state.view, file.name, state.upload);
+  });
+  // Current elements fetched (elements.js) serve as the element file.
+  document.addEventListener('qtv-elements', (e) => {
+    if (state.view.upload && state.view.upload.option === 'tle') state.upload = e.detail.bytes;
   });
   $('zoom-in').addEventListener('click', () => zoom(1.25));
   $('zoom-out').addEventListener('click', () => zoom(0.8));
@@ -339,6 +387,7 @@ function start() {
       state.azFrom = address.azFrom;
       if (address.view.group) state.inGroup[address.view.group] = address.view.id;
     }
+    state.upload = keptFile(state.view);
     render(address.view ? address.raw : withDefaults(state.view, {}));
     $('status').textContent = t('ready');
     document.body.dataset.ready = '1';

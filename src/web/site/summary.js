@@ -132,7 +132,13 @@ const SUMMARIES = { night, showers, passes, track, cameras, plan };
 function rows(csvRows) {
   if (!csvRows || csvRows.length < 2) return null;
   const [header, ...body] = csvRows;
-  if (body.length > 1) return [[t('rows'), String(body.length)]];
+  if (body.length > 1) {
+    const angle = header.indexOf('crossing_angle_deg');
+    if (angle < 0) return [[t('rows'), String(body.length)]];
+    // The usable crossing angles: 20 to 160 degrees.
+    const usable = body.filter((r) => Number(r[angle]) >= 20 && Number(r[angle]) <= 160).length;
+    return [[t('usableCrossing'), `${usable} / ${body.length}`]];
+  }
   const row = Object.fromEntries(header.map((k, i) => [k, body[0][i]]));
   const lines = [];
   const n = (key, digits) => Number(row[key]).toFixed(digits);

@@ -45,6 +45,8 @@ const TEXTS = {
     planTotal: '一晩に両方に写る流星', planUsable: '使える', planBest: '多い時間',
     planNone: '数が出ません (流星群の活動期間外か、ZHR がありません)',
     planMoon: '月が写野に入る時間', planGain: '候補の向きでは', planTimes: '倍',
+    keptFile: '前に選んだファイルを使います (選び直せます)',
+    usableCrossing: '交差角が使える (20〜160°) 点',
   },
   en: {
     views: 'Computations', night: 'Night mode', sites: 'Saved sites', savedSites: 'Saved sites',
@@ -86,6 +88,8 @@ const TEXTS = {
     planTotal: 'Meteors both catch this night', planUsable: 'usable', planBest: 'Best hours',
     planNone: 'No counts (outside the activity period, or no ZHR)',
     planMoon: 'Moon in a field', planGain: 'The suggested pointing catches', planTimes: 'times as many',
+    keptFile: 'Using the file chosen before (choose another to change)',
+    usableCrossing: 'Points with a usable crossing angle (20–160°)',
   },
 };
 

@@ -7,11 +7,18 @@
 import { headingKind, trueBackDirection } from './orientation.js';
 import { project, separation, turnToward, viewAxes } from './projection.js';
 import { SKY_TEXTS, STAR_NAMES_JA } from './texts.js';
+import { lastSite, rememberSite } from '../sites.js';
 
 const RAD = Math.PI / 180;
 const FOLDER = '/sky';
 
 const params = new URLSearchParams(location.search);
+
+function startingSite() {
+  const words = params.get('site') ? params.get('site').split(',') : lastSite() || ['139.7671', '35.6812', '40'];
+  const v = words.map(Number);
+  return v.length >= 2 && v.every(Number.isFinite) ? [v[0], v[1], v[2] ?? 0] : [139.7671, 35.6812, 40];
+}
 
 // The hand's correction is the compass's, so it is kept for the next visit.
 function storedHand() {
@@ -25,7 +32,8 @@ function storedHand() {
 const state = {
   lang: params.get('lang') === 'en' ? 'en' : 'ja',
   night: false,
-  site: (params.get('site') || '139.7671,35.6812,40').split(',').map(Number),
+  // The address's site, else the page's last one, else Tokyo Station.
+  site: startingSite(),
   followNow: !params.get('at'),
   at: params.get('at') ? new Date(params.get('at')) : new Date(),
   view: { az: 90, el: 40, fov: 90 },  // fov: degrees across the shorter side
@@ -136,6 +144,7 @@ function buildPage() {
     const v = siteInput.value.trim().split(/[\s,]+/).map(Number);
     if (v.length >= 2 && v.every(Number.isFinite)) {
       state.site = [v[0], v[1], v[2] ?? 0];
+      rememberSite(state.site.map(String));
       compute();
     }
   });
@@ -143,6 +152,7 @@ function buildPage() {
     navigator.geolocation?.getCurrentPosition((p) => {
       state.site = [p.coords.longitude, p.coords.latitude, Math.round(p.coords.altitude || 0)];
       siteInput.value = state.site.map((x) => +x.toFixed(4)).join(' ');
+      rememberSite(state.site.map(String));
       compute();
     });
   });
