@@ -5,9 +5,9 @@
 
 #include "base/wgs84.h"
 #include "command_line/option_table.h"
-#include "shower_option/shower_option.h"
 #include "qtv/observing/conversion.h"
 #include "qtv/vectors.h"
+#include "shower_option/shower_option.h"
 
 namespace requests {
 
@@ -28,8 +28,8 @@ struct Lens {
 };
 
 std::optional<Lens> lens_of(const std::vector<std::string>& focal_raw,
-                            const std::vector<std::string>& sensor,
-                            const std::string& focal_name, const std::string& sensor_name) {
+                            const std::vector<std::string>& sensor, const std::string& focal_name,
+                            const std::string& sensor_name) {
   const std::string focal = focal_raw.empty() ? std::string() : focal_raw[0];
   if (focal.empty() && sensor.empty()) {
     return std::nullopt;
@@ -107,8 +107,8 @@ void add_camera_options(command_line::Command& sub, CameraOptions& o) {
   using command_line::Message;
   add_cameras_only(sub, o);
   sub.option(OptionName::radec, o.radec,
-              {.help = Message{"放射点の赤経 赤緯 (--at と)",
-                               "Radiant's right ascension and declination (with --at)"}})
+             {.help = Message{"放射点の赤経 赤緯 (--at と)",
+                              "Radiant's right ascension and declination (with --at)"}})
       .option(OptionName::shower, o.shower)
       .option(OptionName::at, o.at,
               {.help = Message{"放射点の時刻 2026-12-14T02:00[:SS][+09:00|Z] (既定 JST)",
@@ -138,12 +138,12 @@ qtv::observing::PlanRequest read_cameras(const CameraOptions& o) {
   qtv::observing::PlanRequest request;
   const auto shared = lens_of(o.focal, o.sensor, "--focal-mm", "--sensor-mm");
   const command_line::AzimuthFrom from = command_line::read_az_from(o.az_from);
-  request.first = camera_of(o.camera1, o.roll1,
-                            lens_of(o.focal1, o.sensor1, "--focal-mm1", "--sensor-mm1"), shared,
-                            1, from);
-  request.second = camera_of(o.camera2, o.roll2,
-                             lens_of(o.focal2, o.sensor2, "--focal-mm2", "--sensor-mm2"), shared,
-                             2, from);
+  request.first =
+      camera_of(o.camera1, o.roll1, lens_of(o.focal1, o.sensor1, "--focal-mm1", "--sensor-mm1"),
+                shared, 1, from);
+  request.second =
+      camera_of(o.camera2, o.roll2, lens_of(o.focal2, o.sensor2, "--focal-mm2", "--sensor-mm2"),
+                shared, 2, from);
   request.heights_km = heights_of(o.heights.empty() ? "80,100,120" : o.heights[0]);
   return request;
 }
@@ -171,7 +171,7 @@ CameraInput read_camera_input(const CameraOptions& o) {
          static_cast<double>(at.clock.second)});
     const qtv::observing::Horizontal h =
         frame.ok() ? qtv::observing::horizontal_from_mean(frame.value(), equinox,
-                                                     {radiant.ra_deg, radiant.dec_deg})
+                                                          {radiant.ra_deg, radiant.dec_deg})
                    : qtv::observing::Horizontal{NAN, NAN};
     if (!std::isfinite(h.azimuth) || !std::isfinite(h.elevation)) {
       throw UsageError({"この時刻では放射点の方向が求まりません",

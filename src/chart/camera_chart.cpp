@@ -153,6 +153,40 @@ std::vector<double> dash_of(std::size_t layer, std::size_t middle) {
   return layer < middle ? std::vector<double>{7.0, 4.0} : std::vector<double>{2.0, 3.0};
 }
 
+// A text in lines of at most `columns` terminal columns (a kanji two),
+// broken after a blank or, in Japanese, after any character.
+std::vector<std::string> wrapped(const std::string& text, std::size_t columns) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t width = 0, last_blank = std::string::npos;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    const std::size_t w = n >= 3 ? 2 : 1;
+    if (width + w > columns && !line.empty()) {
+      if (last_blank != std::string::npos && n == 1) {
+        // Break at the last blank: the word goes to the next line.
+        std::string rest = line.substr(last_blank + 1);
+        line.resize(last_blank);
+        lines.push_back(line);
+        line = rest;
+        width = line.size();
+      } else {
+        lines.push_back(line);
+        line.clear();
+        width = 0;
+      }
+      last_blank = std::string::npos;
+    }
+    if (text[i] == ' ') last_blank = line.size();
+    line += text.substr(i, n);
+    width += w;
+    i += n;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
 class CameraChartBuilder {
  public:
   CameraChartBuilder(const CameraPlanReport& r, const CameraChartStyle& style,
@@ -478,8 +512,9 @@ class CameraChartBuilder {
                                 {},
                                 "key"});
       y += 16.0;
-      text(w_.place + format("%.4f", c.site.longitude_deg) + w_.east + format("%.4f", c.site.latitude_deg) +
-               w_.north_lat + format("%.0f", c.site.height_m) + w_.height_m,
+      text(w_.place + format("%.4f", c.site.longitude_deg) + w_.east +
+               format("%.4f", c.site.latitude_deg) + w_.north_lat +
+               format("%.0f", c.site.height_m) + w_.height_m,
            12.0, p_.ink);
       text(format(w_.az_from_north, qtv::observing::azimuth_from_north(c.az_deg)) + w_.el +
                format("%.1f°", c.el_deg) + w_.roll + format("%.1f°", c.roll_deg),
@@ -494,6 +529,11 @@ class CameraChartBuilder {
           format("%5.0f km", layer.height_km) + format("%12.0f", layer.overlap.area_km2);
       if (layer.crossing) row += format("%9.0f %%", 100.0 * layer.crossing->usable_fraction);
       text(row, 12.0, p_.ink);
+    }
+    // Where the fields do not meet, why, in lines that fit the panel.
+    for (const std::string& line :
+         wrapped(qtv::formats::no_overlap_text(r_, &w_ == &kJapanese), 50)) {
+      text(line, 12.0, p_.warning);
     }
     y += 10.0;
     if (shading_) {

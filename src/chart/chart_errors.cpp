@@ -14,9 +14,7 @@ namespace {
 
 using command_line::Message;
 
-std::string lines_of(const records::FaultDetail& d) {
-  return std::to_string(d.line) + " 行目";
-}
+std::string lines_of(const records::FaultDetail& d) { return std::to_string(d.line) + " 行目"; }
 
 // A RunError with its kind: worded from its particulars.
 std::optional<Message> kind_words(const records::RunError& e) {

@@ -86,7 +86,8 @@ bool narrow_night(double width) { return width > 0.0 && width < 600.0; }
 
 NightAxes night_axes(const NightPlan& plan, double width) {
   NightAxes axes;
-  axes.plot = narrow_night(width) ? Box{36.0, 78.0, width - 46.0, 250.0} : Box{70.0, 60.0, 820.0, 380.0};
+  axes.plot =
+      narrow_night(width) ? Box{36.0, 78.0, width - 46.0, 250.0} : Box{70.0, 60.0, 820.0, 380.0};
   const double mid = plan.midnight_jd_utc;
   axes.from_jd = plan.events.sunset ? *plan.events.sunset - kHour : mid - 8.0 * kHour;
   axes.to_jd = plan.events.sunrise ? *plan.events.sunrise + kHour : mid + 8.0 * kHour;
@@ -142,8 +143,7 @@ Drawing night_chart(const NightRequest& req, const NightPlan& plan, bool ja, dou
     const double clock = std::fmod(h + 12.0, 24.0);
     if (static_cast<int>(clock) % hour_step != 0) continue;
     d.outside.push_back(label({x, ax.plot.y + ax.plot.height + (narrow ? 15 : 18)},
-                              text_of("%.0f", clock), narrow ? 11 : 12, kDimText,
-                              Anchor::middle));
+                              text_of("%.0f", clock), narrow ? 11 : 12, kDimText, Anchor::middle));
   }
 
   // Curves: the Sun, the Moon, the radiant, each told apart by its line
@@ -194,8 +194,8 @@ Drawing night_chart(const NightRequest& req, const NightPlan& plan, bool ja, dou
   for (const Drawn& c : drawn) {
     if (!c.top) continue;
     const double width = text_width(c.name) * 13.0 / 12.0;
-    const double x = std::clamp(c.top->x, ax.plot.x + width / 2 + 4,
-                                ax.plot.x + ax.plot.width - width / 2 - 4);
+    const double x =
+        std::clamp(c.top->x, ax.plot.x + width / 2 + 4, ax.plot.x + ax.plot.width - width / 2 - 4);
     const auto clear = [&](double cy) {
       if (cy < ax.plot.y + 16.0 || cy > ax.plot.y + ax.plot.height - 4.0) return false;
       for (const Box& b : name_boxes) {
@@ -222,7 +222,6 @@ Drawing night_chart(const NightRequest& req, const NightPlan& plan, bool ja, dou
     t.css = std::string(c.id) + "-name";
     d.inside.push_back(std::move(t));
   }
-
 
   // The best hours along the top, with the expected rate of every hour.
   for (const auto& h : plan.hours) {
@@ -252,8 +251,9 @@ Drawing night_chart(const NightRequest& req, const NightPlan& plan, bool ja, dou
   title = head;
   std::string shower_line;
   if (req.shower) {
-    shower_line = (ja ? req.shower->names_ja.front() : req.shower->name) +
-                  text_of(ja ? "  最微光星 %.1f 等" : "  limiting magnitude %.1f", req.limiting_magnitude);
+    shower_line =
+        (ja ? req.shower->names_ja.front() : req.shower->name) +
+        text_of(ja ? "  最微光星 %.1f 等" : "  limiting magnitude %.1f", req.limiting_magnitude);
     title += "  " + shower_line;
   }
   d.title = title;
@@ -265,10 +265,10 @@ Drawing night_chart(const NightRequest& req, const NightPlan& plan, bool ja, dou
     d.outside.push_back(label({ax.plot.x, 28}, title, 16, kText));
   }
   double ly = ax.plot.y + ax.plot.height + (narrow ? 36 : 50);
-  const std::string moon_text =
-      (ja ? "月 (月齢 " : "Moon (age ") + text_of("%.1f", plan.moon_age_days) +
-      (ja ? "、輝面比 " : ", illuminated ") +
-      text_of("%.0f %%)", 100.0 * plan.moon_phase.illuminated_fraction);
+  const std::string moon_text = (ja ? "月 (月齢 " : "Moon (age ") +
+                                text_of("%.1f", plan.moon_age_days) +
+                                (ja ? "、輝面比 " : ", illuminated ") +
+                                text_of("%.0f %%)", 100.0 * plan.moon_phase.illuminated_fraction);
   const struct {
     Stroke stroke;
     std::string text;

@@ -33,8 +33,8 @@ std::string clock_text(double jd_utc) {
 }  // namespace
 
 SatelliteChartTracks satellite_chart_tracks(const qtv::observing::Track& track,
-                                            const qtv::base::Place& site,
-                                            int label_every, bool japanese) {
+                                            const qtv::base::Place& site, int label_every,
+                                            bool japanese) {
   SatelliteChartTracks out;
   double highest = -90.0;
   double highest_jd = track.samples.empty() ? 0.0 : track.samples.front().jd_utc;
@@ -55,8 +55,9 @@ SatelliteChartTracks satellite_chart_tracks(const qtv::observing::Track& track,
     TrackVertex vertex;
     vertex.place = SkyPoint{v.ra_deg, v.dec_deg};
     vertex.mark = 5;
-    vertex.tip = clock_text(v.jd_utc) + (japanese ? (v.sunlit ? " 日が当たっている" : " 地球の影の中")
-                                                  : (v.sunlit ? " sunlit" : " in shadow"));
+    vertex.tip =
+        clock_text(v.jd_utc) + (japanese ? (v.sunlit ? " 日が当たっている" : " 地球の影の中")
+                                         : (v.sunlit ? " sunlit" : " in shadow"));
     const bool starts = run == nullptr;
     if (run != nullptr && run_sunlit != v.sunlit) {
       // The new run starts where the old one ends, so that the line is whole.

@@ -27,8 +27,8 @@ struct SatelliteChartTracks {
 // samples and at the first sample of each run.
 // `japanese`: the tooltips' words.
 SatelliteChartTracks satellite_chart_tracks(const qtv::observing::Track& track,
-                                            const qtv::base::Place& site,
-                                            int label_every, bool japanese = true);
+                                            const qtv::base::Place& site, int label_every,
+                                            bool japanese = true);
 
 // One pass of a satellite: the passes above the horizon from `from` to
 // `to` are found, and pass `pass` (from 1) is sampled from the whole minute

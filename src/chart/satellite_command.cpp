@@ -12,8 +12,8 @@
 #include "chart/star_chart.h"
 #include "chart/subcommands.h"
 #include "command_line/output_file.h"
-#include "requests/satellite_request.h"
 #include "records/run_error.h"
+#include "requests/satellite_request.h"
 
 namespace chart {
 namespace {
@@ -88,12 +88,14 @@ void add_satellite(Command& app, Context& context) {
       .option(OptionName::sat, o->request.sat, {.required = true})
       .option(OptionName::orbit_site, o->request.site, {.required = true})
       .option(OptionName::from, o->request.from, {.required = true})
-      .option(OptionName::to, o->request.to,
-              {.required = true,
-               .help = Message{"終了 (--from と同じ形、1 日まで)", "End, as --from (a day at most)"}})
+      .option(
+          OptionName::to, o->request.to,
+          {.required = true,
+           .help = Message{"終了 (--from と同じ形、1 日まで)", "End, as --from (a day at most)"}})
       .option(OptionName::pass, o->pass)
       .option(OptionName::every, o->every,
-              {.help = Message{"経路の間隔 (秒、既定 10)", "Step of the track in seconds (default 10)"}})
+              {.help = Message{"経路の間隔 (秒、既定 10)",
+                               "Step of the track in seconds (default 10)"}})
       .option(OptionName::centre, o->centre)
       .option(OptionName::field, o->field)
       .option(OptionName::mag_limit, o->magnitude_limit)

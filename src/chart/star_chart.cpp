@@ -845,8 +845,8 @@ class ChartBuilder {
       // The file's azimuth (from east toward north) as a compass reads it.
       const std::optional<double> az =
           c.azimuth_deg ? std::optional(qtv::base::az_from_north(*c.azimuth_deg)) : std::nullopt;
-      const std::string cells[] = {c.time_text, value(az, "%.1f"),
-                                   value(c.elevation_deg, "%.1f"), value(c.magnitude, "%.2f")};
+      const std::string cells[] = {c.time_text, value(az, "%.1f"), value(c.elevation_deg, "%.1f"),
+                                   value(c.magnitude, "%.2f")};
       for (int i = 0; i < 4; ++i) {
         Text cell{{columns[i] + (i ? 40.0 : 0.0), y}, cells[i], 12.0,         p_.text,
                   i ? Anchor::end : Anchor::start,    false,    std::nullopt, "comment"};

@@ -36,10 +36,10 @@ std::string first_option_name(const std::string& text) {
 // CLI11's own text of an option it does not know (or a value too many),
 // in both languages; none for any other text.
 std::optional<Message> unexpected_words(const std::string& what) {
-  for (const char* head : {"The following argument was not expected: ",
-                           "The following arguments were not expected: ",
-                           "The following argument were not expected: ",
-                           "The following arguments was not expected: "}) {
+  for (const char* head :
+       {"The following argument was not expected: ", "The following arguments were not expected: ",
+        "The following argument were not expected: ",
+        "The following arguments was not expected: "}) {
     if (!what.starts_with(head)) continue;
     const std::string rest = what.substr(std::string(head).size());
     return Message{"知らないオプションか余分な引数です: " + rest,
@@ -153,9 +153,7 @@ void set_help_labels(CLI::App& app, Language language) {
   formatter->label("Env", "環境変数");
 }
 
-
-CLI::Option* add_row(CLI::App& app, OptionName name, Raw& raw, const Use& use,
-                     Language language) {
+CLI::Option* add_row(CLI::App& app, OptionName name, Raw& raw, const Use& use, Language language) {
   const OptionForm& form = option_form(name);
   std::string names(form.flags);
   if (!use.aliases.empty()) names += "," + std::string(use.aliases);
@@ -224,8 +222,9 @@ CommandLine::CommandLine(std::string_view program, const Message& description,
     : app_(std::make_unique<CLI::App>(description.in(language), std::string(program))),
       root_(app_.get(), language) {
   set_help_labels(*app_, language);
-  app_->set_version_flag("--version", std::string(program) + " " + std::string(version),
-                         language == Language::ja ? "版を表示して終了" : "Show the version and exit");
+  app_->set_version_flag(
+      "--version", std::string(program) + " " + std::string(version),
+      language == Language::ja ? "版を表示して終了" : "Show the version and exit");
   app_->set_help_flag("-h,--help", help_words().in(language));
 }
 

@@ -235,7 +235,13 @@ const OptionForm kOptionForms[] = {
      false,
      {"カメラ1の回転 (度, 正で写野の上辺が右へ)",
       "Camera 1's roll, degrees (positive turns the top edge right)"}},
-    {OptionName::roll2, "--roll2", "DEG", 1, 1, false, {"カメラ2の回転 (度)", "Camera 2's roll, degrees"}},
+    {OptionName::roll2,
+     "--roll2",
+     "DEG",
+     1,
+     1,
+     false,
+     {"カメラ2の回転 (度)", "Camera 2's roll, degrees"}},
     {OptionName::focal_mm,
      "--focal-mm",
      "MM",
@@ -520,9 +526,10 @@ PlaceValue read_radec(const std::vector<std::string>& raw) {
 AzimuthFrom read_az_from(const std::vector<std::string>& raw) {
   if (raw.empty() || raw[0] == "east") return AzimuthFrom::east;
   if (raw[0] == "north") return AzimuthFrom::north;
-  throw UsageError({"--az-from は east (東から北回り) か north (北=0°、東=90°) です (「" + raw[0] + "」)",
-                    "--az-from is east (from east toward north) or north (N=0°, E=90°), not \"" +
-                        raw[0] + "\""});
+  throw UsageError(
+      {"--az-from は east (東から北回り) か north (北=0°、東=90°) です (「" + raw[0] + "」)",
+       "--az-from is east (from east toward north) or north (N=0°, E=90°), not \"" + raw[0] +
+           "\""});
 }
 
 double azimuth_from_east(double typed_deg, AzimuthFrom from) {
@@ -600,10 +607,13 @@ std::optional<ClockValue> read_clock(const std::vector<std::string>& raw) {
                          finite_number(raw.at(2), flag)};
   if (!qtv::base::is_clock_counted_on(clock.hour, clock.minute, clock.second)) {
     const std::string typed = raw[0] + " " + raw[1] + " " + raw[2];
-    throw UsageError({flag + " には 時 分 秒 (時は 0 から 48 未満、分と秒は 0 から 60 未満) が必要です (「" +
-                          typed + "」)",
-                      flag + " wants hour minute second (hours 0 to below 48, minutes and seconds "
-                             "0 to below 60), not \"" + typed + "\""});
+    throw UsageError(
+        {flag + " には 時 分 秒 (時は 0 から 48 未満、分と秒は 0 から 60 未満) が必要です (「" +
+             typed + "」)",
+         flag +
+             " wants hour minute second (hours 0 to below 48, minutes and seconds "
+             "0 to below 60), not \"" +
+             typed + "\""});
   }
   return clock;
 }
@@ -616,8 +626,7 @@ std::optional<double> read_field(const std::vector<std::string>& raw) {
 
 std::optional<double> read_magnitude_limit(const std::vector<std::string>& raw) {
   if (raw.empty()) return std::nullopt;
-  return number_within(raw[0], flag_of(OptionName::mag_limit), -2.0, 8.0,
-                       {"等級", "a magnitude"});
+  return number_within(raw[0], flag_of(OptionName::mag_limit), -2.0, 8.0, {"等級", "a magnitude"});
 }
 
 int read_decimals(const std::vector<std::string>& raw) {

@@ -39,28 +39,28 @@ enum class OptionName {
   shower,    // --shower CODE|NAME
   lm,        // --lm MAG
   // qtv satellite
-  tle,       // --tle FILE
-  sat,       // --sat NAME|NUMBER
+  tle,         // --tle FILE
+  sat,         // --sat NAME|NUMBER
   orbit_site,  // --site LON LAT [HEIGHT_M]
-  from,      // --from TIME
-  to,        // --to TIME
-  min_el,    // --min-el DEG
-  every,     // --every SECONDS
-  std_mag,   // --std-mag MAG
-  az_from,   // --az-from north|east: how typed azimuths are read
+  from,        // --from TIME
+  to,          // --to TIME
+  min_el,      // --min-el DEG
+  every,       // --every SECONDS
+  std_mag,     // --std-mag MAG
+  az_from,     // --az-from north|east: how typed azimuths are read
   // qtv cameras and qtv-chart cameras
-  camera1,     // --camera1 LON LAT HEIGHT_M AZ EL [FOV_W FOV_H]
-  camera2,     // --camera2 (as --camera1)
-  roll1,       // --roll1 DEG
-  roll2,       // --roll2 DEG
-  focal_mm,    // --focal-mm F
-  sensor_mm,   // --sensor-mm W H
-  focal_mm1,   // --focal-mm1 F
-  sensor_mm1,  // --sensor-mm1 W H
-  focal_mm2,   // --focal-mm2 F
-  sensor_mm2,  // --sensor-mm2 W H
-  heights,     // --heights 80,100,120
-  suggest,     // --suggest (no value)
+  camera1,      // --camera1 LON LAT HEIGHT_M AZ EL [FOV_W FOV_H]
+  camera2,      // --camera2 (as --camera1)
+  roll1,        // --roll1 DEG
+  roll2,        // --roll2 DEG
+  focal_mm,     // --focal-mm F
+  sensor_mm,    // --sensor-mm W H
+  focal_mm1,    // --focal-mm1 F
+  sensor_mm1,   // --sensor-mm1 W H
+  focal_mm2,    // --focal-mm2 F
+  sensor_mm2,   // --sensor-mm2 W H
+  heights,      // --heights 80,100,120
+  suggest,      // --suggest (no value)
   plan_format,  // --format table|json|csv|geojson|kml
   // qtv plan and qtv-chart plan
   zhr,               // --zhr N

@@ -15,8 +15,8 @@ TEST(Compass, AzimuthsFromEastAndFromNorthAreOneDirection) {
   };
   // North, east, south, west; Vega from Tokyo (151.5 from east is
   // west-north-west, 298.5 from north); values past a turn and negative.
-  const Case cases[] = {{90.0, 0.0},    {0.0, 90.0},     {270.0, 180.0}, {180.0, 270.0},
-                        {151.5, 298.5}, {-11.25, 101.25}, {450.0, 0.0},  {-90.0, 180.0},
+  const Case cases[] = {{90.0, 0.0},     {0.0, 90.0},      {270.0, 180.0}, {180.0, 270.0},
+                        {151.5, 298.5},  {-11.25, 101.25}, {450.0, 0.0},   {-90.0, 180.0},
                         {359.75, 90.25}, {90.5, 359.5}};
   for (const Case& c : cases) {
     EXPECT_EQ(az_from_north(c.from_east), c.from_north) << c.from_east;
@@ -35,13 +35,26 @@ TEST(Compass, SixteenPointsEachAHalfOpenSectorAroundItsDirection) {
     const char *ja, *en;
   };
   const Case cases[] = {
-      {0.0, "北", "N"},          {11.2499, "北", "N"},       {11.25, "北北東", "NNE"},
-      {348.75, "北", "N"},       {348.7499, "北北西", "NNW"}, {45.0, "北東", "NE"},
-      {90.0, "東", "E"},         {112.5, "東南東", "ESE"},   {135.0, "南東", "SE"},
-      {157.5, "南南東", "SSE"},  {180.0, "南", "S"},         {202.5, "南南西", "SSW"},
-      {225.0, "南西", "SW"},     {247.5, "西南西", "WSW"},   {270.0, "西", "W"},
-      {298.5, "西北西", "WNW"},  {315.0, "北西", "NW"},      {-45.0, "北西", "NW"},
-      {720.0 + 67.5, "東北東", "ENE"}, {359.99, "北", "N"},
+      {0.0, "北", "N"},
+      {11.2499, "北", "N"},
+      {11.25, "北北東", "NNE"},
+      {348.75, "北", "N"},
+      {348.7499, "北北西", "NNW"},
+      {45.0, "北東", "NE"},
+      {90.0, "東", "E"},
+      {112.5, "東南東", "ESE"},
+      {135.0, "南東", "SE"},
+      {157.5, "南南東", "SSE"},
+      {180.0, "南", "S"},
+      {202.5, "南南西", "SSW"},
+      {225.0, "南西", "SW"},
+      {247.5, "西南西", "WSW"},
+      {270.0, "西", "W"},
+      {298.5, "西北西", "WNW"},
+      {315.0, "北西", "NW"},
+      {-45.0, "北西", "NW"},
+      {720.0 + 67.5, "東北東", "ENE"},
+      {359.99, "北", "N"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(compass_point(c.az, true), c.ja) << c.az;

@@ -213,7 +213,7 @@ TEST(CamerasCli, TheTableGivesCompassAzimuthsAndSaysWhyFieldsDoNotMeet) {
     const char *ja, *en;
   };
   const auto cameras = [](const char* az1, const char* el1, const char* az2) {
-    return std::vector<std::string>{"--camera1", "139.08", "35.99", "300", az1, el1, "60", "45",
+    return std::vector<std::string>{"--camera1", "139.08", "35.99", "300", az1, el1,  "60", "45",
                                     "--camera2", "139.33", "35.66", "150", az2, "50", "60", "45"};
   };
   const Case cases[] = {
@@ -222,8 +222,8 @@ TEST(CamerasCli, TheTableGivesCompassAzimuthsAndSaysWhyFieldsDoNotMeet) {
       {"away", cameras("101", "45", "281"), "2 つの写野は互いに反対へ向いています",
        "the two fields point away from each other"},
       // The same as compass azimuths: east and west, side by side.
-      {"passing", with(cameras("101", "45", "281"), {"--az-from", "north"}),
-       "2 つの写野はすれ違い", "the two fields pass each other without meeting"},
+      {"passing", with(cameras("101", "45", "281"), {"--az-from", "north"}), "2 つの写野はすれ違い",
+       "the two fields pass each other without meeting"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

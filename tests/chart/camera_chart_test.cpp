@@ -14,15 +14,15 @@
 #include <variant>
 #include <vector>
 
+#include "cameras/camera_overlap.h"
 #include "chart/cli.h"
 #include "chart/crossing_colour.h"
 #include "chart/svg_writer.h"
-#include "text/number_text.h"
-#include "cameras/camera_overlap.h"
 #include "night/showers.h"
 #include "sky/sky_of_date.h"
 #include "sky/sun_place.h"
 #include "support/temp_folder.h"
+#include "text/number_text.h"
 
 namespace {
 
@@ -151,6 +151,37 @@ std::vector<std::string> camera_args(const std::vector<std::string>& more) {
       "45",      "--at",      "2026-12-14T02:00"};
   args.insert(args.end(), more.begin(), more.end());
   return args;
+}
+
+// Fields that do not meet: the panel says why, in the picture's language;
+// fields that meet say nothing of the kind.
+TEST(CameraChart, FieldsThatDoNotMeetAreExplainedInThePanel) {
+  const auto words_of = [](const chart::Drawing& d) {
+    std::string all;
+    for (const auto* t : items<chart::Text>(d.outside)) all += t->text;
+    return all;
+  };
+  qtv::formats::CameraPlanReport report = plan(false);
+  for (const auto language : {chart::Language::ja, chart::Language::en}) {
+    EXPECT_EQ(words_of(chart::camera_chart(report, {chart::Theme::screen, language}))
+                  .find(language == chart::Language::ja ? "重なりなし" : "no overlap"),
+              std::string::npos);
+  }
+  // Camera 1 turned to look south-west, away from camera 2 in the east.
+  PlanRequest request;
+  request.first = {{139.10, 35.99, 300.0}, 225.0, 45.0, 0.0, 60.0, 45.0};
+  request.second = {{139.79, 35.89, 10.0}, 0.0, 45.0, 0.0, 60.0, 45.0};
+  const Result<Plan> apart = plan_cameras(request);
+  ASSERT_TRUE(apart.ok());
+  report = {request.first, request.second, apart.value(), std::nullopt};
+  const std::string ja =
+      words_of(chart::camera_chart(report, {chart::Theme::screen, chart::Language::ja}));
+  const std::string en =
+      words_of(chart::camera_chart(report, {chart::Theme::screen, chart::Language::en}));
+  EXPECT_NE(ja.find("重なりなし (80, 100, 120 km)"), std::string::npos) << ja;
+  EXPECT_NE(ja.find("互いに反対へ向いています"), std::string::npos) << ja;
+  EXPECT_NE(en.find("point away from each other"), std::string::npos) << en;
+  EXPECT_NE(en.find("--az-from north"), std::string::npos) << en;
 }
 
 TEST(CameraChart, CommandLineDrawsOrRefusesInOneLine) {

@@ -146,7 +146,6 @@ TEST(NightChartTest, CurvesAreToldApartByTheirLinesAndNamesNotColourAlone) {
 
 }  // namespace
 
-
 // Drawn for a phone 360 px wide: the picture is that wide, no text is
 // under 11 px, every text starts inside the picture, and the curves still
 // stand at their elevations on the narrow plot.

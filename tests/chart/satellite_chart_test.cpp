@@ -125,9 +125,9 @@ TEST(SatelliteChart, EachPassOfADayInItsOwnSkyTheShadowWithoutDots) {
   EXPECT_EQ(count(evening, "vanishes 18:43:26"), 1);
   // In Japanese by default.
   const fs::path ja = folder.path() / "ja.svg";
-  ASSERT_EQ(draw({"--from", "2018-01-21T17:00", "--to", "2018-01-21T19:00", "-o", ja.string()})
-                .status,
-            0);
+  ASSERT_EQ(
+      draw({"--from", "2018-01-21T17:00", "--to", "2018-01-21T19:00", "-o", ja.string()}).status,
+      0);
   const std::string japanese = qtv_test::read_file(ja);
   EXPECT_NE(japanese.find("見えなくなる 18:43:26"), std::string::npos);
   EXPECT_NE(japanese.find("地球の影の中 (見えない)"), std::string::npos);
@@ -151,10 +151,23 @@ TEST(SatelliteChart, ACatalogueWithABadSetServesTheGoodOnes) {
   const std::string file = (folder.path() / "catalogue.tle").string();
   const std::string out = (folder.path() / "iss.svg").string();
   const auto run = [&](const std::string& sat, const std::string& lang) {
-    std::vector<std::string> args = {"qtv-chart", "satellite", "--tle",  file,  "--site",
-                                     "139.69",    "35.69",     "--from", "2018-01-21T17:00",
-                                     "--to",      "2018-01-21T19:00", "--sat", sat, "-o", out,
-                                     "--lang",    lang};
+    std::vector<std::string> args = {"qtv-chart",
+                                     "satellite",
+                                     "--tle",
+                                     file,
+                                     "--site",
+                                     "139.69",
+                                     "35.69",
+                                     "--from",
+                                     "2018-01-21T17:00",
+                                     "--to",
+                                     "2018-01-21T19:00",
+                                     "--sat",
+                                     sat,
+                                     "-o",
+                                     out,
+                                     "--lang",
+                                     lang};
     std::vector<const char*> argv;
     for (const auto& a : args) argv.push_back(a.c_str());
     std::ostringstream o, err;
@@ -166,7 +179,8 @@ TEST(SatelliteChart, ACatalogueWithABadSetServesTheGoodOnes) {
   EXPECT_NE(iss.err.find("\"BROKEN SAT\", does not read and is skipped"), std::string::npos)
       << iss.err;
   EXPECT_TRUE(fs::exists(out));
-  EXPECT_NE(run("ISS", "ja").err.find("組 «BROKEN SAT» は読めないので飛ばします"), std::string::npos);
+  EXPECT_NE(run("ISS", "ja").err.find("組 «BROKEN SAT» は読めないので飛ばします"),
+            std::string::npos);
   fs::remove(out);
   const Outcome broken = run("BROKEN", "en");
   EXPECT_EQ(broken.status, 1);
@@ -175,4 +189,3 @@ TEST(SatelliteChart, ACatalogueWithABadSetServesTheGoodOnes) {
 }
 
 }  // namespace
-

@@ -559,7 +559,8 @@ TEST(AzimuthFrom, NorthGivesTheSameAnswersAsTheEastForm) {
       {with({"equatorial", "--azel", "0", "45"}, {"--date", "2026-12-14", "--hours", "18", "19"}),
        with({"equatorial", "--azel", "90", "45", "--az-from", "north"},
             {"--date", "2026-12-14", "--hours", "18", "19"})},
-      {with({"ephemeris", "--azel", "151.5", "29.5"}, {"--date", "2026-12-14", "--hours", "18", "19"}),
+      {with({"ephemeris", "--azel", "151.5", "29.5"},
+            {"--date", "2026-12-14", "--hours", "18", "19"}),
        with({"ephemeris", "--azel", "298.5", "29.5", "--az-from", "north"},
             {"--date", "2026-12-14", "--hours", "18", "19"})},
       {with({"crossing", "--radec", "112", "33", "--station1", "348.75", "40", "--station2",
@@ -576,11 +577,11 @@ TEST(AzimuthFrom, NorthGivesTheSameAnswersAsTheEastForm) {
 #ifdef QTV_HAVE_CAMERAS
   // Cameras at Chichibu and Tokyo pointing south-west and north-north-west
   // on the compass (225 and 337.5), with a Geminid radiant.
-  const std::vector<std::string> cameras_tail{"--heights", "100", "--shower", "GEM", "--at",
-                                              "2026-12-14T23:00"};
-  std::vector<std::string> east{"cameras",  "--camera1", "139.08", "35.99", "300", "225", "45",
-                                "60",       "45",        "--camera2", "139.33", "35.66", "150",
-                                "112.5",    "50",        "60",     "45"};
+  const std::vector<std::string> cameras_tail{"--heights", "100",  "--shower",
+                                              "GEM",       "--at", "2026-12-14T23:00"};
+  std::vector<std::string> east{"cameras", "--camera1", "139.08", "35.99",     "300",    "225",
+                                "45",      "60",        "45",     "--camera2", "139.33", "35.66",
+                                "150",     "112.5",     "50",     "60",        "45"};
   std::vector<std::string> north = east;
   north[5] = "225";  // 225 from east is 225 on the compass too
   north[13] = "337.5";
@@ -613,4 +614,3 @@ TEST(AzimuthFrom, NorthGivesTheSameAnswersAsTheEastForm) {
 }
 
 }  // namespace
-

@@ -32,17 +32,32 @@ TEST(NightReportTest, JsonHasEveryKeyInOrderWithNullForAMissingMoonrise) {
   const NightPlan plan = geminids(r);
   const std::string json = night_json(plan);
   std::size_t at = 0;
-  for (const char* key :
-       {"\"sunset\":\"2026-12-14T16:28:", "\"sunrise\":\"2026-12-15T06:4",
-        "\"civil_dusk\":", "\"nautical_dusk\":", "\"astronomical_dusk\":", "\"civil_dawn\":",
-        "\"nautical_dawn\":", "\"astronomical_dawn\":", "\"moonrise\":null",
-        "\"moonset\":\"2026-12-14T21:0", "\"moon_events\":[{\"kind\":\"set\",\"time\":\"2026-12-14T21:0",
-        "\"shower_in_activity_period\":true", "\"moon_illuminated_fraction\":0.25",
-        "\"moon_phase_angle_deg\":119.", "\"moon_age_days\":5.",
-        "\"moon_up_all_night\":false", "\"moon_down_all_night\":false", "\"hours\":[{\"time\":\"2026-12-14T17:00:00+09:00\"",
-        "\"sun_el_deg\":", "\"moon_el_deg\":", "\"radiant_el_deg\":", "\"moon_radiant_sep_deg\":",
-        "\"expected_rate\":", "\"best\":false", "\"radiant_az_from_east_deg\":",
-        "\"radiant_az_from_north_deg\":"}) {
+  for (const char* key : {"\"sunset\":\"2026-12-14T16:28:",
+                          "\"sunrise\":\"2026-12-15T06:4",
+                          "\"civil_dusk\":",
+                          "\"nautical_dusk\":",
+                          "\"astronomical_dusk\":",
+                          "\"civil_dawn\":",
+                          "\"nautical_dawn\":",
+                          "\"astronomical_dawn\":",
+                          "\"moonrise\":null",
+                          "\"moonset\":\"2026-12-14T21:0",
+                          "\"moon_events\":[{\"kind\":\"set\",\"time\":\"2026-12-14T21:0",
+                          "\"shower_in_activity_period\":true",
+                          "\"moon_illuminated_fraction\":0.25",
+                          "\"moon_phase_angle_deg\":119.",
+                          "\"moon_age_days\":5.",
+                          "\"moon_up_all_night\":false",
+                          "\"moon_down_all_night\":false",
+                          "\"hours\":[{\"time\":\"2026-12-14T17:00:00+09:00\"",
+                          "\"sun_el_deg\":",
+                          "\"moon_el_deg\":",
+                          "\"radiant_el_deg\":",
+                          "\"moon_radiant_sep_deg\":",
+                          "\"expected_rate\":",
+                          "\"best\":false",
+                          "\"radiant_az_from_east_deg\":",
+                          "\"radiant_az_from_north_deg\":"}) {
     const std::size_t found = json.find(key, at);
     ASSERT_NE(found, std::string::npos) << key << "\n" << json;
     at = found;
@@ -207,8 +222,8 @@ TEST(NightReportTest, TheRadiantsCompassAzimuthRisesInTheNorthEastAndSetsInTheWe
     ASSERT_NE(at, std::string::npos);
     const std::size_t key = json.find("\"radiant_az_from_north_deg\":", at);
     const double north = std::strtod(json.c_str() + key + 28, nullptr);
-    const double east = std::strtod(
-        json.c_str() + json.find("\"radiant_az_from_east_deg\":", at) + 27, nullptr);
+    const double east =
+        std::strtod(json.c_str() + json.find("\"radiant_az_from_east_deg\":", at) + 27, nullptr);
     // Before the transit in the eastern half of the compass, after it in
     // the western half; both forms are one direction.
     if (h.jd_utc < julian_date(2026, 12, 14, 16.5)) {

@@ -4,13 +4,13 @@
 // at two eclipses.
 
 #include "sky/moon.h"
-#include "sky/moon_age.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "erfa_sky.h"
+#include "sky/moon_age.h"
 #include "sky/sun_place.h"
 
 namespace {

@@ -257,8 +257,11 @@ async function openPage(query, viewport) {
   });
   page.on('pageerror', (e) => problems.push(`uncaught: ${e.message}`));
   page.on('request', (r) => {
+    // The one request the page may make outside its folder, CelesTrak's
+    // GP service, it makes only when 最新の軌道要素 is pressed, which no case
+    // here does (tests/web/elements_page_test.mjs tests it, intercepted).
     if (!r.url().startsWith(origin) && !r.url().startsWith('blob:') && !r.url().startsWith('data:')) {
-      problems.push(`request outside the site: ${r.url()}`);
+      problems.push(`request outside the site (only CelesTrak's GP service, when 最新の軌道要素 is pressed): ${r.url()}`);
     }
   });
   await page.goto(`${origin}/index.html?${query}`, { waitUntil: 'load' });

@@ -217,6 +217,11 @@ try {
   check(!centred.arrow, 'no edge arrow while the radiant is on the screen');
   check(centred.status.includes('向きに合わせています'), `the view says it follows ("${centred.status}")`);
   await page.screenshot({ path: path.join(outDir, 'sky-geminids-day.png') });
+  // A tremble of a degree is taken a third of the way; a turn at once.
+  await point(gem.az, gem.el + 1);
+  const steadied = await page.evaluate(() => window.qtvSky.separationFromCentre('GEM'));
+  check(Math.abs(steadied - 1 / 3) < 0.05, `a reading a degree off moves the view ${steadied.toFixed(2)} degrees`);
+  await point(gem.az, gem.el);
 
   // Pointed away: the arrow shows the way to turn.
   // 110 degrees round and low: some 90 degrees from the radiant.
@@ -322,6 +327,21 @@ try {
   check(english.status.includes('Drag to look around') && english.names.includes('Geminids') && english.back === 'Back',
     `in English with --lang en ("${english.status}")`);
   await page.screenshot({ path: path.join(outDir, 'sky-geminids-en.png') });
+
+  // Without a site in the address, the page's last site (its other views
+  // remember it), and a site typed here is remembered for them.
+  await page.evaluate(() => localStorage.setItem('qtv.lastSite', JSON.stringify(['135.5', '34.7', '10'])));
+  await page.goto(`${origin}/index.html?cmd=sky&at=${encodeURIComponent(AT)}`, { waitUntil: 'load' });
+  await page.waitForSelector('body[data-sky-ready="1"]', { timeout: 60000 });
+  const remembered = await page.evaluate(() => window.qtvSky.state.data.site);
+  check(remembered.lon === 135.5 && remembered.lat === 34.7, `the page's last site is the sky's (${remembered.lon}, ${remembered.lat})`);
+  await page.click('#sky-settings');
+  await page.$eval('#sky-site', (e) => {
+    e.value = '141.35 43.06 20';
+    e.dispatchEvent(new Event('change'));
+  });
+  const stored = await page.evaluate(() => JSON.parse(localStorage.getItem('qtv.lastSite')));
+  check(stored.join(' ') === '141.35 43.06 20', `a site typed in the sky view is remembered (${stored.join(' ')})`);
   check(errors.length === 0, `no page errors (${errors.join('; ')})`);
 } finally {
   await browser.close();

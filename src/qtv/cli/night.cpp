@@ -28,7 +28,8 @@ void write_lines(records::OutputUnit& unit, const std::string& text) {
 
 void add_night(Command& app, Context& context) {
   auto options = std::make_shared<NightOptions>();
-  Command sub = app.subcommand("night",
+  Command sub = app.subcommand(
+      "night",
       {"一夜の計画: 日没から日の出まで、薄明、月 (月齢、一晩中出ているか出ないか)、1 時間ごとの"
        "太陽・月・放射点の仰角、放射点の方位角 (北=0°、東=90°)、期待流星数、最適な時間帯。JSON の"
        "キー: sunset, sunrise, civil_dusk, nautical_dusk, astronomical_dusk, civil_dawn, "

@@ -6,19 +6,19 @@
 
 #include "base/compass.h"
 #include "command_line/option_table.h"
+#include "qtv/trajectory_writer.h"
 #include "satellite/civil_time.h"
 #include "text/json_text.h"
 #include "text/number_text.h"
-#include "qtv/trajectory_writer.h"
 
 namespace qtv::cli {
 namespace {
 
 using namespace qtv::observing;
-using requests::jst_time_text;
-using requests::SatelliteRequest;
 using qtv::text::full_precision;
 using qtv::text::json_string;
+using requests::jst_time_text;
+using requests::SatelliteRequest;
 
 // JST clock of a UTC Julian Date, to the whole second.
 bunlib::ClockTime jst_clock(double jd_utc) {
@@ -90,11 +90,17 @@ std::string visible_cell(const std::optional<PassPoint>& p, double rise_jd_utc, 
 
 }  // namespace
 
+std::string table_direction_cells(const Direction& d, bool japanese) {
+  return direction_cells(d, japanese);
+}
+std::string table_direction_heads(bool japanese) { return direction_heads(japanese); }
+
 std::string pass_json_members(const Pass& p) {
   const auto point = [](const std::optional<PassPoint>& q) {
     return q ? point_json(*q) : std::string("null");
   };
-  return "\"rise\": " + point_json(p.rise) + ",\r\n   \"culmination\": " + point_json(p.culmination) +
+  return "\"rise\": " + point_json(p.rise) +
+         ",\r\n   \"culmination\": " + point_json(p.culmination) +
          ",\r\n   \"set\": " + point_json(p.set) +
          ",\r\n   \"visible\": " + (p.visible ? "true" : "false") +
          ", \"magnitude\": " + optional_number(p.magnitude, "null") +
@@ -193,10 +199,11 @@ std::string passes_text(const SatelliteRequest& r, Format format, const std::vec
       }
       if (passes.empty() && r.stale_days) {
         const std::string days = std::to_string(static_cast<long>(std::round(*r.stale_days)));
-        s += ja ? "# この要素では通過が見つかりません。元期から " + days +
-                      " 日離れているので、衛星の本当の通過については何も言えません\r\n"
-                : "# no pass found with these elements, " + days +
-                      " days from their epoch: this says nothing of the satellite's true passes\r\n";
+        s +=
+            ja ? "# この要素では通過が見つかりません。元期から " + days +
+                     " 日離れているので、衛星の本当の通過については何も言えません\r\n"
+               : "# no pass found with these elements, " + days +
+                     " days from their epoch: this says nothing of the satellite's true passes\r\n";
       }
       return s;
     }
@@ -253,18 +260,21 @@ std::string track_text(const SatelliteRequest& r, Format format, const Track& tr
     }
     default: {
       s = heading(r, ja);
-      s += ja ? "# 時刻は JST、方位角（北=0°、東=90°）と仰角は度、赤経・赤緯は J2000.0、衛星の緯度・"
-                "経度・高さは WGS-84、日照: 日が当たっている (影: 地球の影の中)\r\n"
-              : "# JST; azimuth (N=0°, E=90°) and elevation in degrees; right ascension and "
-                "declination J2000.0; the satellite's latitude, longitude and height on WGS-84\r\n";
+      s +=
+          ja ? "# 時刻は JST、方位角（北=0°、東=90°）と仰角は度、赤経・赤緯は J2000.0、衛星の緯度・"
+               "経度・高さは WGS-84、日照: 日が当たっている (影: 地球の影の中)\r\n"
+             : "# JST; azimuth (N=0°, E=90°) and elevation in degrees; right ascension and "
+               "declination J2000.0; the satellite's latitude, longitude and height on WGS-84\r\n";
       // The headings over their columns, by display width.
       const struct {
         const char *ja, *en;
         std::size_t width;
-      } heads[] = {{"方位角", "az", 7},      {"仰角", "el", 7},         {"赤経", "ra", 8},
-                   {"赤緯", "dec", 8},       {"距離 km", "range_km", 10}, {"緯度", "lat", 8},
-                   {"経度", "lon", 9},       {"高さ km", "height_km", 10}, {"日照", "sun", 6},
-                   {"太陽仰角", "sun_el", 9}, {"等級", "mag", 6}};
+      } heads[] = {{"方位角", "az", 7},         {"仰角", "el", 7},
+                   {"赤経", "ra", 8},           {"赤緯", "dec", 8},
+                   {"距離 km", "range_km", 10}, {"緯度", "lat", 8},
+                   {"経度", "lon", 9},          {"高さ km", "height_km", 10},
+                   {"日照", "sun", 6},          {"太陽仰角", "sun_el", 9},
+                   {"等級", "mag", 6}};
       s += padded(ja ? "#  日付" : "#  date", 11, false) + padded(ja ? "時刻" : "time", 8, false);
       for (const auto& h : heads) s += padded(ja ? h.ja : h.en, h.width, true);
       s += "\r\n";
@@ -298,7 +308,8 @@ std::string trajectory_text(const SatelliteRequest& r, const Track& track, const
   // 1000 km: 5 magnitudes brighter.
   const double absolute = r.std_mag ? *r.std_mag - 5.0 : 0.0;
   if (!r.std_mag) {
-    write_message(c, {"警告: --std-mag がないので軌跡ファイルの絶対等級は 0",
+    write_message(c,
+                  {"警告: --std-mag がないので軌跡ファイルの絶対等級は 0",
                    "warning: without --std-mag the trajectory file's absolute magnitudes are 0"});
   }
   std::vector<TrackRecord> records;

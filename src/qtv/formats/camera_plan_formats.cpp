@@ -143,13 +143,12 @@ std::string camera_line(const Camera& c, bool japanese, int n) {
   const std::string ns = c.site.latitude_deg >= 0.0 ? "N" : "S";
   const std::string ew = c.site.longitude_deg >= 0.0 ? "E" : "W";
   return std::string(japanese ? "カメラ" : "camera ") + std::to_string(n) + "  " +
-         fixed(std::fabs(c.site.longitude_deg), 4) + ew + " " + fixed(std::fabs(c.site.latitude_deg), 4) + ns +
-         " " + fixed(c.site.height_m, 0) + " m  " +
+         fixed(std::fabs(c.site.longitude_deg), 4) + ew + " " +
+         fixed(std::fabs(c.site.latitude_deg), 4) + ns + " " + fixed(c.site.height_m, 0) + " m  " +
          (japanese ? "方位角 " : "az ") + compass_text(c.az_deg, japanese) + "  " +
-         (japanese ? "仰角 " : "el ") + fixed(c.el_deg, 1) + "  " +
-         (japanese ? "回転 " : "roll ") + fixed(c.roll_deg, 1) + "  " +
-         (japanese ? "写野 " : "field ") + fixed(c.fov_w_deg, 1) + " x " + fixed(c.fov_h_deg, 1) +
-         (japanese ? " 度\n" : " deg\n");
+         (japanese ? "仰角 " : "el ") + fixed(c.el_deg, 1) + "  " + (japanese ? "回転 " : "roll ") +
+         fixed(c.roll_deg, 1) + "  " + (japanese ? "写野 " : "field ") + fixed(c.fov_w_deg, 1) +
+         " x " + fixed(c.fov_h_deg, 1) + (japanese ? " 度\n" : " deg\n");
 }
 
 std::string inputs_table(const Camera& first, const Camera& second,
@@ -180,7 +179,8 @@ struct Bearing {
 constexpr double kPi = 3.14159265358979323846;
 Bearing bearing(const Geodetic& from, const Geodetic& to) {
   constexpr double kKmPerDeg = 111.195;
-  const double east = (to.lon_deg - from.lon_deg) * std::cos(from.lat_deg * kPi / 180.0) * kKmPerDeg;
+  const double east =
+      (to.lon_deg - from.lon_deg) * std::cos(from.lat_deg * kPi / 180.0) * kKmPerDeg;
   const double north = (to.lat_deg - from.lat_deg) * kKmPerDeg;
   double az = std::atan2(east, north) * 180.0 / kPi;
   if (az < 0.0) az += 360.0;
@@ -222,39 +222,23 @@ std::string no_overlap_words(const Camera& first, const Camera& second, const La
   const Geodetic a{first.site.longitude_deg, first.site.latitude_deg, 0.0};
   const Geodetic b{second.site.longitude_deg, second.site.latitude_deg, 0.0};
   const double az1 = azimuth_from_north(first.az_deg), az2 = azimuth_from_north(second.az_deg);
-  const bool away = turn_deg(az1, bearing(a, b).az_deg) > 90.0 &&
-                    turn_deg(az2, bearing(b, a).az_deg) > 90.0;
+  const bool away =
+      turn_deg(az1, bearing(a, b).az_deg) > 90.0 && turn_deg(az2, bearing(b, a).az_deg) > 90.0;
   const std::string apart =
       fixed(bearing(middle_of(layer.first.outline), middle_of(layer.second.outline)).km, 0) + " km";
   if (away) {
     return ja ? "2 つの写野は互いに反対へ向いています (高さ " + h + " で写野の中心は " + apart +
                     " 離れています)。方位角を北=0°、東=90° で入力したときは --az-from north "
                     "を付けてください"
-              : "the two fields point away from each other (at " + h +
-                    " their centres are " + apart +
-                    " apart); for azimuths typed as N=0°, E=90°, add --az-from north";
+              : "the two fields point away from each other (at " + h + " their centres are " +
+                    apart + " apart); for azimuths typed as N=0°, E=90°, add --az-from north";
   }
   return ja ? "2 つの写野はすれ違い、この高さでは出会いません (高さ " + h + " で写野の中心は " +
                   apart + " 離れています)。カメラを互いの写野の方へ向けてください"
-            : "the two fields pass each other without meeting (at " + h +
-                  " their centres are " + apart + " apart); turn the cameras toward each "
+            : "the two fields pass each other without meeting (at " + h + " their centres are " +
+                  apart +
+                  " apart); turn the cameras toward each "
                   "other's field";
-}
-
-// One line for the layers where the fields do not meet: their heights and
-// why, worded at the middle one of them; none where every layer overlaps.
-std::string no_overlap_line(const CameraPlanReport& report, bool ja) {
-  std::vector<const LayerPlan*> empty;
-  for (const LayerPlan& layer : report.plan.layers) {
-    if (!(layer.overlap.area_km2 > 0.0)) empty.push_back(&layer);
-  }
-  if (empty.empty()) return "";
-  std::string heights;
-  for (const LayerPlan* layer : empty) {
-    heights += (heights.empty() ? "" : ", ") + fixed(layer->height_km, 0);
-  }
-  return (ja ? "重なりなし (" + heights + " km): " : "no overlap (" + heights + " km): ") +
-         no_overlap_words(report.first, report.second, *empty[empty.size() / 2], ja) + "\n";
 }
 
 }  // namespace
@@ -342,9 +326,8 @@ std::string plan_geojson(const CameraPlanReport& report) {
     const Camera& c = *cameras[n];
     feature("{\"type\": \"Point\", \"coordinates\": " + pair(c.site) + "}",
             "\"kind\": \"station\", \"camera\": " + std::to_string(n + 1) +
-                ", \"height_m\": " + fixed(c.site.height_m, 1) +
-                ", \"az_from_north_deg\": " + fixed(azimuth_from_north(c.az_deg), 4) +
-                ", \"el_deg\": " + fixed(c.el_deg, 4));
+                ", \"height_m\": " + fixed(c.site.height_m, 1) + ", \"az_from_north_deg\": " +
+                fixed(azimuth_from_north(c.az_deg), 4) + ", \"el_deg\": " + fixed(c.el_deg, 4));
   }
   for (const LayerPlan& layer : report.plan.layers) {
     const std::string h = "\"height_km\": " + fixed(layer.height_km, 3);
@@ -435,6 +418,21 @@ std::string plan_kml(const CameraPlanReport& report) {
   return out;
 }
 
+std::string no_overlap_text(const CameraPlanReport& report, bool ja) {
+  std::vector<const LayerPlan*> empty;
+  for (const LayerPlan& layer : report.plan.layers) {
+    if (!(layer.overlap.area_km2 > 0.0)) empty.push_back(&layer);
+  }
+  if (empty.empty()) return "";
+  std::string heights;
+  for (const LayerPlan* layer : empty) {
+    heights += (heights.empty() ? "" : ", ") + fixed(layer->height_km, 0);
+  }
+  // Worded at the middle one of those heights.
+  return (ja ? "重なりなし (" + heights + " km): " : "no overlap (" + heights + " km): ") +
+         no_overlap_words(report.first, report.second, *empty[empty.size() / 2], ja);
+}
+
 std::string plan_table(const CameraPlanReport& report, bool japanese) {
   std::string out = inputs_table(report.first, report.second, report.radiant, japanese) + "\n";
   out += japanese ? "  高度    写野1    写野2    重なり   交差角 最小  平均  最大  有効\n"
@@ -456,7 +454,8 @@ std::string plan_table(const CameraPlanReport& report, bool japanese) {
     out += "\n";
   }
   // Where the fields do not meet, say why.
-  return out + no_overlap_line(report, japanese);
+  const std::string why = no_overlap_text(report, japanese);
+  return out + (why.empty() ? "" : why + "\n");
 }
 
 std::string suggestions_json(const SuggestReport& report) {

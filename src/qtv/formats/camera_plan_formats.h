@@ -43,6 +43,13 @@ std::string plan_kml(const CameraPlanReport& report);
 // Japanese headings when japanese is set, else English.
 std::string plan_table(const CameraPlanReport& report, bool japanese);
 
+// Where the two fields do not meet at some heights: those heights and why,
+// in words ("no overlap (80, 100 km): the two fields point away from each
+// other ..."): a field that does not reach the layer, fields that point
+// away from each other (with the hint of --az-from north), or fields that
+// pass each other. Empty where every layer overlaps. No line end.
+std::string no_overlap_text(const CameraPlanReport& report, bool japanese);
+
 // The pointings --suggest found for camera 2.
 struct SuggestReport {
   observing::Camera first, second;

@@ -220,11 +220,10 @@ std::string night_table(const observing::NightRequest& req, const NightPlan& pla
     if (r.evening == &e.moonrise && (e.moon_up_all_night || e.moon_down_all_night)) {
       // No rise and no set in the night: say which, not two dashes.
       out += pad(ja ? "月の出・月の入り" : "Moonrise, moonset");
-      out += e.moon_up_all_night
-                 ? (ja ? "一晩中 (日没から日の出まで空にあります)"
-                       : "all night (up from sunset to sunrise)")
-                 : (ja ? "出ない (日没から日の出まで地平線の下)"
-                       : "not up (below the horizon from sunset to sunrise)");
+      out += e.moon_up_all_night ? (ja ? "一晩中 (日没から日の出まで空にあります)"
+                                       : "all night (up from sunset to sunrise)")
+                                 : (ja ? "出ない (日没から日の出まで地平線の下)"
+                                       : "not up (below the horizon from sunset to sunrise)");
       out += "\n";
       continue;
     }
@@ -246,10 +245,11 @@ std::string night_table(const observing::NightRequest& req, const NightPlan& pla
   out += ja ? format("月 (真夜中): 月齢 %.1f  輝面比 %.2f  位相角 %.1f°  %s\n", plan.moon_age_days,
                      m.illuminated_fraction, m.phase_angle_deg,
                      m.waxing ? "上弦側 (満ちていく)" : "下弦側 (欠けていく)")
-            : format("Moon at midnight: age %.1f days, illuminated fraction %.2f, phase angle "
-                     "%.1f deg, %s\n",
-                     plan.moon_age_days, m.illuminated_fraction, m.phase_angle_deg,
-                     m.waxing ? "waxing" : "waning");
+            : format(
+                  "Moon at midnight: age %.1f days, illuminated fraction %.2f, phase angle "
+                  "%.1f deg, %s\n",
+                  plan.moon_age_days, m.illuminated_fraction, m.phase_angle_deg,
+                  m.waxing ? "waxing" : "waning");
   if (plan.radiant) {
     out += format(ja ? "放射点 (J2000): 赤経 %.1f° 赤緯 %+.1f°"
                      : "Radiant (J2000): RA %.1f deg, Dec %+.1f deg",
@@ -277,9 +277,9 @@ std::string night_table(const observing::NightRequest& req, const NightPlan& pla
     const char *ja, *en;
     std::size_t width;
   };
-  const Column heads[] = {{"太陽仰角", "Sun el", 10},      {"月仰角", "Moon el", 8},
+  const Column heads[] = {{"太陽仰角", "Sun el", 10},       {"月仰角", "Moon el", 8},
                           {"放射点仰角", "radiant el", 12}, {"放射点の方位", "radiant az", 16},
-                          {"月との離角", "Moon sep", 11},  {"期待数/時", "rate/h", 10}};
+                          {"月との離角", "Moon sep", 11},   {"期待数/時", "rate/h", 10}};
   out += std::string(ja ? "角度は度、" : "Angles in degrees; ") +
          std::string(qtv::base::compass_azimuth_label(ja)) + "\n";
   out += ja ? "時刻(JST)  " : "time (JST) ";

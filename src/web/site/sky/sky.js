@@ -5,13 +5,20 @@
 // only turns azimuths and elevations into pixels, follows the phone's
 // orientation and the hand (drag, pinch, wheel).
 import { headingKind, trueBackDirection } from './orientation.js';
-import { project, separation, turnToward, viewAxes } from './projection.js';
+import { project, separation, turnToward, vectorOf, viewAxes } from './projection.js';
 import { SKY_TEXTS, STAR_NAMES_JA } from './texts.js';
+import { lastSite, rememberSite } from '../sites.js';
 
 const RAD = Math.PI / 180;
 const FOLDER = '/sky';
 
 const params = new URLSearchParams(location.search);
+
+function startingSite() {
+  const words = params.get('site') ? params.get('site').split(',') : lastSite() || ['139.7671', '35.6812', '40'];
+  const v = words.map(Number);
+  return v.length >= 2 && v.every(Number.isFinite) ? [v[0], v[1], v[2] ?? 0] : [139.7671, 35.6812, 40];
+}
 
 // The hand's correction is the compass's, so it is kept for the next visit.
 function storedHand() {
@@ -25,7 +32,8 @@ function storedHand() {
 const state = {
   lang: params.get('lang') === 'en' ? 'en' : 'ja',
   night: false,
-  site: (params.get('site') || '139.7671,35.6812,40').split(',').map(Number),
+  // The address's site, else the page's last one, else Tokyo Station.
+  site: startingSite(),
   followNow: !params.get('at'),
   at: params.get('at') ? new Date(params.get('at')) : new Date(),
   view: { az: 90, el: 40, fov: 90 },  // fov: degrees across the shorter side
@@ -136,6 +144,7 @@ function buildPage() {
     const v = siteInput.value.trim().split(/[\s,]+/).map(Number);
     if (v.length >= 2 && v.every(Number.isFinite)) {
       state.site = [v[0], v[1], v[2] ?? 0];
+      rememberSite(state.site.map(String));
       compute();
     }
   });
@@ -143,6 +152,7 @@ function buildPage() {
     navigator.geolocation?.getCurrentPosition((p) => {
       state.site = [p.coords.longitude, p.coords.latitude, Math.round(p.coords.altitude || 0)];
       siteInput.value = state.site.map((x) => +x.toFixed(4)).join(' ');
+      rememberSite(state.site.map(String));
       compute();
     });
   });
@@ -362,6 +372,16 @@ function followPhone() {
   if (!state.follow || !state.lastEvent || state.orientation !== 'absolute') return;
   const d = state.data ? state.data.magnetic_declination_deg : 0;
   const { az, el: e } = trueBackDirection(state.lastEvent.event, state.lastEvent.kind, d, state.hand);
+  // A hand's tremble and the compass's noise are small steps: those are
+  // taken a third of the way at each reading; a turn goes at once.
+  if (separation(az, e, state.view.az, state.view.el) < 2) {
+    const a = vectorOf(state.view.az, state.view.el), b = vectorOf(az, e);
+    const m = a.map((x, i) => x + (b[i] - x) / 3);
+    const n = Math.hypot(...m);
+    state.view.az = ((Math.atan2(m[0], m[1]) / RAD) + 360) % 360;
+    state.view.el = Math.max(-30, Math.min(90, Math.asin(m[2] / n) / RAD));
+    return;
+  }
   state.view.az = az;
   state.view.el = Math.max(-30, Math.min(90, e));
 }
