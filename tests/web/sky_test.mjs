@@ -217,6 +217,11 @@ try {
   check(!centred.arrow, 'no edge arrow while the radiant is on the screen');
   check(centred.status.includes('向きに合わせています'), `the view says it follows ("${centred.status}")`);
   await page.screenshot({ path: path.join(outDir, 'sky-geminids-day.png') });
+  // A tremble of a degree is taken a third of the way; a turn at once.
+  await point(gem.az, gem.el + 1);
+  const steadied = await page.evaluate(() => window.qtvSky.separationFromCentre('GEM'));
+  check(Math.abs(steadied - 1 / 3) < 0.05, `a reading a degree off moves the view ${steadied.toFixed(2)} degrees`);
+  await point(gem.az, gem.el);
 
   // Pointed away: the arrow shows the way to turn.
   // 110 degrees round and low: some 90 degrees from the radiant.

@@ -5,7 +5,7 @@
 // only turns azimuths and elevations into pixels, follows the phone's
 // orientation and the hand (drag, pinch, wheel).
 import { headingKind, trueBackDirection } from './orientation.js';
-import { project, separation, turnToward, viewAxes } from './projection.js';
+import { project, separation, turnToward, vectorOf, viewAxes } from './projection.js';
 import { SKY_TEXTS, STAR_NAMES_JA } from './texts.js';
 import { lastSite, rememberSite } from '../sites.js';
 
@@ -372,6 +372,16 @@ function followPhone() {
   if (!state.follow || !state.lastEvent || state.orientation !== 'absolute') return;
   const d = state.data ? state.data.magnetic_declination_deg : 0;
   const { az, el: e } = trueBackDirection(state.lastEvent.event, state.lastEvent.kind, d, state.hand);
+  // A hand's tremble and the compass's noise are small steps: those are
+  // taken a third of the way at each reading; a turn goes at once.
+  if (separation(az, e, state.view.az, state.view.el) < 2) {
+    const a = vectorOf(state.view.az, state.view.el), b = vectorOf(az, e);
+    const m = a.map((x, i) => x + (b[i] - x) / 3);
+    const n = Math.hypot(...m);
+    state.view.az = ((Math.atan2(m[0], m[1]) / RAD) + 360) % 360;
+    state.view.el = Math.max(-30, Math.min(90, Math.asin(m[2] / n) / RAD));
+    return;
+  }
   state.view.az = az;
   state.view.el = Math.max(-30, Math.min(90, e));
 }
