@@ -199,6 +199,23 @@ const CASES = [
            '--roll2', '10', '--focal-mm', '8', '--sensor-mm', '6.2', '4.6', '--heights', '90,110', '--suggest'],
    
   },
+  {
+    name: 'how many meteors both cameras catch: the Geminid night and the search for both pointings',
+    query: 'cmd=plan&camera1=139.10,35.99,300,36,60,60,45&camera2=139.79,35.89,10,331,57,60,45&az-from=north&shower=GEM&date=2026-12-14&suggest=1',
+    argv: ['plan', '--camera1', '139.10', '35.99', '300', '36', '60', '60', '45',
+           '--camera2', '139.79', '35.89', '10', '331', '57', '60', '45', '--az-from', 'north',
+           '--shower', 'GEM', '--date', '2026-12-14', '--suggest'],
+    shot: 'plan',
+  },
+  {
+    name: 'how many meteors both cameras catch: a radiant with its rate at two instants, other limits',
+    query: 'cmd=plan&camera1=139.10,35.99,300,36,60,60,45&camera2=139.79,35.89,10,331,57,60,45&az-from=north&radec=112.3,32.5&zhr=120&population-index=2.5&at=2026-12-15T01:00,2026-12-15T03:00&lm1=4&lm2=1.5&sun-below=-18&heights=90,110',
+    argv: ['plan', '--camera1', '139.10', '35.99', '300', '36', '60', '60', '45',
+           '--camera2', '139.79', '35.89', '10', '331', '57', '60', '45', '--az-from', 'north',
+           '--radec', '112.3', '32.5', '--zhr', '120', '--population-index', '2.5',
+           '--at', '2026-12-15T01:00', '--at', '2026-12-15T03:00', '--lm1', '4', '--lm2', '1.5',
+           '--sun-below', '-18', '--heights', '90,110'],
+  },
 ];
 
 const BAD_CASES = [
@@ -257,8 +274,11 @@ async function openPage(query, viewport) {
   });
   page.on('pageerror', (e) => problems.push(`uncaught: ${e.message}`));
   page.on('request', (r) => {
+    // The one request the page may make outside its folder, CelesTrak's
+    // GP service, it makes only when 最新の軌道要素 is pressed, which no case
+    // here does (tests/web/elements_page_test.mjs tests it, intercepted).
     if (!r.url().startsWith(origin) && !r.url().startsWith('blob:') && !r.url().startsWith('data:')) {
-      problems.push(`request outside the site: ${r.url()}`);
+      problems.push(`request outside the site (only CelesTrak's GP service, when 最新の軌道要素 is pressed): ${r.url()}`);
     }
   });
   await page.goto(`${origin}/index.html?${query}`, { waitUntil: 'load' });

@@ -36,11 +36,6 @@ std::string compass(const PassPoint& p, bool japanese) {
   return std::string(qtv::base::compass_point(p.direction.az_from_north_deg, japanese));
 }
 
-// An azimuth from north to the whole degree, 0 to 359.
-std::string whole_azimuth(double az_from_north_deg) {
-  return fixed(std::fmod(std::round(az_from_north_deg), 360.0), 4, 0);
-}
-
 std::string optional_number(const std::optional<double>& v, const char* none) {
   return v ? full_precision(*v) : std::string(none);
 }
@@ -54,17 +49,14 @@ std::string table(const requests::SatelliteRequest& r, const CatalogueSearch& fo
        (ja ? std::to_string(found.satellites) + " 機の衛星から"
            : "of " + std::to_string(found.satellites) + " satellites") +
        "\r\n";
-  s += ja ? "# 見えるのは日の当たる衛星が仰角 --min-el 以上にあり、太陽が -6° より下のとき。"
-            "方位は北から東回り、等級は標準等級が分かる衛星だけ\r\n"
-          : "# seen: sunlit, at or above --min-el, the Sun below -6 degrees; azimuth from north; "
-            "magnitudes only where a standard magnitude is known\r\n";
-  // The heading's words over the columns, each padded as its column.
+  s += ja ? "# 時刻は JST、方位角（北=0°、東=90°）と仰角は度。見える: 日が当たっていて、"
+            "太陽が -6° より下、仰角 --min-el 以上。等級は標準等級のある衛星だけ\r\n"
+          : "# JST; azimuth (N=0°, E=90°) and elevation in degrees; visible: sunlit, the Sun "
+            "below -6 degrees, at or above --min-el; magnitudes only with a standard magnitude\r\n";
   const auto word = [ja](const char* j, const char* e) { return std::string(ja ? j : e); };
-  s += "# " + padded(word("見え始め", "appears"), 19, false) + "  " +
-       padded(word("方位", "from"), 10, false) + padded(word("仰角", "el"), 6, true) +
+  s += "# " + padded(word("見え始め", "appears"), 19, false) + table_direction_heads(ja) +
        padded(word("最高仰角", "highest"), 9, true) + "   " +
-       padded(word("見え終わり", "vanishes"), 10, false) + "  " +
-       padded(word("方位", "to"), 10, false) + padded(word("仰角", "el"), 6, true) +
+       padded(word("見え終わり", "vanishes"), 10, false) + table_direction_heads(ja) +
        padded(word("等級", "mag"), 6, true) + padded(word("番号", "number"), 8, true) + "  " +
        word("衛星名", "name") + "\r\n";
   for (const CataloguePass& c : found.passes) {
@@ -74,10 +66,9 @@ std::string table(const requests::SatelliteRequest& r, const CatalogueSearch& fo
     const std::string start = jst_time_text(a.jd_utc, false);
     const std::string end = jst_time_text(b.jd_utc, false);
     const bool same_day = start.substr(0, 10) == end.substr(0, 10);
-    s += "  " + start + "  " + padded(compass(a, ja), 6, false) + whole_azimuth(a.direction.az_from_north_deg) +
-         fixed(a.direction.el_deg, 6, 1) + fixed(*p.visible_max_el_deg, 9, 1) + "   " +
-         padded(same_day ? end.substr(11) : end, 10, false) + "  " + padded(compass(b, ja), 6, false) +
-         whole_azimuth(b.direction.az_from_north_deg) + fixed(b.direction.el_deg, 6, 1) +
+    s += "  " + start + table_direction_cells(a.direction, ja) +
+         fixed(*p.visible_max_el_deg, 9, 1) + "   " +
+         padded(same_day ? end.substr(11) : end, 10, false) + table_direction_cells(b.direction, ja) +
          (p.magnitude ? fixed(*p.magnitude, 6, 1) : std::string("     -")) +
          padded(std::to_string(c.catalogue_number), 8, true) + "  " +
          (c.name.empty() ? std::string("-") : c.name);

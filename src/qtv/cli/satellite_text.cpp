@@ -90,6 +90,11 @@ std::string visible_cell(const std::optional<PassPoint>& p, double rise_jd_utc, 
 
 }  // namespace
 
+std::string table_direction_cells(const Direction& d, bool japanese) {
+  return direction_cells(d, japanese);
+}
+std::string table_direction_heads(bool japanese) { return direction_heads(japanese); }
+
 std::string pass_json_members(const Pass& p) {
   const auto point = [](const std::optional<PassPoint>& q) {
     return q ? point_json(*q) : std::string("null");

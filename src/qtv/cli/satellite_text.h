@@ -18,6 +18,10 @@ namespace qtv::cli {
 // cells under their header (neither with a line end): what every list of
 // passes writes of each.
 std::string pass_json_members(const observing::Pass& p);
+// A point's cells in the tables (its azimuth from north with the compass
+// point, its elevation), and their heading, shared by every pass table.
+std::string table_direction_cells(const observing::Direction& d, bool japanese);
+std::string table_direction_heads(bool japanese);
 std::string pass_csv_header();
 std::string pass_csv_cells(const observing::Pass& p);
 

@@ -41,5 +41,8 @@ export function writeAddress(view, kind, raw, azFrom, lang) {
   }
   params.set('az-from', azFrom);
   if (lang !== 'ja') params.set('lang', lang);
+  // The current elements' query (elements.js) travels with a satellite view.
+  const elements = new URLSearchParams(location.search).get('elements');
+  if (elements && view.upload && view.upload.option === 'tle') params.set('elements', elements);
   history.replaceState(null, '', '?' + params.toString());
 }

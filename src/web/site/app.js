@@ -227,6 +227,10 @@ function compute(fromAddress) {
   const errors = checkForm(view, kind, raw, lang(), t('missing'));
   $('upload-error').hidden = true;
   $('upload').removeAttribute('aria-invalid');
+  // Current elements fetched before the view was shown (elements.js).
+  if (view.upload && view.upload.option === 'tle' && !state.upload && window.qtvElements) {
+    state.upload = window.qtvElements.bytes;
+  }
   const missingFile = view.upload && !state.upload;
   // A shared address cannot carry the file: on opening it, the file is
   // asked for, as yet no mistake.
@@ -348,6 +352,10 @@ function wire() {
     state.upload = file ? new Uint8Array(await file.arrayBuffer()) : null;
     $('upload-kept').textContent = '';
     if (state.upload) keepFile(state.view, file.name, state.upload);
+  });
+  // Current elements fetched (elements.js) serve as the element file.
+  document.addEventListener('qtv-elements', (e) => {
+    if (state.view.upload && state.view.upload.option === 'tle') state.upload = e.detail.bytes;
   });
   $('zoom-in').addEventListener('click', () => zoom(1.25));
   $('zoom-out').addEventListener('click', () => zoom(0.8));

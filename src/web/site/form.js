@@ -216,6 +216,8 @@ export function renderForm(view, kind, raw, azFrom) {
     }
   }
   $('upload-box').hidden = !view.upload;
+  // The current elements' panel (elements.js) shows for an element file.
+  $('upload-box').dataset.elementsFor = view.upload && view.upload.option === 'tle' ? 'tle' : '';
   $('upload-label').textContent = t(view.upload ? view.upload.label : 'upload');
 }
 
