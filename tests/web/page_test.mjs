@@ -199,6 +199,23 @@ const CASES = [
            '--roll2', '10', '--focal-mm', '8', '--sensor-mm', '6.2', '4.6', '--heights', '90,110', '--suggest'],
    
   },
+  {
+    name: 'how many meteors both cameras catch: the Geminid night and the search for both pointings',
+    query: 'cmd=plan&camera1=139.10,35.99,300,36,60,60,45&camera2=139.79,35.89,10,331,57,60,45&az-from=north&shower=GEM&date=2026-12-14&suggest=1',
+    argv: ['plan', '--camera1', '139.10', '35.99', '300', '36', '60', '60', '45',
+           '--camera2', '139.79', '35.89', '10', '331', '57', '60', '45', '--az-from', 'north',
+           '--shower', 'GEM', '--date', '2026-12-14', '--suggest'],
+    shot: 'plan',
+  },
+  {
+    name: 'how many meteors both cameras catch: a radiant with its rate at two instants, other limits',
+    query: 'cmd=plan&camera1=139.10,35.99,300,36,60,60,45&camera2=139.79,35.89,10,331,57,60,45&az-from=north&radec=112.3,32.5&zhr=120&population-index=2.5&at=2026-12-15T01:00,2026-12-15T03:00&lm1=4&lm2=1.5&sun-below=-18&heights=90,110',
+    argv: ['plan', '--camera1', '139.10', '35.99', '300', '36', '60', '60', '45',
+           '--camera2', '139.79', '35.89', '10', '331', '57', '60', '45', '--az-from', 'north',
+           '--radec', '112.3', '32.5', '--zhr', '120', '--population-index', '2.5',
+           '--at', '2026-12-15T01:00', '--at', '2026-12-15T03:00', '--lm1', '4', '--lm2', '1.5',
+           '--sun-below', '-18', '--heights', '90,110'],
+  },
 ];
 
 const BAD_CASES = [

@@ -44,6 +44,14 @@ export const VIEWS = [
                      'focal-mm2', 'sensor-mm2'],
               more: ['heights', 'radec', 'shower', 'at', 'equinox'] },
   },
+  {
+    id: 'plan', words: ['plan'], summary: 'plan',
+    title: { ja: '2台のカメラで何個写るか', en: 'How many meteors both cameras catch' },
+    folded: { lens: ['roll1', 'roll2', 'focal-mm', 'sensor-mm', 'focal-mm1', 'sensor-mm1',
+                     'focal-mm2', 'sensor-mm2'],
+              more: ['heights', 'radec', 'zhr', 'population-index', 'at', 'lm1', 'lm2',
+                     'sun-below'] },
+  },
   // The console's computations, under one entry.
   {
     id: 'horizontal', words: ['horizontal'], group: 'console', summary: 'rows',
