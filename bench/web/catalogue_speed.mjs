@@ -11,7 +11,7 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launchChromium, openReady, serveSite } from '../../tests/web/browser.mjs';
+import { launchChromium, loadProgram, openReady, serveSite } from '../../tests/web/browser.mjs';
 const [siteDir, nativeQtv, elementFile] = process.argv.slice(2).map((p) => path.resolve(p));
 
 const args = ['satellite', 'passes', '--tle', 'elements.tle', '--sat', 'all', '--site', '139.74',
@@ -34,8 +34,9 @@ const chromium = await launchChromium();
 const { browser } = chromium;
 const page = await browser.newPage();
 await openReady(page, `${origin}/index.html`);
+await loadProgram(page);
 const r = await page.evaluate((text, argv) => {
-  const Q = state.qtv;  // the page's program
+  const Q = window.benchQtv;
   const folder = '/catalogue';
   Q.FS.mkdirTree(folder);
   Q.FS.writeFile(`${folder}/elements.tle`, text);

@@ -10,7 +10,7 @@
 // Uses tests/web's puppeteer-core and Debian's Chromium.
 import { spawnSync } from 'node:child_process';
 import path from 'node:path';
-import { launchChromium, openReady, serveSite } from '../../tests/web/browser.mjs';
+import { launchChromium, loadProgram, openReady, serveSite } from '../../tests/web/browser.mjs';
 const [siteDir, nativeQtv] = process.argv.slice(2).map((p) => path.resolve(p));
 
 const argv = ['plan', '--camera1', '139.10', '35.99', '300', '54', '60', '60', '45',
@@ -34,11 +34,12 @@ const chromium = await launchChromium();
 const { browser } = chromium;
 const page = await browser.newPage();
 await openReady(page, `${origin}/index.html`);
+await loadProgram(page);
 let pageBest = Infinity;
 let pageOut = '';
 for (let i = 0; i < 3; ++i) {
   const p = await page.evaluate((args, run) => {
-    const Q = state.qtv;  // the page's program
+    const Q = window.benchQtv;
     const list = new Q.StringList();
     for (const a of args) list.push_back(a);
     const start = performance.now();

@@ -14,7 +14,7 @@
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { launchChromium, openReady, serveSite } from '../../tests/web/browser.mjs';
+import { launchChromium, loadProgram, openReady, serveSite } from '../../tests/web/browser.mjs';
 const [siteDir, nativeQtv] = process.argv.slice(2).map((p) => path.resolve(p));
 
 // ---- Size ----------------------------------------------------------------------
@@ -59,15 +59,14 @@ console.log(`first result after opening: median ${first[2]} ms, best ${first[0]}
 const chromium = await launchChromium();
 const page = await chromium.browser.newPage();
 await openReady(page, `${origin}/index.html`);
+await loadProgram(page);
 let pageBest = Infinity;
 let nativeBest = Infinity;
 let same = true;
 for (let i = 0; i < 5; ++i) {
   const n = nativeYear();
   nativeBest = Math.min(nativeBest, n.ms);
-  const p = await page.evaluate(async (args, run) => {
-    // The page's program, as the page loads it (qtv.js).
-    window.benchQtv = window.benchQtv || await createQtv();
+  const p = await page.evaluate((args, run) => {
     const Q = window.benchQtv;
     const list = new Q.StringList();
     for (const a of args) list.push_back(a);

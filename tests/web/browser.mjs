@@ -76,3 +76,11 @@ export async function openReady(page, url, { ready = 'body[data-ready="1"]', tim
   await page.waitForSelector(ready, { timeout });
   return page;
 }
+
+// A qtv program of the bench's own in the page (qtv.js's createQtv), as
+// window.benchQtv: the page keeps its own inside its modules.
+export async function loadProgram(page) {
+  await page.evaluate(async () => {
+    window.benchQtv = window.benchQtv || await createQtv();
+  });
+}
