@@ -523,7 +523,10 @@ class CameraChartBuilder {
       y += 6.0;
     }
     text(w_.heights_key, 12.0, p_.dim);
-    text(w_.table_head, 12.0, p_.ink, true);
+    // The usable share is the crossing angles'; a shading of its own has none.
+    std::string head = w_.table_head;
+    if (shading_) head = head.substr(0, head.find("km²") + std::string("km²").size());
+    text(head, 12.0, p_.ink, true);
     for (const LayerPlan& layer : r_.plan.layers) {
       std::string row =
           format("%5.0f km", layer.height_km) + format("%12.0f", layer.overlap.area_km2);
