@@ -3,7 +3,8 @@
 // second: one run of qtv-chart sky in the page's program (the stars to
 // magnitude 5, the figures, the bodies, the declination, and its JSON read
 // back), and one drawing of the canvas at 360x740, over 200 seconds of a
-// night; the median and the worst of each.
+// night; the median and the worst of each, also with the CPU slowed four
+// times (Chrome's emulation of a slower device).
 //
 //   node bench/web/sky_speed.mjs SITE_DIR
 //
@@ -38,24 +39,35 @@ const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qtv-chromium-'));
 const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile,
   args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
          '--disable-background-networking', '--disable-component-update', '--disable-sync'] });
-const page = await browser.newPage();
-await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
-await page.goto(`${origin}/index.html?cmd=sky&site=139.7671,35.6812,40&at=${encodeURIComponent('2026-12-14T23:00:00+09:00')}&target=GEM`);
-await page.waitForSelector('body[data-sky-ready="1"]', { timeout: 60000 });
-const r = await page.evaluate(() => {
-  const sky = window.qtvSky;
-  const compute = [], draw = [];
-  for (let i = 0; i < 200; ++i) {
-    sky.state.at = new Date(sky.state.at.getTime() + 1000);
-    sky.compute();
-    compute.push(sky.state.computeMs);
-    const t0 = performance.now();
-    sky.render();
-    draw.push(performance.now() - t0);
-  }
-  const stars = sky.state.data.stars.length, segments = sky.state.data.segments.length;
-  return { compute, draw, stars, segments };
-});
+// On this machine's core, then slowed four times as Chrome's developer
+// tools do to stand for a mid-range phone.
+const results = [];
+for (const slowdown of [1, 4]) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+  await page.goto(`${origin}/index.html?cmd=sky&site=139.7671,35.6812,40&at=${encodeURIComponent('2026-12-14T23:00:00+09:00')}&target=GEM`);
+  await page.waitForSelector('body[data-sky-ready="1"]', { timeout: 120000 });
+  // One frame at a time, as the page draws: a frame between the runs.
+  const r = await page.evaluate(async () => {
+    const sky = window.qtvSky;
+    const compute = [], draw = [];
+    for (let i = 0; i < 200; ++i) {
+      await new Promise((done) => requestAnimationFrame(done));
+      sky.state.at = new Date(sky.state.at.getTime() + 1000);
+      sky.compute();
+      compute.push(sky.state.computeMs);
+      const t0 = performance.now();
+      sky.render();
+      draw.push(performance.now() - t0);
+    }
+    const stars = sky.state.data.stars.length, segments = sky.state.data.segments.length;
+    return { compute, draw, stars, segments };
+  });
+  results.push({ slowdown, ...r });
+  await page.close();
+}
 await browser.close();
 server.close();
 fs.rmSync(profile, { recursive: true, force: true });
@@ -63,6 +75,9 @@ const stat = (a) => {
   const s = [...a].sort((x, y) => x - y);
   return `median ${s[s.length >> 1].toFixed(1)} ms, worst ${s[s.length - 1].toFixed(1)} ms`;
 };
-console.log(`sky view, ${r.stars} stars and ${r.segments} figure segments above the horizon:`);
-console.log(`  qtv-chart sky in the page: ${stat(r.compute)}`);
-console.log(`  drawing at 360x740 (device pixel ratio 2): ${stat(r.draw)}`);
+for (const r of results) {
+  console.log(`sky view${r.slowdown > 1 ? `, CPU slowed ${r.slowdown} times` : ''}: ${r.stars} stars and ${r.segments} figure segments above the horizon`);
+  console.log(`  qtv-chart sky in the page: ${stat(r.compute)}`);
+  // The first drawing also sizes the canvas and loads the fonts' glyphs.
+  console.log(`  drawing at 360x740 (device pixel ratio 2): first ${r.draw[0].toFixed(1)} ms, then ${stat(r.draw.slice(1))}`);
+}

@@ -3,9 +3,10 @@
 //   - the site's size;
 //   - the time from opening the page (from a local server, fresh browser
 //     profile each time) to the first result shown;
-//   - a year of mode 2 (every night of 2026, 18 h to 30 h, every 5 minutes)
-//     through the page's program and through the native qtv-utf8, the best
-//     of five each, and that the two table files are the same bytes.
+//   - a year of nights (every night of 2026, 18 h to 30 h, every 5 minutes)
+//     as one `qtv horizontal` with an --at for each instant, through the
+//     page's program and through the native qtv-utf8, the best of five
+//     each, and that the two outputs are the same bytes.
 //
 //   node bench/web/web_speed.mjs SITE_DIR NATIVE_QTV_UTF8
 //
@@ -23,27 +24,26 @@ const puppeteer = require('puppeteer-core');
 const [siteDir, nativeQtv] = process.argv.slice(2).map((p) => path.resolve(p));
 
 // ---- Size ----------------------------------------------------------------------
-let bytes = 0;
-for (const f of fs.readdirSync(siteDir)) bytes += fs.statSync(path.join(siteDir, f)).size;
-console.log(`site: ${(bytes / 1024 / 1024).toFixed(2)} MB in ${fs.readdirSync(siteDir).length} files`);
+const files = fs.readdirSync(siteDir, { recursive: true })
+  .map((f) => path.join(siteDir, f)).filter((f) => fs.statSync(f).isFile());
+const bytes = files.reduce((sum, f) => sum + fs.statSync(f).size, 0);
+console.log(`site: ${(bytes / 1024 / 1024).toFixed(2)} MB in ${files.length} files`);
 
-// ---- A year of mode 2 ------------------------------------------------------------
-let typed = '2\nyear.txt\n139.7 35.7\n2000\n112 33\n2\n';
+// ---- A year of nights ---------------------------------------------------------
+const yearArgs = ['horizontal', '--site', '139.7', '35.7', '--radec', '112', '33'];
 for (let day = 0; day < 365; ++day) {
-  const d = new Date(Date.UTC(2026, 0, 1) + day * 86400000);
-  typed += `${d.getUTCFullYear()} ${d.getUTCMonth() + 1} ${d.getUTCDate()}\n18 30\n`;
+  for (let minute = 18 * 60; minute <= 30 * 60; minute += 5) {
+    const at = new Date(Date.UTC(2026, 0, 1) + day * 86400000 + minute * 60000);
+    yearArgs.push('--at', at.toISOString().slice(0, 16));  // the clock read as JST
+  }
 }
-typed += '\n';
 
 function nativeYear() {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'qtv-bench-'));
   const start = process.hrtime.bigint();
-  const r = spawnSync(nativeQtv, [], { cwd: folder, input: typed });
+  const r = spawnSync(nativeQtv, yearArgs, { maxBuffer: 1 << 28 });
   const ms = Number(process.hrtime.bigint() - start) / 1e6;
-  if (r.status !== 0) throw new Error('native run failed');
-  const file = fs.readFileSync(path.join(folder, 'year.txt'));
-  fs.rmSync(folder, { recursive: true, force: true });
-  return { ms, file };
+  if (r.status !== 0) throw new Error(`native run failed: ${r.stderr}`);
+  return { ms, out: r.stdout.toString('utf8') };
 }
 
 // ---- The page --------------------------------------------------------------------
@@ -92,19 +92,24 @@ let same = true;
 for (let i = 0; i < 5; ++i) {
   const n = nativeYear();
   nativeBest = Math.min(nativeBest, n.ms);
-  const p = await page.evaluate((input, run) => {
-    const Q = state.qtv;  // the page's program
-    const folder = `/bench${run}`;
+  const p = await page.evaluate(async (args, run) => {
+    // The page's program, as the page loads it (qtv.js).
+    window.benchQtv = window.benchQtv || await createQtv();
+    const Q = window.benchQtv;
+    const list = new Q.StringList();
+    for (const a of args) list.push_back(a);
     const start = performance.now();
-    const result = Q.runSession(folder, input);
+    const result = Q.runCommand(`/bench${run}`, list);
     const ms = performance.now() - start;
-    return { ms, status: result.status, file: Array.from(Q.FS.readFile(`${folder}/year.txt`)) };
-  }, typed, i);
+    list.delete();
+    return { ms, status: result.status, out: result.out };
+  }, yearArgs, i);
   pageBest = Math.min(pageBest, p.ms);
-  same = same && p.status === 0 && Buffer.from(p.file).equals(n.file);
+  same = same && p.status === 0 && p.out === n.out;
 }
 await browser.close();
 server.close();
 fs.rmSync(profile, { recursive: true, force: true });
-console.log(`a year of mode 2: page ${pageBest.toFixed(0)} ms, native ${nativeBest.toFixed(0)} ms, ` +
-            `ratio ${(pageBest / nativeBest).toFixed(2)}; same file bytes: ${same ? 'yes' : 'NO'}`);
+console.log(`a year of nights (${(yearArgs.length - 7) / 2} instants): page ${pageBest.toFixed(0)} ms, ` +
+            `native ${nativeBest.toFixed(0)} ms, ratio ${(pageBest / nativeBest).toFixed(2)}; ` +
+            `same output bytes: ${same ? 'yes' : 'NO'}`);

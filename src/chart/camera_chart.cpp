@@ -22,7 +22,7 @@ using qtv::observing::Geodetic;
 using qtv::observing::LayerPlan;
 using qtv::observing::PlanePoint;
 
-constexpr Box kMapBox{40.0, 80.0, 720.0, 720.0};
+constexpr Box kWideMapBox{40.0, 80.0, 720.0, 720.0};
 constexpr double kWidth = 1120.0;
 constexpr double kHeight = 840.0;
 
@@ -196,17 +196,19 @@ class CameraChartBuilder {
         p_(style.theme == Theme::print ? kPrint : kScreen),
         w_(style.language == Language::ja ? kJapanese : kEnglish),
         ground_(r.plan.midpoint.lon_deg, r.plan.midpoint.lat_deg, 0.0),
-        middle_(r.plan.layers.empty() ? 0 : r.plan.layers.size() / 2) {
-    d_.width = kWidth;
+        middle_(r.plan.layers.empty() ? 0 : r.plan.layers.size() / 2),
+        narrow_(style.width > 0.0 && style.width < 600.0),
+        map_(narrow_ ? Box{8.0, 100.0, style.width - 16.0, style.width - 16.0} : kWideMapBox) {
+    d_.width = narrow_ ? style.width : kWidth;
     d_.height = kHeight;
     d_.background = p_.page;
-    d_.clip = kMapBox;
+    d_.clip = map_;
     d_.title = "qtv-chart cameras";
     extent();
   }
 
   Drawing build() {
-    d_.inside.push_back(Cell{kMapBox.x, kMapBox.y, kMapBox.width, kMapBox.height, p_.sea});
+    d_.inside.push_back(Cell{map_.x, map_.y, map_.width, map_.height, p_.sea});
     land();
     overlap_colours();
     footprints();
@@ -226,7 +228,7 @@ class CameraChartBuilder {
   }
 
   Point px(PlanePoint p) const {
-    return {kMapBox.x + (p.x - cx_ + half_) * scale_, kMapBox.y + (cy_ + half_ - p.y) * scale_};
+    return {map_.x + (p.x - cx_ + half_) * scale_, map_.y + (cy_ + half_ - p.y) * scale_};
   }
   Point px(const Geodetic& g) const { return px(km(g.lon_deg, g.lat_deg)); }
   Point px(const qtv::base::Place& p) const { return px(km(p.longitude_deg, p.latitude_deg)); }
@@ -259,7 +261,7 @@ class CameraChartBuilder {
     cx_ = (x0 + x1) / 2.0;
     cy_ = (y0 + y1) / 2.0;
     half_ = std::clamp(std::max(x1 - x0, y1 - y0) / 2.0 * 1.15 + 10.0, 40.0, 900.0);
-    scale_ = kMapBox.width / (2.0 * half_);
+    scale_ = map_.width / (2.0 * half_);
   }
 
   bool near_map(PlanePoint p) const {
@@ -417,8 +419,8 @@ class CameraChartBuilder {
     for (double l : {1.0, 2.0, 5.0, 10.0, 20.0, 25.0, 50.0, 100.0, 200.0, 250.0, 500.0}) {
       if (l <= want) length = l;
     }
-    const double x = kMapBox.x + 24.0;
-    const double y = kMapBox.y + kMapBox.height - 28.0;
+    const double x = map_.x + 24.0;
+    const double y = map_.y + map_.height - 28.0;
     const double w = length * scale_;
     d_.outside.push_back(Cell{x - 6.0, y - 24.0, w + 12.0, 34.0, p_.plate});
     Path bar;
@@ -437,8 +439,8 @@ class CameraChartBuilder {
   }
 
   void north() {
-    const double x = kMapBox.x + kMapBox.width - 30.0;
-    const double y = kMapBox.y + 26.0;
+    const double x = map_.x + map_.width - 30.0;
+    const double y = map_.y + 26.0;
     Path arrow;
     arrow.rings = {{{x, y - 14.0}, {x + 8.0, y + 12.0}, {x, y + 6.0}, {x - 8.0, y + 12.0}}};
     arrow.closed = true;
@@ -449,23 +451,40 @@ class CameraChartBuilder {
         Text{{x, y + 30.0}, w_.north, 15.0, p_.ink, Anchor::middle, true, p_.plate, "compass"});
   }
 
-  void frame() { d_.outside.push_back(box_outline(kMapBox, Stroke{p_.ink, 1.2, {}})); }
+  void frame() { d_.outside.push_back(box_outline(map_, Stroke{p_.ink, 1.2, {}})); }
 
   void panel() {
-    d_.outside.push_back(
-        Text{{kMapBox.x, 34.0}, w_.title, 21.0, p_.ink, Anchor::start, true, {}, "title"});
-    std::string sub = format(w_.baseline, qtv::formats::baseline_km(r_.first, r_.second));
+    d_.outside.push_back(Text{{map_.x, narrow_ ? 24.0 : 34.0}, w_.title, narrow_ ? 16.0 : 21.0,
+                              p_.ink, Anchor::start, true, {}, "title"});
+    const std::string baseline = format(w_.baseline, qtv::formats::baseline_km(r_.first, r_.second));
+    std::string radiant, radiant_when;
     if (r_.radiant) {
-      sub += w_.radiant + std::string(w_.ra) + format("%.2f", r_.radiant->ra_deg) + w_.dec +
-             format("%+.2f", r_.radiant->dec_deg) + w_.at + r_.radiant->at + w_.elevation +
-             format("%.1f°", r_.radiant->el_deg);
+      radiant = std::string(w_.ra) + format("%.2f", r_.radiant->ra_deg) + w_.dec +
+                format("%+.2f", r_.radiant->dec_deg);
+      radiant_when = w_.at + r_.radiant->at + w_.elevation + format("%.1f°", r_.radiant->el_deg);
     }
-    d_.outside.push_back(
-        Text{{kMapBox.x, 60.0}, sub, 14.0, p_.ink, Anchor::start, false, {}, "inputs"});
+    if (narrow_) {
+      // A phone: the baseline, then the radiant on a line of its own.
+      d_.outside.push_back(
+          Text{{map_.x, 46.0}, baseline, 12.0, p_.ink, Anchor::start, false, {}, "inputs"});
+      if (!radiant.empty()) {
+        // Its words without the separator that joins them to the baseline.
+        std::string lead = w_.radiant;
+        lead.erase(0, lead.find_first_not_of("、; "));
+        d_.outside.push_back(Text{{map_.x, 64.0}, lead + radiant, 12.0, p_.ink, Anchor::start,
+                                  false, {}, "inputs"});
+        d_.outside.push_back(Text{{map_.x, 82.0}, radiant_when, 11.0, p_.ink, Anchor::start,
+                                  false, {}, "inputs"});
+      }
+    } else {
+      const std::string sub = baseline + (radiant.empty() ? "" : w_.radiant + radiant + radiant_when);
+      d_.outside.push_back(
+          Text{{map_.x, 60.0}, sub, 14.0, p_.ink, Anchor::start, false, {}, "inputs"});
+    }
     if (r_.radiant && r_.radiant->el_deg < 0.0) {
-      d_.outside.push_back(Text{{kMapBox.x + kMapBox.width, 34.0},
+      d_.outside.push_back(Text{{map_.x + map_.width, narrow_ ? 46.0 : 34.0},
                                 w_.below,
-                                15.0,
+                                narrow_ ? 12.0 : 15.0,
                                 p_.warning,
                                 Anchor::end,
                                 true,
@@ -473,8 +492,9 @@ class CameraChartBuilder {
                                 "warning"});
     }
 
-    const double x = kMapBox.x + kMapBox.width + 28.0;
-    double y = kMapBox.y + 12.0;
+    // The figures: beside the map, or under it on a phone.
+    const double x = narrow_ ? map_.x + 4.0 : map_.x + map_.width + 28.0;
+    double y = narrow_ ? map_.y + map_.height + 26.0 : map_.y + 12.0;
     auto text = [&](const std::string& t, double size, Colour c, bool bold = false) {
       d_.outside.push_back(Text{{x, y}, t, size, c, Anchor::start, bold, {}, "key"});
       y += size + 6.0;
@@ -503,7 +523,10 @@ class CameraChartBuilder {
       y += 6.0;
     }
     text(w_.heights_key, 12.0, p_.dim);
-    text(w_.table_head, 12.0, p_.ink, true);
+    // The usable share is the crossing angles'; a shading of its own has none.
+    std::string head = w_.table_head;
+    if (shading_) head = head.substr(0, head.find("km²") + std::string("km²").size());
+    text(head, 12.0, p_.ink, true);
     for (const LayerPlan& layer : r_.plan.layers) {
       std::string row =
           format("%5.0f km", layer.height_km) + format("%12.0f", layer.overlap.area_km2);
@@ -546,6 +569,7 @@ class CameraChartBuilder {
     }
     y += 8.0;
     text(w_.land, 11.0, p_.dim);
+    if (narrow_) d_.height = y + 8.0;
   }
 
   const CameraPlanReport& r_;
@@ -554,6 +578,8 @@ class CameraChartBuilder {
   const Words& w_;
   qtv::observing::LayerPlane ground_;
   std::size_t middle_;
+  bool narrow_;
+  Box map_;  // where the map lies: the wide picture's, or a phone's
   Drawing d_;
   double cx_ = 0.0, cy_ = 0.0, half_ = 100.0, scale_ = 1.0;
 };

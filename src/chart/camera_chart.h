@@ -23,6 +23,10 @@ namespace chart {
 struct CameraChartStyle {
   Theme theme = Theme::screen;
   Language language = Language::en;
+  // The screen it is read on, CSS pixels: below 600 the picture is that
+  // wide, the map on top and the figures under it (no text under 11);
+  // 0 or more: the map with the figures beside it, 1120 by 840.
+  double width = 0.0;
 };
 
 // The overlap at the middle height shaded by another figure than the

@@ -133,6 +133,7 @@ SatellitePassChart satellite_pass_chart(const SatellitePassRequest& r) {
          "--pass must be 1 to " + n + " (the span holds " + n + " passes)"});
   }
   out.pass = found.passes[static_cast<std::size_t>(r.pass - 1)];
+  for (const obs::Pass& p : found.passes) out.rises_jd_utc.push_back(p.rise.jd_utc);
 
   obs::TrackRequest request;
   request.site = r.site;
@@ -187,4 +188,19 @@ SatellitePassChart satellite_pass_chart(const SatellitePassRequest& r) {
   return out;
 }
 
+command_line::Message pass_list(const SatellitePassChart& chart, int drawn) {
+  std::string list;
+  for (std::size_t k = 0; k < chart.rises_jd_utc.size(); ++k) {
+    list += (k ? ", " : "") + std::to_string(k + 1) + " " +
+            clock_text(chart.rises_jd_utc[k]).substr(0, 5);
+  }
+  const std::string n = std::to_string(chart.rises_jd_utc.size());
+  const std::string d = std::to_string(drawn);
+  return {"この期間の通過は " + n + " 回 (出の時刻 " + list + ")。" + d +
+              " 回目を描きました。ほかの通過は --pass で",
+          n + " passes in the span (rising at " + list + "); pass " + d +
+              " drawn, --pass N for another"};
+}
+
 }  // namespace chart
+

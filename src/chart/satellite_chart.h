@@ -49,8 +49,13 @@ struct SatellitePassChart {
   SatelliteChartTracks sky;
   qtv::observing::Pass pass;
   int pass_count = 0;  // passes found in the span
+  std::vector<double> rises_jd_utc;  // of every pass found, in order
   std::string title;   // the satellite, the pass's times and its number
 };
+// The passes of the span in one line ("8 passes: 1 00:26, 2 02:03, ...;
+// pass 1 drawn, --pass N for another"), for a span of more than one pass.
+command_line::Message pass_list(const SatellitePassChart& chart, int drawn);
+
 // Throws command_line::FileError where the satellite stays below the
 // horizon, command_line::UsageError for a --pass past the last pass.
 SatellitePassChart satellite_pass_chart(const SatellitePassRequest& request);

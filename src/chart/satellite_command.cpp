@@ -52,6 +52,7 @@ int run_satellite(const SatelliteOptions& o, Context& context) {
   request.pass = command_line::read_pass(o.pass);
   request.japanese = look.language == Language::ja;
   const SatellitePassChart pass = satellite_pass_chart(request);
+  if (pass.pass_count > 1) write_message(context, pass_list(pass, request.pass));
 
   ChartOptions options;
   options.title = pass.title;

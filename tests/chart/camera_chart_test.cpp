@@ -262,4 +262,29 @@ TEST(CameraChart, ThemeAndLanguageTakeEffect) {
   EXPECT_NE(svg.find("Two cameras over the meteor layer"), std::string::npos);
 }
 
+// Drawn for a phone 360 px wide: that wide, the map inside it, the figures
+// under the map, no text under 11 px nor starting outside the picture.
+TEST(CameraChart, APhoneGetsTheFiguresUnderTheMap) {
+  const auto report = plan(true);
+  for (const chart::Language language : {chart::Language::ja, chart::Language::en}) {
+    const chart::Drawing d = chart::camera_chart(report, {chart::Theme::screen, language, 360.0});
+    EXPECT_EQ(d.width, 360.0);
+    EXPECT_LE(d.clip.x + d.clip.width, 360.0);
+    double lowest = 0.0;
+    for (const auto* items : {&d.inside, &d.outside}) {
+      for (const chart::Item& item : *items) {
+        const auto* t = std::get_if<chart::Text>(&item);
+        if (!t) continue;
+        EXPECT_GE(t->size, 11.0) << t->text;
+        EXPECT_GE(t->at.x, 0.0) << t->text;
+        EXPECT_LE(t->at.x, d.width) << t->text;
+        if (t->css == "key") lowest = std::max(lowest, t->at.y);
+      }
+    }
+    EXPECT_GT(lowest, d.clip.y + d.clip.height) << "the figures are under the map";
+    EXPECT_LE(lowest, d.height);
+  }
+  EXPECT_EQ(chart::camera_chart(report, {chart::Theme::screen, chart::Language::ja, 1280.0}).width, 1120.0);
+}
+
 }  // namespace

@@ -51,6 +51,7 @@ TEST(SatelliteChart, APassWithTimesHorizonAndShadow) {
   const Outcome o =
       draw({"--from", "2018-01-22T19:24", "--to", "2018-01-22T19:36", "-o", svg.string()});
   ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.err, "");  // one pass: nothing to choose
   const std::string picture = qtv_test::read_file(svg);
   EXPECT_EQ(count(picture, "class=\"track\""), 1);
   EXPECT_EQ(count(picture, "class=\"shadowed\""), 1);
@@ -111,6 +112,12 @@ TEST(SatelliteChart, EachPassOfADayInItsOwnSkyTheShadowWithoutDots) {
     const Outcome o = draw({"--from", "2018-01-21T00:00", "--to", "2018-01-22T00:00", "--pass",
                             c.pass, "--lang", "en", "-o", svg.string()});
     ASSERT_EQ(o.status, 0) << o.err;
+    // Standard error lists the passes to choose from, by their rising.
+    EXPECT_NE(o.err.find("8 passes in the span (rising at 1 00:26, 2 02:03, 3 03:39"),
+              std::string::npos)
+        << o.err;
+    EXPECT_NE(o.err.find("5 18:41"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("pass " + c.pass + " drawn"), std::string::npos) << o.err;
     const std::string picture = qtv_test::read_file(svg);
     EXPECT_NE(picture.find(c.horizon_time), std::string::npos);
     EXPECT_NE(picture.find(c.rise), std::string::npos);

@@ -199,6 +199,23 @@ const CASES = [
            '--roll2', '10', '--focal-mm', '8', '--sensor-mm', '6.2', '4.6', '--heights', '90,110', '--suggest'],
    
   },
+  {
+    name: 'how many meteors both cameras catch: the Geminid night and the search for both pointings',
+    query: 'cmd=plan&camera1=139.10,35.99,300,36,60,60,45&camera2=139.79,35.89,10,331,57,60,45&az-from=north&shower=GEM&date=2026-12-14&suggest=1',
+    argv: ['plan', '--camera1', '139.10', '35.99', '300', '36', '60', '60', '45',
+           '--camera2', '139.79', '35.89', '10', '331', '57', '60', '45', '--az-from', 'north',
+           '--shower', 'GEM', '--date', '2026-12-14', '--suggest'],
+    shot: 'plan',
+  },
+  {
+    name: 'how many meteors both cameras catch: a radiant with its rate at two instants, other limits',
+    query: 'cmd=plan&camera1=139.10,35.99,300,36,60,60,45&camera2=139.79,35.89,10,331,57,60,45&az-from=north&radec=112.3,32.5&zhr=120&population-index=2.5&at=2026-12-15T01:00,2026-12-15T03:00&lm1=4&lm2=1.5&sun-below=-18&heights=90,110',
+    argv: ['plan', '--camera1', '139.10', '35.99', '300', '36', '60', '60', '45',
+           '--camera2', '139.79', '35.89', '10', '331', '57', '60', '45', '--az-from', 'north',
+           '--radec', '112.3', '32.5', '--zhr', '120', '--population-index', '2.5',
+           '--at', '2026-12-15T01:00', '--at', '2026-12-15T03:00', '--lm1', '4', '--lm2', '1.5',
+           '--sun-below', '-18', '--heights', '90,110'],
+  },
 ];
 
 const BAD_CASES = [
@@ -560,6 +577,10 @@ async function computeAndWait(page) {
     await page.waitForFunction((b) => document.body.dataset.computed !== b, { timeout: 30000 }, computed);
     const english = await page.$eval('#records', (el) => el.textContent);
     if (!english.includes('Sunset') || english.includes('日没')) fail(name, `the English output reads: ${english.slice(0, 80)}`);
+    const navEn = await page.$eval('#views', (el) => el.getBoundingClientRect().height);
+    if (navEn > 740 / 4) fail(name, `the English switcher is ${navEn} px tall`);
+    const tableEn = await page.$eval('#table', (el) => el.getBoundingClientRect().right);
+    if (tableEn > 360) fail(name, `the English table is cut off at the right (${Math.round(tableEn)} px)`);
     const heads = await page.$$eval('#table th', (els) => els.map((el) => el.textContent).join(' '));
     if (/[\u3040-\u30ff\u4e00-\u9fff]/.test(heads)) fail(name, `English table headers: ${heads}`);
     await page.screenshot({ path: path.join(outDir, 'phone-night-en.png') });

@@ -217,6 +217,11 @@ try {
   check(!centred.arrow, 'no edge arrow while the radiant is on the screen');
   check(centred.status.includes('向きに合わせています'), `the view says it follows ("${centred.status}")`);
   await page.screenshot({ path: path.join(outDir, 'sky-geminids-day.png') });
+  // A tremble of a degree is taken a third of the way; a turn at once.
+  await point(gem.az, gem.el + 1);
+  const steadied = await page.evaluate(() => window.qtvSky.separationFromCentre('GEM'));
+  check(Math.abs(steadied - 1 / 3) < 0.05, `a reading a degree off moves the view ${steadied.toFixed(2)} degrees`);
+  await point(gem.az, gem.el);
 
   // Pointed away: the arrow shows the way to turn.
   // 110 degrees round and low: some 90 degrees from the radiant.
@@ -275,6 +280,20 @@ try {
   check(moon.m.el > 30 && moon.m.illuminated > 0.6 && moon.m.waxing && moon.sep < 1,
     `with no heading the view opens on the picked Moon (el ${moon.m.el}, lit ${moon.m.illuminated})`);
   await page.screenshot({ path: path.join(outDir, 'sky-moon-day.png') });
+  // A tap on a planet picks it instead.
+  const planet = await page.evaluate(() => {
+    const c = window.qtvSky.centre();
+    const on = window.qtvSky.bodies().filter((b) => b.key !== 'Moon').map((b) => ({ b, s: window.qtvSky.screenOf(b.az, b.el) }))
+      .find((x) => x.s && x.s.x > 30 && x.s.x < 330 && x.s.y > 220 && x.s.y < 640 && Math.hypot(x.s.x - c.x, x.s.y - c.y) > 40);
+    return on ? { key: on.b.key, x: on.s.x, y: on.s.y } : null;
+  });
+  if (planet) {
+    await page.mouse.click(planet.x + 3, planet.y - 2);
+    const picked = await page.evaluate(() => window.qtvSky.state.target);
+    check(picked === planet.key, `a tap on ${planet.key} picks it (${picked})`);
+  } else {
+    check(false, 'a body to tap is on the screen');
+  }
 
   // A satellite's pass from an element-set file: the ISS over Tokyo on
   // 2018-01-21 evening, its track with minute marks, picked as the target.

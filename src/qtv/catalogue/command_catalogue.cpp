@@ -205,6 +205,17 @@ const std::vector<Picture>& pictures() {
         {"--focal-mm2", "--focal-mm2"}, {"--sensor-mm2", "--sensor-mm2"},
         {"--heights", "--heights"}, {"--radec", "--radec"}, {"--shower", "--shower"},
         {"--at", "--at"}, {"--equinox", "--equinox"}, {"--az-from", "--az-from"}}},
+      {"plan",
+       {"plan"},
+       "",
+       {{"--camera1", "--camera1"}, {"--camera2", "--camera2"}, {"--roll1", "--roll1"},
+        {"--roll2", "--roll2"}, {"--focal-mm", "--focal-mm"}, {"--sensor-mm", "--sensor-mm"},
+        {"--focal-mm1", "--focal-mm1"}, {"--sensor-mm1", "--sensor-mm1"},
+        {"--focal-mm2", "--focal-mm2"}, {"--sensor-mm2", "--sensor-mm2"},
+        {"--heights", "--heights"}, {"--az-from", "--az-from"}, {"--shower", "--shower"},
+        {"--radec", "--radec"}, {"--zhr", "--zhr"}, {"--population-index", "--population-index"},
+        {"--date", "--date"}, {"--at", "--at"}, {"--lm1", "--lm1"}, {"--lm2", "--lm2"},
+        {"--sun-below", "--sun-below"}}},
   };
   return table;
 }

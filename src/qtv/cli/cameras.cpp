@@ -34,9 +34,7 @@ int run_cameras(const CamerasOptions& options, Context& context) {
     throw UsageError(
         {"--suggest の結果は table, json, csv で出力します", "--suggest writes table, json or csv"});
   }
-  if (!options.output.empty() && options.output[0].empty()) {
-    throw UsageError({"-o にはファイル名が必要です", "-o wants a file name"});
-  }
+  Output output(context, options.output);
   const requests::CameraInput input = requests::read_camera_input(options.cameras);
 
   std::string text;
@@ -68,27 +66,12 @@ int run_cameras(const CamerasOptions& options, Context& context) {
     }
   }
   warnings.note(input.warning);
-  if (options.output.empty()) {
-    // The table on the console in its encoding; the other formats as
-    // their readers want them.
-    std::string bytes = text;
-    if (f == "table") {
-      try {
-        bytes = records::encode_text(text, context.encoding);
-      } catch (const std::exception&) {
-        // Typed bytes the console's code page cannot hold: as they stand.
-      }
-    }
-    context.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    context.out.flush();
-  } else {
-    const std::string& name = options.output[0];
-    try {
-      command_line::write_file_atomically(
-          command_line::path_in_folder(context.folder, std::filesystem::path(name)), text);
-    } catch (const command_line::FileError& e) {
-      throw command_line::FileError(Message{"ファイル " + name + " に書き込めません", e.what()});
-    }
+  try {
+    output.finish_text(text, f == "table");
+  } catch (const command_line::FileError& e) {
+    if (options.output.empty()) throw;
+    throw command_line::FileError(
+        Message{"ファイル " + options.output[0] + " に書き込めません", e.what()});
   }
   warnings.write(context);
   return 0;

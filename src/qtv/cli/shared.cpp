@@ -142,21 +142,39 @@ Message fault_message(observing::Fault fault) {
 }
 
 Output::Output(const Context& context, const OutputOptions& options)
-    : context_(context), format_(command_line::read_format(options.format)) {
-  if (!options.output.empty()) {
-    if (options.output[0].empty()) {
+    : Output(context, options.output) {
+  format_ = command_line::read_format(options.format);
+}
+
+Output::Output(const Context& context, const Raw& output)
+    : context_(context), format_(Format::records) {
+  if (!output.empty()) {
+    if (output[0].empty()) {
       throw UsageError({"-o にはファイル名が必要です", "-o wants a file name"});
     }
-    file_ = command_line::path_in_folder(context.folder, std::filesystem::path(options.output[0]));
+    file_ = command_line::path_in_folder(context.folder, std::filesystem::path(output[0]));
   }
   unit_ = std::make_unique<records::OutputUnit>(
       buffer_, file_ ? records::Encoding::cp932 : context.encoding,
       file_ ? file_->string() : std::string("standard output"));
 }
 
-void Output::finish_text(std::string_view bytes) {
+void Output::finish_text(std::string_view bytes, bool for_the_console) {
   if (file_) {
     command_line::write_file_atomically(*file_, bytes);
+    return;
+  }
+  if (for_the_console) {
+    std::string encoded;
+    try {
+      encoded = records::encode_text(std::string(bytes), context_.encoding);
+    } catch (const std::exception&) {
+      // Typed bytes the console's code page cannot hold: as they stand.
+      encoded = std::string(bytes);
+    }
+    context_.out.write(encoded.data(), static_cast<std::streamsize>(encoded.size()));
+    context_.out.flush();
+    if (!context_.out) throw command_line::FileError("standard output cannot be written");
     return;
   }
   context_.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -118,6 +118,8 @@ Message fault_message(observing::Fault fault);
 class Output {
  public:
   Output(const Context& context, const OutputOptions& options);
+  // Only -o, for a subcommand with formats of its own (qtv cameras).
+  Output(const Context& context, const Raw& output);
 
   Format format() const { return format_; }
 
@@ -129,8 +131,10 @@ class Output {
   void finish(const ResultTable* table = nullptr);
 
   // Writes text the subcommand made itself (its own CSV or JSON), as it
-  // stands, to standard output or the file.
-  void finish_text(std::string_view bytes);
+  // stands, to standard output or the file. A table for people
+  // (`for_the_console`) goes to standard output in the console's encoding,
+  // to a file as UTF-8.
+  void finish_text(std::string_view bytes, bool for_the_console = false);
 
  private:
   const Context& context_;

@@ -114,7 +114,22 @@ function cameras(json) {
   return lines;
 }
 
-const SUMMARIES = { night, showers, passes, track, cameras };
+function plan(json) {
+  if (json.night_total === null || json.night_total === undefined) return [['', t('planNone')]];
+  const hours = json.hours || [];
+  const lines = [[t('planTotal'),
+    `${json.night_total.toFixed(1)} ${t('perHour')} (${t('planUsable')} ${json.night_usable_total.toFixed(1)})`]];
+  const best = json.best_hours || [];
+  if (best.length) lines.push([t('planBest'), `${clock(best[0])}${t('to')}${clock(best[best.length - 1])}`]);
+  const moon = hours.filter((h) => h.moon_in_field1 || h.moon_in_field2);
+  if (moon.length) lines.push([t('planMoon'), moon.map((h) => clock(h.time)).join(' ')]);
+  if (json.gain !== undefined && json.gain !== null) {
+    lines.push([t('planGain'), `${json.gain.toFixed(2)} ${t('planTimes')}`]);
+  }
+  return lines;
+}
+
+const SUMMARIES = { night, showers, passes, track, cameras, plan };
 
 // The console's computations: the direction of a single answer in a
 // person's words, or how many rows a table has.

@@ -42,6 +42,9 @@ const TEXTS = {
     overlapWhyDown: 'カメラの写野が空に届きません (仰角を上げてください)',
     showerCount: '活動中の流星群', showersNone: 'この日に活動中の流星群はありません',
     passCount: '通過', points: '点', rows: '行', optional: ' (省略可)',
+    planTotal: '一晩に両方に写る流星', planUsable: '使える', planBest: '多い時間',
+    planNone: '数が出ません (流星群の活動期間外か、ZHR がありません)',
+    planMoon: '月が写野に入る時間', planGain: '候補の向きでは', planTimes: '倍',
     keptFile: '前に選んだファイルを使います (選び直せます)',
     usableCrossing: '交差角が使える (20〜160°) 点',
   },
@@ -82,6 +85,9 @@ const TEXTS = {
     overlapWhyDown: "A camera's field does not reach the sky (raise its elevation)",
     showerCount: 'Active showers', showersNone: 'No shower is active on this date',
     passCount: 'passes', points: 'points', rows: 'rows', optional: ' (optional)',
+    planTotal: 'Meteors both catch this night', planUsable: 'usable', planBest: 'Best hours',
+    planNone: 'No counts (outside the activity period, or no ZHR)',
+    planMoon: 'Moon in a field', planGain: 'The suggested pointing catches', planTimes: 'times as many',
     keptFile: 'Using the file chosen before (choose another to change)',
     usableCrossing: 'Points with a usable crossing angle (20–160°)',
   },
@@ -117,9 +123,15 @@ const COLUMNS = {
   rise_truncated: ['出は期間の外', 'Rise cut'], set_truncated: ['入りは期間の外', 'Set cut'],
   overlap_area_km2: ['重なり km²', 'Overlap km²'], crossing_min_deg: ['交差角 最小°', 'Crossing min°'],
   crossing_mean_deg: ['交差角 平均°', 'Crossing mean°'], crossing_max_deg: ['交差角 最大°', 'Crossing max°'],
+  dark: ['暗い', 'Dark'], moon_illuminated_fraction: ['月の輝面比', 'Moon lit'],
+  moon_in_field1: ['月が写野1に', 'Moon in field 1'], moon_in_field2: ['月が写野2に', 'Moon in field 2'],
+  per_hour: ['流星/時', 'Meteors/h'], usable_per_hour: ['使える/時', 'Usable/h'],
+  rank: ['順位', 'Rank'], usable_total: ['使える数 (一晩)', 'Usable (night)'],
+  gain_over_given: ['いまの向きの何倍', 'Times the given'],
 };
 const COLUMN_PARTS = {
   rise: ['出', 'Rise'], culmination: ['最高点', 'Top'], set: ['入り', 'Set'],
+  camera1: ['カメラ1', 'Camera 1'], camera2: ['カメラ2', 'Camera 2'],
   visible_start: ['見え始め', 'Appears'], visible_end: ['見え終わり', 'Vanishes'],
 };
 
@@ -141,6 +153,9 @@ export function t(key) {
 export function columnWords(key) {
   const i = language === 'en' ? 1 : 0;
   if (COLUMNS[key]) return COLUMNS[key][i];
+  // The plan's counts at one height: per_hour_100km, usable_per_hour_100km.
+  const layer = /^((?:usable_)?per_hour)_([0-9.]+)km$/.exec(key);
+  if (layer) return `${COLUMNS[layer[1]][i]} ${layer[2]} km`;
   for (const [prefix, words] of Object.entries(COLUMN_PARTS)) {
     if (key.startsWith(prefix + '_') && COLUMNS[key.slice(prefix.length + 1)]) {
       return `${words[i]} ${COLUMNS[key.slice(prefix.length + 1)][i]}`;

@@ -5,7 +5,7 @@
 // only turns azimuths and elevations into pixels, follows the phone's
 // orientation and the hand (drag, pinch, wheel).
 import { headingKind, trueBackDirection } from './orientation.js';
-import { project, separation, turnToward, viewAxes } from './projection.js';
+import { project, separation, turnToward, vectorOf, viewAxes } from './projection.js';
 import { SKY_TEXTS, STAR_NAMES_JA } from './texts.js';
 import { lastSite, rememberSite } from '../sites.js';
 
@@ -372,6 +372,16 @@ function followPhone() {
   if (!state.follow || !state.lastEvent || state.orientation !== 'absolute') return;
   const d = state.data ? state.data.magnetic_declination_deg : 0;
   const { az, el: e } = trueBackDirection(state.lastEvent.event, state.lastEvent.kind, d, state.hand);
+  // A hand's tremble and the compass's noise are small steps: those are
+  // taken a third of the way at each reading; a turn goes at once.
+  if (separation(az, e, state.view.az, state.view.el) < 2) {
+    const a = vectorOf(state.view.az, state.view.el), b = vectorOf(az, e);
+    const m = a.map((x, i) => x + (b[i] - x) / 3);
+    const n = Math.hypot(...m);
+    state.view.az = ((Math.atan2(m[0], m[1]) / RAD) + 360) % 360;
+    state.view.el = Math.max(-30, Math.min(90, Math.asin(m[2] / n) / RAD));
+    return;
+  }
   state.view.az = az;
   state.view.el = Math.max(-30, Math.min(90, e));
 }
@@ -421,12 +431,33 @@ function scale() {
   return short / 2 / (2 * Math.tan((state.view.fov * RAD) / 4));
 }
 
+// A tap on a radiant, the Moon, a planet or the satellite's pass picks it
+// as the target (the nearest within a finger's width); elsewhere, none.
+function pickAt(x, y) {
+  const rect = canvas.getBoundingClientRect();
+  let best = null, bestD = 32;
+  for (const b of bodies()) {
+    const s = screenOf(b.az, b.el);
+    if (!s) continue;
+    const d = Math.hypot(s.x - (x - rect.left), s.y - (y - rect.top));
+    if (d < bestD) {
+      best = b;
+      bestD = d;
+    }
+  }
+  if (!best) return;
+  state.target = best.key;
+  document.getElementById('sky-target').value = best.key;
+  render();
+}
+
 function attachHand() {
   const pointers = new Map();
   let pinch = null;
   canvas.addEventListener('pointerdown', (e) => {
     canvas.setPointerCapture(e.pointerId);
-    pointers.set(e.pointerId, { x: e.clientX, y: e.clientY });
+    pointers.set(e.pointerId, { x: e.clientX, y: e.clientY, x0: e.clientX, y0: e.clientY, moved: false,
+      alone: pointers.size === 0 });
     if (pointers.size === 2) {
       const [a, b] = [...pointers.values()];
       pinch = { d: Math.hypot(a.x - b.x, a.y - b.y), fov: state.view.fov };
@@ -435,6 +466,9 @@ function attachHand() {
   canvas.addEventListener('pointermove', (e) => {
     const p = pointers.get(e.pointerId);
     if (!p) return;
+    // A drag begins past a few pixels, so a tap stays a tap.
+    if (!p.moved && Math.hypot(e.clientX - p.x0, e.clientY - p.y0) < 6) return;
+    p.moved = true;
     const dx = e.clientX - p.x, dy = e.clientY - p.y;
     p.x = e.clientX;
     p.y = e.clientY;
@@ -451,8 +485,10 @@ function attachHand() {
     scheduleRender();
   });
   const up = (e) => {
+    const p = pointers.get(e.pointerId);
     pointers.delete(e.pointerId);
     if (pointers.size < 2) pinch = null;
+    if (p && p.alone && !p.moved && e.type === 'pointerup') pickAt(e.clientX, e.clientY);
   };
   canvas.addEventListener('pointerup', up);
   canvas.addEventListener('pointercancel', up);
