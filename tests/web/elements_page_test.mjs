@@ -74,9 +74,11 @@ async function computed(page) {
 const query = 'cmd=satellite-passes&sat=iss&site=139.74,35.68,40&from=2018-01-21T17:00&to=2018-01-22T00:00&std-mag=-1.8';
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'qtv-elements-'));
 fs.copyFileSync(fixture, path.join(work, 'elements.tle'));
-const native = spawnSync(nativeQtv, ['satellite', 'passes', '--tle', 'elements.tle', '--sat', 'iss', '--site',
-  '139.74', '35.68', '40', '--from', '2018-01-21T17:00', '--to', '2018-01-22T00:00', '--std-mag', '-1.8'],
-                         { cwd: work }).stdout.toString('utf8').replace(/\r\n/g, '\n');
+const nativeOf = (sat) => spawnSync(nativeQtv, ['satellite', 'passes', '--tle', 'elements.tle', '--sat', sat,
+  '--site', '139.74', '35.68', '40', '--from', '2018-01-21T17:00', '--to', '2018-01-22T00:00', '--std-mag', '-1.8'],
+                                    { cwd: work }).stdout.toString('utf8').replace(/\r\n/g, '\n');
+const native = nativeOf('iss');
+const nativeAll = nativeOf('all');
 fs.rmSync(work, { recursive: true, force: true });
 
 try {
@@ -101,6 +103,15 @@ try {
   check(asked.length === 1, 'asked on opening a link');
   check(/保存|kept/.test(await status(linked)), `linked status: ${await status(linked)}`);
   check((await computed(linked)) === native, 'passes from the stored sets of a link differ');
+
+  // Every satellite of the sets fetched: the list, and the summary names the
+  // satellite of the next visible pass.
+  const all = await open(`${query.replace('sat=iss', 'sat=all')}&elements=GROUP:visual`);
+  check((await computed(all)) === nativeAll && nativeAll.includes('25544'), 'the list of every satellite differs');
+  check(/衛星.*\(\d+\)/.test(await all.$eval('#summary', (el) => el.textContent)), 'the summary names no satellite');
+  check(asked.length === 1, 'asked for the list');
+  await all.close();
+  await linked.bringToFront();
 
   // Older than two hours: asked again; refused, it says so and keeps them.
   await linked.evaluate(() => {

@@ -546,6 +546,10 @@ async function computeAndWait(page) {
     await page.waitForFunction((b) => document.body.dataset.computed !== b, { timeout: 30000 }, computed);
     const english = await page.$eval('#records', (el) => el.textContent);
     if (!english.includes('Sunset') || english.includes('日没')) fail(name, `the English output reads: ${english.slice(0, 80)}`);
+    const navEn = await page.$eval('#views', (el) => el.getBoundingClientRect().height);
+    if (navEn > 740 / 4) fail(name, `the English switcher is ${navEn} px tall`);
+    const tableEn = await page.$eval('#table', (el) => el.getBoundingClientRect().right);
+    if (tableEn > 360) fail(name, `the English table is cut off at the right (${Math.round(tableEn)} px)`);
     const heads = await page.$$eval('#table th', (els) => els.map((el) => el.textContent).join(' '));
     if (/[\u3040-\u30ff\u4e00-\u9fff]/.test(heads)) fail(name, `English table headers: ${heads}`);
     await page.screenshot({ path: path.join(outDir, 'phone-night-en.png') });
