@@ -71,6 +71,10 @@ export function renderPicture(view, argv, folder, lang, width) {
     const room = box.clientWidth;
     zoomLevel = width && natural > room + 1 ? natural / room : 1;
     box.style.setProperty('--zoom', String(zoomLevel));
+    // Its subject is at its centre (a chart is centred on the radiant or
+    // the pass): shown first.
+    box.scrollLeft = (box.scrollWidth - box.clientWidth) / 2;
+    box.scrollTop = (box.scrollHeight - box.clientHeight) / 2;
   }
   return svg;
 }
