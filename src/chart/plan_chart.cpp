@@ -247,11 +247,7 @@ Colour density_colour(double value, double highest) {
 qtv::observing::Result<Drawing> plan_chart(const MeteorPlanRequest& request, const MeteorPlan& plan,
                                            const std::string& radiant_label,
                                            const PlanChartStyle& style) {
-  qtv::observing::PlanRequest cameras;
-  cameras.first = request.first;
-  cameras.second = request.second;
-  cameras.heights_km = request.heights_km;
-  const auto layout = qtv::observing::plan_cameras(cameras);
+  const auto layout = qtv::observing::camera_layout(request);
   if (!layout.ok()) {
     return layout.error();
   }
