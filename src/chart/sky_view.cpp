@@ -78,8 +78,7 @@ SkyView sky_view(const SkyViewRequest& request) {
 
   const double year = qtv::geomagnetism::decimal_year_of_julian_date(request.jd_utc);
   view.magnetic_declination_deg =
-      qtv::geomagnetism::wmm2025_field({site.latitude_deg, site.longitude_deg, site.height_m}, year)
-          .declination_deg;
+      qtv::geomagnetism::wmm2025_field(site, year).declination_deg;
   view.declination_in_model_years = qtv::geomagnetism::within_wmm2025(year);
 
   const Vec3 sun_true = sun_true_of_date(sky);
