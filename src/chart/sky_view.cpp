@@ -155,6 +155,13 @@ void horizontal_fields(std::string& out, const Horizontal& h) {
   degrees(out, h.el_deg);
 }
 
+// A direction as two numbers of an array: azimuth, elevation.
+void az_el(std::string& out, const Horizontal& h) {
+  degrees(out, h.az_deg);
+  out += ',';
+  degrees(out, h.el_deg);
+}
+
 void bodies(std::string& out, const char* key, const std::vector<SkyViewBody>& list) {
   out += ",\n\"";
   out += key;
@@ -207,9 +214,7 @@ std::string sky_view_json(const SkyView& v) {
   for (std::size_t i = 0; i < v.stars.size(); ++i) {
     const SkyViewStar& s = v.stars[i];
     out += i ? ",[" : "[";
-    degrees(out, s.at.az_deg);
-    out += ',';
-    degrees(out, s.at.el_deg);
+    az_el(out, s.at);
     std::snprintf(buffer, sizeof buffer, ",%.2f", s.magnitude);
     out += buffer;
     if (!s.name.empty()) {
@@ -222,13 +227,9 @@ std::string sky_view_json(const SkyView& v) {
   for (std::size_t i = 0; i < v.segments.size(); ++i) {
     const SkyViewSegment& s = v.segments[i];
     out += i ? ",[" : "[";
-    degrees(out, s.from.az_deg);
+    az_el(out, s.from);
     out += ',';
-    degrees(out, s.from.el_deg);
-    out += ',';
-    degrees(out, s.to.az_deg);
-    out += ',';
-    degrees(out, s.to.el_deg);
+    az_el(out, s.to);
     out += ']';
   }
   out += "]}\n";
