@@ -9,14 +9,9 @@
 // Uses tests/web's puppeteer-core and Debian's Chromium.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import { createRequire } from 'node:module';
-
-const require = createRequire(path.resolve(path.dirname(new URL(import.meta.url).pathname),
-                                           '../../tests/web/package.json'));
-const puppeteer = require('puppeteer-core');
+import { launchChromium, loadProgram, openReady, serveSite } from '../../tests/web/browser.mjs';
 const [siteDir, nativeQtv, elementFile] = process.argv.slice(2).map((p) => path.resolve(p));
 
 const args = ['satellite', 'passes', '--tle', 'elements.tle', '--sat', 'all', '--site', '139.74',
@@ -33,30 +28,15 @@ for (let i = 0; i < 5; ++i) {
   nativeOut = run.stdout.toString('utf8');
 }
 
-const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.svg': 'image/svg+xml' };
-const server = http.createServer((req, res) => {
-  const name = new URL(req.url, 'http://x').pathname.replace(/^\/+/, '') || 'index.html';
-  const file = path.join(siteDir, path.normalize(name));
-  if (!file.startsWith(siteDir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-    res.writeHead(404);
-    res.end();
-    return;
-  }
-  res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qtv-chromium-'));
-const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,
-  userDataDir: profile, args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'] });
+const site = await serveSite(siteDir);
+const { origin } = site;
+const chromium = await launchChromium();
+const { browser } = chromium;
 const page = await browser.newPage();
-await page.goto(`${origin}/index.html`);
-await page.waitForSelector('body[data-ready="1"]');
+await openReady(page, `${origin}/index.html`);
+await loadProgram(page);
 const r = await page.evaluate((text, argv) => {
-  const Q = state.qtv;  // the page's program
+  const Q = window.benchQtv;
   const folder = '/catalogue';
   Q.FS.mkdirTree(folder);
   Q.FS.writeFile(`${folder}/elements.tle`, text);
@@ -73,9 +53,8 @@ const r = await page.evaluate((text, argv) => {
   }
   return { best, out };
 }, fs.readFileSync(elementFile, 'utf8'), args);
-await browser.close();
-server.close();
-fs.rmSync(profile, { recursive: true, force: true });
+await chromium.close();
+site.close();
 fs.rmSync(work, { recursive: true, force: true });
 const rows = (nativeOut.match(/\r\n {2}\d{4}-/g) || []).length;
 console.log(`--sat all, 149 sets, one night (${rows} visible passes): page ${r.best.toFixed(0)} ms, ` +

@@ -9,15 +9,8 @@
 //
 // Uses tests/web's puppeteer-core and Debian's Chromium.
 import { spawnSync } from 'node:child_process';
-import fs from 'node:fs';
-import http from 'node:http';
-import os from 'node:os';
 import path from 'node:path';
-import { createRequire } from 'node:module';
-
-const require = createRequire(path.resolve(path.dirname(new URL(import.meta.url).pathname),
-                                           '../../tests/web/package.json'));
-const puppeteer = require('puppeteer-core');
+import { launchChromium, loadProgram, openReady, serveSite } from '../../tests/web/browser.mjs';
 const [siteDir, nativeQtv] = process.argv.slice(2).map((p) => path.resolve(p));
 
 const argv = ['plan', '--camera1', '139.10', '35.99', '300', '54', '60', '60', '45',
@@ -35,33 +28,18 @@ for (let i = 0; i < 3; ++i) {
   nativeOut = r.stdout;
 }
 
-const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.svg': 'image/svg+xml' };
-const server = http.createServer((req, res) => {
-  const name = new URL(req.url, 'http://x').pathname.replace(/^\/+/, '') || 'index.html';
-  const file = path.join(siteDir, path.normalize(name));
-  if (!file.startsWith(siteDir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-    res.writeHead(404);
-    res.end();
-    return;
-  }
-  res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qtv-chromium-'));
-const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync'] });
+const site = await serveSite(siteDir);
+const { origin } = site;
+const chromium = await launchChromium();
+const { browser } = chromium;
 const page = await browser.newPage();
-await page.goto(`${origin}/index.html`);
-await page.waitForSelector('body[data-ready="1"]', { timeout: 60000 });
+await openReady(page, `${origin}/index.html`);
+await loadProgram(page);
 let pageBest = Infinity;
 let pageOut = '';
 for (let i = 0; i < 3; ++i) {
   const p = await page.evaluate((args, run) => {
-    const Q = state.qtv;  // the page's program
+    const Q = window.benchQtv;
     const list = new Q.StringList();
     for (const a of args) list.push_back(a);
     const start = performance.now();
@@ -74,9 +52,8 @@ for (let i = 0; i < 3; ++i) {
   pageBest = Math.min(pageBest, p.ms);
   pageOut = p.out;
 }
-await browser.close();
-server.close();
-fs.rmSync(profile, { recursive: true, force: true });
+await chromium.close();
+site.close();
 // The two libraries' elementary functions differ in the last bits: the
 // same answer is every number within 1e-9 of the native one, every other
 // value equal.

@@ -9,36 +9,14 @@
 //   node bench/web/sky_speed.mjs SITE_DIR
 //
 // Uses tests/web's puppeteer-core and Debian's Chromium.
-import fs from 'node:fs';
-import http from 'node:http';
-import os from 'node:os';
 import path from 'node:path';
-import { createRequire } from 'node:module';
-
-const require = createRequire(path.resolve(path.dirname(new URL(import.meta.url).pathname),
-                                           '../../tests/web/package.json'));
-const puppeteer = require('puppeteer-core');
+import { launchChromium, openReady, serveSite } from '../../tests/web/browser.mjs';
 const [siteDir] = process.argv.slice(2).map((p) => path.resolve(p));
 
-const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.svg': 'image/svg+xml' };
-const server = http.createServer((req, res) => {
-  const name = new URL(req.url, 'http://x').pathname.replace(/^\/+/, '') || 'index.html';
-  const file = path.join(siteDir, path.normalize(name));
-  if (!file.startsWith(siteDir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-    res.writeHead(404);
-    res.end();
-    return;
-  }
-  res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qtv-chromium-'));
-const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync'] });
+const site = await serveSite(siteDir);
+const { origin } = site;
+const chromium = await launchChromium();
+const { browser } = chromium;
 // On this machine's core, then slowed four times as Chrome's developer
 // tools do to stand for a mid-range phone.
 const results = [];
@@ -47,8 +25,8 @@ for (const slowdown of [1, 4]) {
   await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
   const cdp = await page.createCDPSession();
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
-  await page.goto(`${origin}/index.html?cmd=sky&site=139.7671,35.6812,40&at=${encodeURIComponent('2026-12-14T23:00:00+09:00')}&target=GEM`);
-  await page.waitForSelector('body[data-sky-ready="1"]', { timeout: 120000 });
+  await openReady(page, `${origin}/index.html?cmd=sky&site=139.7671,35.6812,40&at=${encodeURIComponent('2026-12-14T23:00:00+09:00')}&target=GEM`,
+    { ready: 'body[data-sky-ready="1"]', timeout: 120000 });
   // One frame at a time, as the page draws: a frame between the runs.
   const r = await page.evaluate(async () => {
     const sky = window.qtvSky;
@@ -68,9 +46,8 @@ for (const slowdown of [1, 4]) {
   results.push({ slowdown, ...r });
   await page.close();
 }
-await browser.close();
-server.close();
-fs.rmSync(profile, { recursive: true, force: true });
+await chromium.close();
+site.close();
 const stat = (a) => {
   const s = [...a].sort((x, y) => x - y);
   return `median ${s[s.length >> 1].toFixed(1)} ms, worst ${s[s.length - 1].toFixed(1)} ms`;

@@ -13,14 +13,8 @@
 // Uses tests/web's puppeteer-core and Debian's Chromium.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
-import os from 'node:os';
 import path from 'node:path';
-import { createRequire } from 'node:module';
-
-const require = createRequire(path.resolve(path.dirname(new URL(import.meta.url).pathname),
-                                           '../../tests/web/package.json'));
-const puppeteer = require('puppeteer-core');
+import { launchChromium, loadProgram, openReady, serveSite } from '../../tests/web/browser.mjs';
 const [siteDir, nativeQtv] = process.argv.slice(2).map((p) => path.resolve(p));
 
 // ---- Size ----------------------------------------------------------------------
@@ -47,54 +41,32 @@ function nativeYear() {
 }
 
 // ---- The page --------------------------------------------------------------------
-const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.svg': 'image/svg+xml' };
-const server = http.createServer((req, res) => {
-  const name = new URL(req.url, 'http://x').pathname.replace(/^\/+/, '') || 'index.html';
-  const file = path.join(siteDir, path.normalize(name));
-  if (!file.startsWith(siteDir) || !fs.existsSync(file)) {
-    res.writeHead(404);
-    res.end();
-    return;
-  }
-  res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
-const args = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-              '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+const site = await serveSite(siteDir);
+const { origin } = site;
 
 const first = [];
 for (let i = 0; i < 5; ++i) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qtv-chromium-'));
-  const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,
-                                          userDataDir: profile, args });
-  const page = await browser.newPage();
+  const chromium = await launchChromium();
+  const page = await chromium.browser.newPage();
   await page.goto(`${origin}/index.html?cmd=horizontal&site=139.7,35.7&radec=112,33&at=2026-12-14T02:00`);
   await page.waitForSelector('body[data-first-result-ms]', { timeout: 30000 });
   first.push(Number(await page.$eval('body', (el) => el.dataset.firstResultMs)));
-  await browser.close();
-  fs.rmSync(profile, { recursive: true, force: true });
+  await chromium.close();
 }
 first.sort((a, b) => a - b);
 console.log(`first result after opening: median ${first[2]} ms, best ${first[0]} ms, worst ${first[4]} ms`);
 
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qtv-chromium-'));
-const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,
-                                        userDataDir: profile, args });
-const page = await browser.newPage();
-await page.goto(`${origin}/index.html`);
-await page.waitForSelector('body[data-ready="1"]');
+const chromium = await launchChromium();
+const page = await chromium.browser.newPage();
+await openReady(page, `${origin}/index.html`);
+await loadProgram(page);
 let pageBest = Infinity;
 let nativeBest = Infinity;
 let same = true;
 for (let i = 0; i < 5; ++i) {
   const n = nativeYear();
   nativeBest = Math.min(nativeBest, n.ms);
-  const p = await page.evaluate(async (args, run) => {
-    // The page's program, as the page loads it (qtv.js).
-    window.benchQtv = window.benchQtv || await createQtv();
+  const p = await page.evaluate((args, run) => {
     const Q = window.benchQtv;
     const list = new Q.StringList();
     for (const a of args) list.push_back(a);
@@ -107,9 +79,8 @@ for (let i = 0; i < 5; ++i) {
   pageBest = Math.min(pageBest, p.ms);
   same = same && p.status === 0 && p.out === n.out;
 }
-await browser.close();
-server.close();
-fs.rmSync(profile, { recursive: true, force: true });
+await chromium.close();
+site.close();
 console.log(`a year of nights (${(yearArgs.length - 7) / 2} instants): page ${pageBest.toFixed(0)} ms, ` +
             `native ${nativeBest.toFixed(0)} ms, ratio ${(pageBest / nativeBest).toFixed(2)}; ` +
             `same output bytes: ${same ? 'yes' : 'NO'}`);

@@ -28,6 +28,16 @@ double az_from_north(double az_from_east_deg) { return wrapped(90.0 - az_from_ea
 
 double az_from_east(double az_from_north_deg) { return wrapped(90.0 - az_from_north_deg); }
 
+double signed_azimuth(double az_deg) {
+  double a = std::fmod(az_deg, 360.0);
+  if (a > 180.0) {
+    a -= 360.0;
+  } else if (a <= -180.0) {
+    a += 360.0;
+  }
+  return a;
+}
+
 std::string_view compass_point(double az_from_north_deg, bool japanese) {
   const int sector = static_cast<int>(std::floor(wrapped(az_from_north_deg + 11.25) / 22.5)) % 16;
   return japanese ? kPointsJa[sector] : kPointsEn[sector];

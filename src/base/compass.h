@@ -20,6 +20,10 @@ double az_from_north(double az_from_east_deg);
 // From north toward east to from east toward north, in [0, 360).
 double az_from_east(double az_from_north_deg);
 
+// Into (-180, 180]: an azimuth in either convention, or the difference
+// of two as the shorter turn between them (taken modulo 360).
+double signed_azimuth(double az_deg);
+
 // The compass point (16 of them) of an azimuth from north: "北北東" in
 // Japanese, "NNE" in English. Any finite azimuth (taken modulo 360).
 std::string_view compass_point(double az_from_north_deg, bool japanese);

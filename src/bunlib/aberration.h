@@ -1,5 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Annual aberration with the Sun's longitude taken from the solar theory.
+//
+// Model: the SEED SKY MODEL's aberration (with bunlib/precession.h,
+// bunlib/nutation.h and qtv/sidereal.h), used by the console's modes and
+// everything that must equal their bytes.
+// Source: the circular-orbit displacement of bunlib/aberration_with_sun.h,
+// the Sun's geometric longitude of date from tailib/solar.h.
+// Units: directions as vectors; clock times read as UT (no delta T).
+// Range and accuracy: measured against ERFA's eraAb with the Earth's
+// barycentric velocity (eraEpv00) over 1950-2050, within 0.36" of its
+// 20.5" displacement (the elliptic orbit's E-terms, up to 0.34", and the
+// Sun's motion about the barycentre are left out;
+// tests/bunlib/erfa_crosscheck_test.cpp).
 #pragma once
 
 #include "bunlib/common.h"

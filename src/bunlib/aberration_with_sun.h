@@ -1,5 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Annual aberration on a circular orbit, for a given solar longitude.
+//
+// Model: the seed sky model's aberration (bunlib/aberration.h says where it
+// serves and how far it is from ERFA's).
+// Source: the classical first-order formula of annual aberration with the
+// IAU 1976 constant of aberration, the Earth's velocity perpendicular to
+// the Sun's direction (no eccentricity terms).
+// Units: radians for the constant, degrees for the solar longitude,
+// directions as vectors.
 #pragma once
 
 #include "bunlib/common.h"

@@ -4,21 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/compass.h"
+
 namespace qtv::observing {
 
 namespace {
 
-double wrap_azimuth(double az) {
-  double a = std::fmod(az, 360.0);
-  if (a > 180.0) {
-    a -= 360.0;
-  } else if (a <= -180.0) {
-    a += 360.0;
-  }
-  return a;
-}
+using qtv::base::signed_azimuth;
 
-double azimuth_gap(double a, double b) { return std::fabs(wrap_azimuth(a - b)); }
+double azimuth_gap(double a, double b) { return std::fabs(signed_azimuth(a - b)); }
 
 class Scorer {
  public:
@@ -32,7 +26,7 @@ class Scorer {
   // The figures for a pointing; empty where the plan is refused.
   std::optional<Suggestion> operator()(double az, double el) const {
     PlanRequest r = request_;
-    r.second.az_deg = wrap_azimuth(az);
+    r.second.az_deg = signed_azimuth(az);
     r.second.el_deg = el;
     const Result<Plan> out = plan_cameras(r);
     if (!out.ok()) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -87,6 +88,14 @@ inline Path box_outline(const Box& box, const Stroke& stroke) {
   frame.closed = true;
   frame.stroke = stroke;
   return frame;
+}
+
+// The straight line from a to b drawn with `stroke`.
+inline Path line_path(Point a, Point b, Stroke stroke) {
+  Path p;
+  p.rings = {{a, b}};
+  p.stroke = std::move(stroke);
+  return p;
 }
 
 struct Drawing {

@@ -60,13 +60,6 @@ Text label(Point at, std::string s, double size, Colour colour, Anchor anchor = 
   return t;
 }
 
-Path line(Point a, Point b, Stroke stroke) {
-  Path p;
-  p.rings = {{a, b}};
-  p.stroke = std::move(stroke);
-  return p;
-}
-
 // Width of a text on the picture, roughly: Latin letters 7 pixels at size
 // 12, Japanese characters 12.
 double text_width(const std::string& s) {
@@ -129,8 +122,8 @@ Drawing night_chart(const NightRequest& req, const NightPlan& plan, bool ja, dou
   // Grid: every 10 degrees, the horizon brighter; every whole JST hour.
   for (int el = -20; el <= 90; el += 10) {
     const double y = ax.y_of(el);
-    d.inside.push_back(line({ax.plot.x, y}, {ax.plot.x + ax.plot.width, y},
-                            el == 0 ? Stroke{kHorizon, 1.5, {}} : Stroke{kGrid, 0.8, {3, 4}}));
+    d.inside.push_back(line_path({ax.plot.x, y}, {ax.plot.x + ax.plot.width, y},
+                                 el == 0 ? Stroke{kHorizon, 1.5, {}} : Stroke{kGrid, 0.8, {3, 4}}));
     if ((el + 90) % el_label_step != 0) continue;
     d.outside.push_back(label({ax.plot.x - (narrow ? 4 : 8), y + 4}, text_of("%.0f°", el),
                               narrow ? 11 : 12, kDimText, Anchor::end));
@@ -139,7 +132,8 @@ Drawing night_chart(const NightRequest& req, const NightPlan& plan, bool ja, dou
   // Julian Dates begin at noon: hour h of the count is (h + 12) mod 24.
   for (double h = first_hour; (h / 24.0 - kJst) <= ax.to_jd; h += 1.0) {
     const double x = ax.x_of(h / 24.0 - kJst);
-    d.inside.push_back(line({x, ax.plot.y}, {x, ax.plot.y + ax.plot.height}, {kGrid, 0.8, {3, 4}}));
+    d.inside.push_back(
+        line_path({x, ax.plot.y}, {x, ax.plot.y + ax.plot.height}, {kGrid, 0.8, {3, 4}}));
     const double clock = std::fmod(h + 12.0, 24.0);
     if (static_cast<int>(clock) % hour_step != 0) continue;
     d.outside.push_back(label({x, ax.plot.y + ax.plot.height + (narrow ? 15 : 18)},
@@ -281,7 +275,7 @@ Drawing night_chart(const NightRequest& req, const NightPlan& plan, bool ja, dou
   };
   double lx = narrow ? 10.0 : ax.plot.x;
   for (const auto& e : legend) {
-    d.outside.push_back(line({lx, ly - 4}, {lx + 24, ly - 4}, e.stroke));
+    d.outside.push_back(line_path({lx, ly - 4}, {lx + 24, ly - 4}, e.stroke));
     d.outside.push_back(label({lx + 30, ly}, e.text, narrow ? 11 : 12, kText));
     // On a phone the legend is a column.
     if (narrow)

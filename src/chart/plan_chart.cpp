@@ -104,13 +104,6 @@ Text label(Point at, std::string s, double size, Colour colour, Anchor anchor = 
   return t;
 }
 
-Path line(Point a, Point b, Stroke stroke) {
-  Path p;
-  p.rings = {{a, b}};
-  p.stroke = std::move(stroke);
-  return p;
-}
-
 Colour sky_of(const Inks& k, double sun_el) {
   if (sun_el >= qtv::observing::kSunriseElevationDeg) return k.day;
   if (sun_el >= qtv::observing::kCivilTwilightDeg) return k.civil;
@@ -154,7 +147,7 @@ class Bars {
     }
     for (double v = 0.0; v <= ymax + 1e-9; v += step) {
       const double y = y_of(v);
-      d_.outside.push_back(line({b.x, y}, {b.x + b.width, y}, Stroke{k_.grid, 0.8, {}}));
+      d_.outside.push_back(line_path({b.x, y}, {b.x + b.width, y}, Stroke{k_.grid, 0.8, {}}));
       d_.outside.push_back(label({b.x - 8.0, y + 4.0}, step < 1.0 ? text_of("%.1f", v) : text_of("%.0f", v),
                                  12.0, k_.dim, Anchor::end));
     }
@@ -247,11 +240,7 @@ Colour density_colour(double value, double highest) {
 qtv::observing::Result<Drawing> plan_chart(const MeteorPlanRequest& request, const MeteorPlan& plan,
                                            const std::string& radiant_label,
                                            const PlanChartStyle& style) {
-  qtv::observing::PlanRequest cameras;
-  cameras.first = request.first;
-  cameras.second = request.second;
-  cameras.heights_km = request.heights_km;
-  const auto layout = qtv::observing::plan_cameras(cameras);
+  const auto layout = qtv::observing::camera_layout(request);
   if (!layout.ok()) {
     return layout.error();
   }
@@ -309,8 +298,8 @@ qtv::observing::Result<Drawing> plan_chart(const MeteorPlanRequest& request, con
     }
   }
   // A rule between the map's panel and the bars.
-  d.outside.push_back(line({kMapWidth + 20.0, 80.0}, {kMapWidth + 20.0, 800.0},
-                           Stroke{k.grid, 1.0, {}}));
+  d.outside.push_back(line_path({kMapWidth + 20.0, 80.0}, {kMapWidth + 20.0, 800.0},
+                                Stroke{k.grid, 1.0, {}}));
   Bars(plan, k, w, d).draw();
   return d;
 }

@@ -22,6 +22,19 @@ bunlib::ClockTime jst(double jd_utc) {
   return t;
 }
 
+// The site at a UTC Julian Date, its clock in JST to the second.
+SiteTime site_time_at(const qtv::base::Place& site, double jd_utc) {
+  const bunlib::ClockTime t = jst(jd_utc);
+  return SiteTime{site.longitude_deg,
+                  site.latitude_deg,
+                  static_cast<std::int32_t>(t.year),
+                  static_cast<std::int32_t>(t.month),
+                  static_cast<std::int32_t>(t.day),
+                  t.hour,
+                  t.minute,
+                  t.second};
+}
+
 std::string clock_text(double jd_utc) {
   const bunlib::ClockTime t = jst(jd_utc);
   char text[16];
@@ -77,15 +90,7 @@ SatelliteChartTracks satellite_chart_tracks(const qtv::observing::Track& track,
       out.tracks.labels.push_back(TrackLabel{vertex.place, clock_text(v.jd_utc)});
     }
   }
-  const bunlib::ClockTime t = jst(highest_jd);
-  out.site_time = SiteTime{site.longitude_deg,
-                           site.latitude_deg,
-                           static_cast<std::int32_t>(t.year),
-                           static_cast<std::int32_t>(t.month),
-                           static_cast<std::int32_t>(t.day),
-                           t.hour,
-                           t.minute,
-                           t.second};
+  out.site_time = site_time_at(site, highest_jd);
   return out;
 }
 
@@ -151,15 +156,7 @@ SatellitePassChart satellite_pass_chart(const SatellitePassRequest& r) {
   const int label_every = std::max(1, static_cast<int>(std::lround(60.0 / r.step_seconds)));
   out.sky = satellite_chart_tracks(track, r.site, label_every, ja);
   // The horizon of the pass's own highest point.
-  const bunlib::ClockTime top = jst(out.pass.culmination.jd_utc);
-  out.sky.site_time = SiteTime{r.site.longitude_deg,
-                               r.site.latitude_deg,
-                               static_cast<std::int32_t>(top.year),
-                               static_cast<std::int32_t>(top.month),
-                               static_cast<std::int32_t>(top.day),
-                               top.hour,
-                               top.minute,
-                               top.second};
+  out.sky.site_time = site_time_at(r.site, out.pass.culmination.jd_utc);
   // Where it appears and vanishes, to the second.
   const auto mark = [&](const std::optional<obs::PassPoint>& at, const char* ja_word,
                         const char* en_word) {

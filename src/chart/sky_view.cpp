@@ -13,6 +13,7 @@
 #include "sky/planets.h"
 #include "sky/sky_of_date.h"
 #include "sky/sun_place.h"
+#include "text/json_text.h"
 
 namespace chart {
 namespace {
@@ -78,8 +79,7 @@ SkyView sky_view(const SkyViewRequest& request) {
 
   const double year = qtv::geomagnetism::decimal_year_of_julian_date(request.jd_utc);
   view.magnetic_declination_deg =
-      qtv::geomagnetism::wmm2025_field({site.latitude_deg, site.longitude_deg, site.height_m}, year)
-          .declination_deg;
+      qtv::geomagnetism::wmm2025_field(site, year).declination_deg;
   view.declination_in_model_years = qtv::geomagnetism::within_wmm2025(year);
 
   const Vec3 sun_true = sun_true_of_date(sky);
@@ -140,19 +140,19 @@ void degrees(std::string& out, double value) {
   out += text;
 }
 
-void quoted(std::string& out, const std::string& text) {
-  out += '"';
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  out += '"';
-}
+void quoted(std::string& out, const std::string& text) { out += qtv::text::json_string(text); }
 
 void horizontal_fields(std::string& out, const Horizontal& h) {
   out += "\"az\":";
   degrees(out, h.az_deg);
   out += ",\"el\":";
+  degrees(out, h.el_deg);
+}
+
+// A direction as two numbers of an array: azimuth, elevation.
+void az_el(std::string& out, const Horizontal& h) {
+  degrees(out, h.az_deg);
+  out += ',';
   degrees(out, h.el_deg);
 }
 
@@ -208,9 +208,7 @@ std::string sky_view_json(const SkyView& v) {
   for (std::size_t i = 0; i < v.stars.size(); ++i) {
     const SkyViewStar& s = v.stars[i];
     out += i ? ",[" : "[";
-    degrees(out, s.at.az_deg);
-    out += ',';
-    degrees(out, s.at.el_deg);
+    az_el(out, s.at);
     std::snprintf(buffer, sizeof buffer, ",%.2f", s.magnitude);
     out += buffer;
     if (!s.name.empty()) {
@@ -223,13 +221,9 @@ std::string sky_view_json(const SkyView& v) {
   for (std::size_t i = 0; i < v.segments.size(); ++i) {
     const SkyViewSegment& s = v.segments[i];
     out += i ? ",[" : "[";
-    degrees(out, s.from.az_deg);
+    az_el(out, s.from);
     out += ',';
-    degrees(out, s.from.el_deg);
-    out += ',';
-    degrees(out, s.to.az_deg);
-    out += ',';
-    degrees(out, s.to.el_deg);
+    az_el(out, s.to);
     out += ']';
   }
   out += "]}\n";

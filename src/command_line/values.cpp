@@ -169,6 +169,19 @@ struct Sexagesimal {
   double whole = 0.0, minutes = 0.0, seconds = 0.0;
 };
 
+// The colon form's rest, after "7:" or "38:": the minutes, then ":" and
+// the seconds if any.
+std::optional<Sexagesimal> read_colon_rest(Scan& scan, Sexagesimal v) {
+  const auto minutes = scan.part(true);
+  if (!minutes) return std::nullopt;
+  v.minutes = *minutes;
+  if (scan.done()) return v;
+  const auto seconds = scan.take(':') ? scan.part(true) : std::nullopt;
+  if (!seconds || !scan.done()) return std::nullopt;
+  v.seconds = *seconds;
+  return v;
+}
+
 // "7h", "7h28m", "7h28.5m", "7h28m30s" or "7:28", "7:28:30".
 std::optional<Sexagesimal> read_hours_text(std::string_view text) {
   Scan scan(text);
@@ -188,14 +201,7 @@ std::optional<Sexagesimal> read_hours_text(std::string_view text) {
     return v;
   }
   if (!scan.take(':')) return std::nullopt;
-  const auto minutes = scan.part(true);
-  if (!minutes) return std::nullopt;
-  v.minutes = *minutes;
-  if (scan.done()) return v;
-  const auto seconds = scan.take(':') ? scan.part(true) : std::nullopt;
-  if (!seconds || !scan.done()) return std::nullopt;
-  v.seconds = *seconds;
-  return v;
+  return read_colon_rest(scan, v);
 }
 
 // After the sign: "38:47", "38:47:30" or "38d", "38d47", "38d47.5m",
@@ -206,16 +212,7 @@ std::optional<Sexagesimal> read_degrees_text(std::string_view text) {
   const auto whole = scan.part(false);
   if (!whole) return std::nullopt;
   v.whole = *whole;
-  if (scan.take(':')) {
-    const auto minutes = scan.part(true);
-    if (!minutes) return std::nullopt;
-    v.minutes = *minutes;
-    if (scan.done()) return v;
-    const auto seconds = scan.take(':') ? scan.part(true) : std::nullopt;
-    if (!seconds || !scan.done()) return std::nullopt;
-    v.seconds = *seconds;
-    return v;
-  }
+  if (scan.take(':')) return read_colon_rest(scan, v);
   if (!scan.take('d')) return std::nullopt;
   if (scan.done()) return v;
   const std::size_t after_degrees = scan.position();

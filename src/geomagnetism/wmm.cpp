@@ -8,9 +8,11 @@
 #include "geomagnetism/wmm.h"
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <numbers>
+
+#include "base/calendar.h"
+#include "base/wgs84.h"
 
 namespace qtv::geomagnetism {
 namespace {
@@ -31,10 +33,9 @@ constexpr Coefficient kCoefficients[] = {
 };
 static_assert(std::size(kCoefficients) == (kDegree + 1) * (kDegree + 2) / 2 - 1);
 
-// WGS-84, and the geomagnetic reference radius of the model (km).
-constexpr double kSemiMajorKm = 6378.137;
-constexpr double kFlattening = 1.0 / 298.257223563;
-constexpr double kEccentricitySquared = kFlattening * (2.0 - kFlattening);
+// WGS-84 (the base's), and the geomagnetic reference radius of the model (km).
+constexpr double kSemiMajorKm = qtv::base::WGS84_A_KM;
+constexpr double kEccentricitySquared = qtv::base::WGS84_E2;
 constexpr double kReferenceRadiusKm = 6371.2;
 
 constexpr double kRadian = std::numbers::pi / 180.0;
@@ -46,7 +47,7 @@ struct Spherical {
   double longitude; // radians
 };
 
-Spherical spherical_of(const GeodeticPlace& place) {
+Spherical spherical_of(const qtv::base::Place& place) {
   const double latitude = place.latitude_deg * kRadian;
   const double height_km = place.height_m / 1000.0;
   const double sin_lat = std::sin(latitude);
@@ -90,10 +91,10 @@ constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 }  // namespace
 
-MagneticField wmm2025_field(const GeodeticPlace& place_in, double decimal_year) {
+MagneticField wmm2025_field(const qtv::base::Place& place_in, double decimal_year) {
   // Off the pole by about 1 cm, where the east component is defined.
   constexpr double kPoleLimit = 90.0 - 1e-7;
-  GeodeticPlace place = place_in;
+  qtv::base::Place place = place_in;
   if (place.latitude_deg > kPoleLimit) place.latitude_deg = kPoleLimit;
   if (place.latitude_deg < -kPoleLimit) place.latitude_deg = -kPoleLimit;
 
@@ -149,17 +150,14 @@ bool within_wmm2025(double decimal_year) {
 }
 
 double decimal_year_of_julian_date(double julian_date) {
-  using namespace std::chrono;
-  // Days since 1970-01-01 0h UTC (Julian Date 2440587.5).
-  const double unix_days = julian_date - 2440587.5;
-  const double whole = std::floor(unix_days);
-  const sys_days day{days{static_cast<long long>(whole)}};
-  const year_month_day date{day};
-  const sys_days first{date.year() / January / 1};
-  const sys_days next{(date.year() + years{1}) / January / 1};
-  const double gone = static_cast<double>((day - first).count()) + (unix_days - whole);
-  const double length = static_cast<double>((next - first).count());
-  return static_cast<int>(date.year()) + gone / length;
+  // The base's calendar: the date of the Julian Date and the days of its year.
+  const qtv::base::CalendarTime t = qtv::base::calendar_of(julian_date);
+  const long long first = qtv::base::days_from_civil(t.year, 1, 1);
+  const double gone =
+      static_cast<double>(qtv::base::days_from_civil(t.year, t.month, t.day) - first) +
+      t.hours / 24.0;
+  const double length = static_cast<double>(qtv::base::days_from_civil(t.year + 1, 1, 1) - first);
+  return t.year + gone / length;
 }
 
 }  // namespace qtv::geomagnetism

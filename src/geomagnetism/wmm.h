@@ -3,8 +3,17 @@
 // NCEI and the British Geological Survey): the field's elements at a place
 // on the WGS-84 ellipsoid and a decimal year, above all the magnetic
 // declination that turns a compass heading into one from true north.
+//
+// Source: NOAA's technical report of WMM2025 (the synthesis), its
+// coefficients in data/geomagnetism/. Units: nT, degrees, decimal years.
+// Range: made for 2025.0-2030.0 (below). Accuracy: this synthesis equals
+// NOAA's test values within their printed digits (0.005 degrees, 0.05 nT;
+// tests/geomagnetism); the model itself leaves out the crust's local
+// fields and magnetic storms, so a real compass can differ by more.
 // Pure: no input or output, no state.
 #pragma once
+
+#include "base/place.h"
 
 namespace qtv::geomagnetism {
 
@@ -13,14 +22,6 @@ namespace qtv::geomagnetism {
 // NOAA gives it no accuracy.
 inline constexpr double kWmm2025Epoch = 2025.0;
 inline constexpr double kWmm2025ValidUntil = 2030.0;
-
-// A place: geodetic latitude and longitude (degrees, east positive) and the
-// height above the WGS-84 ellipsoid (metres).
-struct GeodeticPlace {
-  double latitude_deg = 0.0;
-  double longitude_deg = 0.0;
-  double height_m = 0.0;
-};
 
 // The field's elements in the place's north-east-down frame.
 struct MagneticField {
@@ -36,7 +37,8 @@ struct MagneticField {
 // The field at a place and a decimal year (2027.5 is the middle of 2027).
 // Within a few metres of a geographic pole, where the east direction is
 // undefined, the place is taken a little off the pole.
-[[nodiscard]] MagneticField wmm2025_field(const GeodeticPlace& place, double decimal_year);
+// The place is the base's (geodetic on WGS-84, height in metres).
+[[nodiscard]] MagneticField wmm2025_field(const qtv::base::Place& place, double decimal_year);
 
 // Whether the model is made for the decimal year: 2025.0 to 2030.0.
 [[nodiscard]] bool within_wmm2025(double decimal_year);

@@ -10,11 +10,7 @@ namespace qtv::observing {
 
 Result<DensityMap> density_map(const MeteorPlanRequest& request, std::size_t instant,
                                double cell_km) {
-  PlanRequest cameras;
-  cameras.first = request.first;
-  cameras.second = request.second;
-  cameras.heights_km = request.heights_km;
-  const Result<Plan> layout = plan_cameras(cameras);
+  const Result<Plan> layout = camera_layout(request);
   if (!layout.ok()) {
     return layout.error();
   }

@@ -154,12 +154,16 @@ HourSky hour_sky(const MeteorPlanRequest& request, const PlanInstant& instant) {
   return out;
 }
 
-Result<MeteorPlan> plan_meteors(const MeteorPlanRequest& request) {
+Result<Plan> camera_layout(const MeteorPlanRequest& request) {
   PlanRequest cameras;
   cameras.first = request.first;
   cameras.second = request.second;
   cameras.heights_km = request.heights_km;
-  const Result<Plan> layout = plan_cameras(cameras);
+  return plan_cameras(cameras);
+}
+
+Result<MeteorPlan> plan_meteors(const MeteorPlanRequest& request) {
+  const Result<Plan> layout = camera_layout(request);
   if (!layout.ok()) {
     return layout.error();
   }

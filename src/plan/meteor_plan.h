@@ -107,6 +107,10 @@ struct MeteorPlan {
 // The index of the headline layer among the heights (empty heights: 0).
 std::size_t headline_layer_of(const std::vector<double>& heights_km);
 
+// The two cameras of the request laid out on its heights by the camera
+// planner, or the cameras' fault.
+Result<Plan> camera_layout(const MeteorPlanRequest& request);
+
 // The plan, or the cameras' fault as the camera planner words it.
 Result<MeteorPlan> plan_meteors(const MeteorPlanRequest& request);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/compass.h"
 #include "cameras/footprint.h"
 #include "plan/layer_count.h"
 
@@ -11,19 +12,11 @@ namespace qtv::observing {
 
 namespace {
 
-double wrap_azimuth(double az) {
-  double a = std::fmod(az, 360.0);
-  if (a > 180.0) {
-    a -= 360.0;
-  } else if (a <= -180.0) {
-    a += 360.0;
-  }
-  return a;
-}
+using qtv::base::signed_azimuth;
 
 // Whether two pointings of one camera lie within 5 degrees on the sky.
 bool near(const Pointing& a, const Pointing& b) {
-  const double daz = std::fabs(wrap_azimuth(a.az_deg - b.az_deg)) *
+  const double daz = std::fabs(signed_azimuth(a.az_deg - b.az_deg)) *
                      std::cos(std::max(a.el_deg, b.el_deg) * bunlib::RAD);
   return daz < 5.0 && std::fabs(a.el_deg - b.el_deg) < 5.0;
 }
@@ -63,7 +56,7 @@ class Scorer {
 
   Placed place(bool first, Pointing pointing, int points) const {
     Camera camera = first ? request_.first : request_.second;
-    camera.az_deg = wrap_azimuth(pointing.az_deg);
+    camera.az_deg = signed_azimuth(pointing.az_deg);
     camera.el_deg = pointing.el_deg;
     Placed out{{camera.az_deg, camera.el_deg}, std::nullopt, {}};
     const Result<CheckedCamera> checked = check_camera(camera);
@@ -142,8 +135,8 @@ PointingPair refine(const Scorer& scorer, PointingPair at, double min_el) {
             t.second.el_deg > 90.0) {
           continue;
         }
-        t.first.az_deg = wrap_azimuth(t.first.az_deg);
-        t.second.az_deg = wrap_azimuth(t.second.az_deg);
+        t.first.az_deg = signed_azimuth(t.first.az_deg);
+        t.second.az_deg = signed_azimuth(t.second.az_deg);
         t.usable_total = scorer.score(t, 0.0, kCoarsePoints);
         if (t.usable_total > best.usable_total) {
           best = t;
@@ -166,11 +159,7 @@ bool by_total(const PointingPair& a, const PointingPair& b) {
 
 double usable_total_of(const MeteorPlanRequest& request, const PointingPair& pointing,
                        double cell_km, int points_per_side) {
-  PlanRequest cameras;
-  cameras.first = request.first;
-  cameras.second = request.second;
-  cameras.heights_km = request.heights_km;
-  const Result<Plan> layout = plan_cameras(cameras);
+  const Result<Plan> layout = camera_layout(request);
   if (!layout.ok()) {
     return 0.0;
   }
@@ -180,18 +169,14 @@ double usable_total_of(const MeteorPlanRequest& request, const PointingPair& poi
 
 Result<PointingSearch> suggest_pointings(const MeteorPlanRequest& request, int keep,
                                          double min_el_deg) {
-  PlanRequest cameras;
-  cameras.first = request.first;
-  cameras.second = request.second;
-  cameras.heights_km = request.heights_km;
-  const Result<Plan> layout = plan_cameras(cameras);
+  const Result<Plan> layout = camera_layout(request);
   if (!layout.ok()) {
     return layout.error();
   }
   const Scorer scorer(request, layout.value().midpoint, headline_layer_of(request.heights_km));
   const double min_el = std::clamp(min_el_deg, 0.0, 90.0);
-  const PointingPair given{{wrap_azimuth(request.first.az_deg), request.first.el_deg},
-                           {wrap_azimuth(request.second.az_deg), request.second.el_deg},
+  const PointingPair given{{signed_azimuth(request.first.az_deg), request.first.el_deg},
+                           {signed_azimuth(request.second.az_deg), request.second.el_deg},
                            0.0};
   PointingSearch out;
   PointingPair given_fine = given;

@@ -113,8 +113,9 @@ PlanInput read_plan_input(const PlanOptions& o) {
   if (!o.zhr.empty()) {
     const double zhr = command_line::finite_number(o.zhr[0], "--zhr");
     if (!(zhr >= 0.0)) {
-      throw UsageError({"--zhr は 0 以上の数です («" + o.zhr[0] + "»)",
-                        "--zhr must be 0 or more («" + o.zhr[0] + "»)"});
+      // 「」 as the other messages: the console's code page has no «».
+      throw UsageError({"--zhr は 0 以上の数です (「" + o.zhr[0] + "」)",
+                        "--zhr must be 0 or more (\"" + o.zhr[0] + "\")"});
     }
     source.zhr = zhr;
   }

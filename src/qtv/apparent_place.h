@@ -2,6 +2,15 @@
 // Conversion between a mean equatorial place (equinox 2000.0 or 1950.0) and
 // the apparent horizontal direction at a site: precession, nutation and
 // annual aberration; no refraction.
+//
+// Model: the SEED SKY MODEL (bunlib/precession.h, bunlib/nutation.h,
+// bunlib/aberration.h, with qtv/sidereal.h's mean sidereal time given as
+// lst_hours): the console's chain, whose bytes the dialogue and the
+// records keep. Units: degrees and hours as named below.
+// Range and accuracy: against ERFA's observed place without refraction
+// (eraAtco13 and eraAtoc13) over 1950-2050, 7.8" median and 18.2" at most,
+// nearly all of it the equation of the equinoxes that the mean sidereal
+// time leaves out (docs/accuracy.md breaks it down by cause).
 #pragma once
 
 #include "bunlib/common.h"

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/calendar.h"
+
 namespace qtv::observing {
 
 namespace {
@@ -99,12 +101,6 @@ std::optional<double> read_implied_exponent(std::string_view field) {
     text += t;
   }
   return std::strtod(text.c_str(), nullptr);
-}
-
-// Julian Day Number of January 1 of a Gregorian year (its noon).
-long january_first_day_number(int year) {
-  const long y = year - 1;
-  return 365L * y + y / 4 - y / 100 + y / 400 + 1721426L;
 }
 
 struct LineReader {
@@ -280,10 +276,10 @@ std::variant<ElementSet, ElementSetError> parse_element_lines(std::string_view l
   }
   if (two.error) return *two.error;
 
-  // Epoch as a Julian Date: January 0.0 plus the day of the year.
+  // Epoch as a Julian Date: January 0.0 plus the day of the year (the
+  // base's calendar; whole days, so the sum is exact).
   const double whole_day = std::floor(set.epoch_day);
-  set.epoch_jd_whole =
-      static_cast<double>(january_first_day_number(set.epoch_year)) - 1.5 + whole_day;
+  set.epoch_jd_whole = qtv::base::julian_date(set.epoch_year, 1, whole_day);
   // The line carries eight decimals of the day: keep the fraction at those.
   set.epoch_jd_fraction = std::round((set.epoch_day - whole_day) * 1e8) / 1e8;
   return set;

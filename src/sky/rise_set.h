@@ -20,6 +20,11 @@
 // for the horizon). Times are found by sampling every 10 minutes and
 // bisecting to 0.1 s; events closer than 10 minutes to each other of the
 // same kind (a Moon grazing the horizon) can be missed.
+// Units: UTC Julian Dates, degrees. Range and accuracy: sunrise, sunset,
+// the twilights, moonrise, moonset and transits fall within a minute of the
+// same events found with ERFA's Sun, Moon and Earth orientation for sites
+// from 51.5 N to 33.9 S, 2000-2040 (tests/sky/rise_set_test.cpp); the
+// refraction of a real horizon varies with the weather by more than that.
 #pragma once
 
 #include <optional>

@@ -14,4 +14,8 @@ namespace qtv::text {
 // "nan", "inf" or "-inf" (callers write such values as null or empty).
 std::string full_precision(double value);
 
+// A number with a fixed count of decimals ("%.*f"), for tables people
+// read: "12.3", and a value that rounds to zero as "0.0", never "-0.0".
+std::string fixed(double value, int decimals);
+
 }  // namespace qtv::text

@@ -29,6 +29,18 @@ TEST(Compass, AzimuthsFromEastAndFromNorthAreOneDirection) {
   EXPECT_EQ(az_from_east(0.0), 90.0);
 }
 
+TEST(Compass, SignedAzimuthIsTheShorterTurnWithHalfATurnPositive) {
+  struct Case {
+    double az, signed_az;
+  };
+  const Case cases[] = {{0.0, 0.0},      {180.0, 180.0}, {-180.0, 180.0}, {180.5, -179.5},
+                        {-30.0, -30.0},  {350.0, -10.0}, {540.0, 180.0},  {-540.0, 180.0},
+                        {720.25, 0.25},  {-359.5, 0.5}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(signed_azimuth(c.az), c.signed_az) << c.az;
+  }
+}
+
 TEST(Compass, SixteenPointsEachAHalfOpenSectorAroundItsDirection) {
   struct Case {
     double az;

@@ -142,7 +142,7 @@ TEST(SkyView, DeclinationIsTheMagneticModelsAtTheSite) {
   const SkyView v = view_at(kGeminidNight);
   const double year = qtv::geomagnetism::decimal_year_of_julian_date(kGeminidNight);
   EXPECT_DOUBLE_EQ(v.magnetic_declination_deg,
-                   qtv::geomagnetism::wmm2025_field({35.6812, 139.7671, 40.0}, year).declination_deg);
+                   qtv::geomagnetism::wmm2025_field({139.7671, 35.6812, 40.0}, year).declination_deg);
   EXPECT_NEAR(v.magnetic_declination_deg, -7.9, 0.3);  // Tokyo: about 8 degrees west
   EXPECT_TRUE(v.declination_in_model_years);
   EXPECT_FALSE(view_at(kGeminidNight + 5 * 365.25).declination_in_model_years);

@@ -17,7 +17,6 @@
 namespace {
 
 using qtv::geomagnetism::decimal_year_of_julian_date;
-using qtv::geomagnetism::GeodeticPlace;
 using qtv::geomagnetism::MagneticField;
 using qtv::geomagnetism::wmm2025_field;
 
@@ -59,7 +58,7 @@ constexpr TestValue kNoaa[] = {
 };
 
 MagneticField field_of(const TestValue& t) {
-  return wmm2025_field({t.latitude, t.longitude, t.height_km * 1000.0}, t.year);
+  return wmm2025_field({t.longitude, t.latitude, t.height_km * 1000.0}, t.year);
 }
 
 TEST(Wmm2025, EqualsNoaasTestValues) {
@@ -81,7 +80,7 @@ TEST(Wmm2025, EqualsNoaasTestValues) {
 TEST(Wmm2025, EqualsThePublishedNatickExample) {
   const double year = decimal_year_of_julian_date(2461956.5);  // 2028-07-04 0h UTC
   EXPECT_NEAR(year, 2028.0 + 185.0 / 366.0, 1e-12);
-  const MagneticField f = wmm2025_field({42.283, -71.35, 1000.0}, year);
+  const MagneticField f = wmm2025_field({-71.35, 42.283, 1000.0}, year);
   EXPECT_NEAR(f.declination_deg, -13.6891, 0.00005);
   EXPECT_NEAR(f.inclination_deg, 65.9899, 0.00005);
   EXPECT_NEAR(f.horizontal_nt, 20727.0, 0.5);
@@ -102,7 +101,7 @@ TEST(Wmm2025, DecimalYearsCountTheDaysOfTheirOwnYear) {
 // finite declination, not a division by zero.
 TEST(Wmm2025, StaysFiniteAtTheGeographicPoles) {
   for (double latitude : {90.0, -90.0}) {
-    const MagneticField f = wmm2025_field({latitude, 0.0, 0.0}, 2027.0);
+    const MagneticField f = wmm2025_field({0.0, latitude, 0.0}, 2027.0);
     EXPECT_TRUE(std::isfinite(f.declination_deg)) << latitude;
     EXPECT_TRUE(std::isfinite(f.east_nt)) << latitude;
     EXPECT_NEAR(f.total_nt, std::hypot(f.horizontal_nt, f.down_nt), 1e-9);
@@ -156,7 +155,7 @@ TEST(Wmm2025, DeclinationEqualsAnIndependentImplementation) {
     double theirs = 0.0;
     ASSERT_TRUE(lines >> theirs) << s.name << ": " << output;
     const double ours =
-        wmm2025_field({s.latitude, s.longitude, s.height_m}, s.year).declination_deg;
+        wmm2025_field({s.longitude, s.latitude, s.height_m}, s.year).declination_deg;
     EXPECT_NEAR(ours, theirs, 0.1) << s.name;
     // Their angles are rounded to 0.01 degrees; ours agree to that.
     EXPECT_NEAR(ours, theirs, 0.006) << s.name;

@@ -53,6 +53,13 @@ TEST(PlanCommand, RefusesNonsenseWithOneLine) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(lines(r.err), 1) << r.err;
     EXPECT_TRUE(r.out.empty());
+    // In Japanese on a code page 932 console the line is the Japanese one,
+    // not the English fallback for a message the code page cannot hold.
+    const qtv_test::CliOutcome ja = qtv_test::run_cli(
+        with(with(cameras(), {"--shower", "GEM", "--date", "2026-12-14"}), extra),
+        records::Encoding::cp932);
+    EXPECT_EQ(ja.status, 2);
+    EXPECT_NE(ja.err, r.err);
   }
   const qtv_test::CliOutcome none = qtv_test::run_cli(with(cameras(), {"--shower", "GEM"}));
   EXPECT_EQ(none.status, 2);

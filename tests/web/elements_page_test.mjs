@@ -11,37 +11,23 @@
 //   node tests/web/elements_page_test.mjs SITE_DIR NATIVE_QTV_UTF8 FIXTURE_JSON OUT_DIR
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import { createRequire } from 'node:module';
+import { SKIP, launchChromium, missingBrowser, openReady, serveSite } from './browser.mjs';
 
-const require = createRequire(import.meta.url);
-const puppeteer = require('puppeteer-core');
 const [siteDir, nativeQtv, fixture, outDir] = process.argv.slice(2).map((p) => path.resolve(p));
 const SERVICE = 'https://celestrak.org/NORAD/elements/gp.php';
+const missing = await missingBrowser();
+if (missing) {
+  console.log(`SKIPPED: ${missing}`);
+  process.exit(SKIP);
+}
 fs.mkdirSync(outDir, { recursive: true });
 
-const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json' };
-const server = http.createServer((req, res) => {
-  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-  const file = path.join(siteDir, path.normalize(name));
-  if (!file.startsWith(siteDir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-    res.writeHead(404);
-    res.end();
-    return;
-  }
-  res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qtv-chromium-'));
-const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,
-  userDataDir: profile, args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--disable-dev-shm-usage'] });
+const site = await serveSite(siteDir);
+const origin = site.origin;
+const chromium = await launchChromium();
+const browser = chromium.browser;
 
 const failures = [];
 const check = (ok, what) => { if (!ok) failures.push(what); };
@@ -67,8 +53,7 @@ async function open(query) {
     }
   });
   page.on('pageerror', (e) => failures.push(`uncaught: ${e.message}`));
-  await page.goto(`${origin}/index.html?${query}`, { waitUntil: 'load' });
-  await page.waitForSelector('body[data-ready="1"]', { timeout: 20000 });
+  await openReady(page, `${origin}/index.html?${query}`);
   await page.waitForSelector('#elements-fetch', { visible: true, timeout: 10000 });
   return page;
 }
@@ -89,9 +74,11 @@ async function computed(page) {
 const query = 'cmd=satellite-passes&sat=iss&site=139.74,35.68,40&from=2018-01-21T17:00&to=2018-01-22T00:00&std-mag=-1.8';
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'qtv-elements-'));
 fs.copyFileSync(fixture, path.join(work, 'elements.tle'));
-const native = spawnSync(nativeQtv, ['satellite', 'passes', '--tle', 'elements.tle', '--sat', 'iss', '--site',
-  '139.74', '35.68', '40', '--from', '2018-01-21T17:00', '--to', '2018-01-22T00:00', '--std-mag', '-1.8'],
-                         { cwd: work }).stdout.toString('utf8').replace(/\r\n/g, '\n');
+const nativeOf = (sat) => spawnSync(nativeQtv, ['satellite', 'passes', '--tle', 'elements.tle', '--sat', sat,
+  '--site', '139.74', '35.68', '40', '--from', '2018-01-21T17:00', '--to', '2018-01-22T00:00', '--std-mag', '-1.8'],
+                                    { cwd: work }).stdout.toString('utf8').replace(/\r\n/g, '\n');
+const native = nativeOf('iss');
+const nativeAll = nativeOf('all');
 fs.rmSync(work, { recursive: true, force: true });
 
 try {
@@ -117,6 +104,15 @@ try {
   check(/保存|kept/.test(await status(linked)), `linked status: ${await status(linked)}`);
   check((await computed(linked)) === native, 'passes from the stored sets of a link differ');
 
+  // Every satellite of the sets fetched: the list, and the summary names the
+  // satellite of the next visible pass.
+  const all = await open(`${query.replace('sat=iss', 'sat=all')}&elements=GROUP:visual`);
+  check((await computed(all)) === nativeAll && nativeAll.includes('25544'), 'the list of every satellite differs');
+  check(/衛星.*\(\d+\)/.test(await all.$eval('#summary', (el) => el.textContent)), 'the summary names no satellite');
+  check(asked.length === 1, 'asked for the list');
+  await all.close();
+  await linked.bringToFront();
+
   // Older than two hours: asked again; refused, it says so and keeps them.
   await linked.evaluate(() => {
     const key = 'qtv-elements:GROUP:visual';
@@ -135,9 +131,8 @@ try {
   failures.push(`the test stopped: ${e.stack || e}`);
 }
 
-await browser.close();
-server.close();
-fs.rmSync(profile, { recursive: true, force: true });
+await chromium.close();
+site.close();
 if (failures.length) {
   console.log(failures.join('\n'));
   console.log(`0 passed, ${failures.length} failed`);

@@ -16,23 +16,15 @@
 // the browser is missing (ctest reports the test as skipped).
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import { SKIP, launchChromium, missingBrowser, openReady, serveSite } from './browser.mjs';
 
 const [siteDir, nativeQtv, examplesDir, outDir] = process.argv.slice(2).map((p) => path.resolve(p));
-const CHROMIUM = process.env.QTV_CHROMIUM || '/usr/bin/chromium';
-const SKIP = 77;
 
-if (!fs.existsSync(CHROMIUM)) {
-  console.log(`SKIPPED: no Chromium at ${CHROMIUM}`);
-  process.exit(SKIP);
-}
-let puppeteer;
-try {
-  puppeteer = (await import('puppeteer-core')).default;
-} catch (e) {
-  console.log('SKIPPED: puppeteer-core is not installed (npm ci in tests/web)');
+const missing = await missingBrowser();
+if (missing) {
+  console.log(`SKIPPED: ${missing}`);
   process.exit(SKIP);
 }
 fs.mkdirSync(outDir, { recursive: true });
@@ -234,33 +226,12 @@ const BAD_CASES = [
   { name: 'a limiting magnitude in words', query: 'cmd=night&site=139.7,35.7&date=2026-12-13&lm=faint', field: 'lm' },
 ];
 
-// ---- A static server for the site, on this machine only ----------------------
+// ---- The site on this machine only, in headless Chromium ---------------------
 
-const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json' };
-const server = http.createServer((req, res) => {
-  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-  const file = path.join(siteDir, path.normalize(name));
-  if (!file.startsWith(path.resolve(siteDir)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-    res.writeHead(404);
-    res.end();
-    return;
-  }
-  res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
-
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qtv-chromium-'));
-const browser = await puppeteer.launch({
-  executablePath: CHROMIUM,
-  headless: true,
-  userDataDir: profile,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync',
-         '--disable-dev-shm-usage'],
-});
+const site = await serveSite(siteDir);
+const origin = site.origin;
+const chromium = await launchChromium();
+const browser = chromium.browser;
 
 const failures = [];
 const fail = (name, what) => failures.push(`${name}: ${what}`);
@@ -281,8 +252,7 @@ async function openPage(query, viewport) {
       problems.push(`request outside the site (only CelesTrak's GP service, when 最新の軌道要素 is pressed): ${r.url()}`);
     }
   });
-  await page.goto(`${origin}/index.html?${query}`, { waitUntil: 'load' });
-  await page.waitForSelector('body[data-ready="1"]', { timeout: 20000 });
+  await openReady(page, `${origin}/index.html?${query}`);
   return { page, problems };
 }
 
@@ -478,8 +448,7 @@ async function openPhone(query) {
     if (m.type() === 'error') problems.push(`console error: ${m.text()}`);
   });
   page.on('pageerror', (e) => problems.push(`uncaught: ${e.message}`));
-  await page.goto(`${origin}/index.html${query ? '?' + query : ''}`, { waitUntil: 'load' });
-  await page.waitForSelector('body[data-ready="1"]', { timeout: 20000 });
+  await openReady(page, `${origin}/index.html${query ? '?' + query : ''}`);
   return { page, context, problems };
 }
 
@@ -577,14 +546,17 @@ async function computeAndWait(page) {
     await page.waitForFunction((b) => document.body.dataset.computed !== b, { timeout: 30000 }, computed);
     const english = await page.$eval('#records', (el) => el.textContent);
     if (!english.includes('Sunset') || english.includes('日没')) fail(name, `the English output reads: ${english.slice(0, 80)}`);
+    const navEn = await page.$eval('#views', (el) => el.getBoundingClientRect().height);
+    if (navEn > 740 / 4) fail(name, `the English switcher is ${navEn} px tall`);
+    const tableEn = await page.$eval('#table', (el) => el.getBoundingClientRect().right);
+    if (tableEn > 360) fail(name, `the English table is cut off at the right (${Math.round(tableEn)} px)`);
     const heads = await page.$$eval('#table th', (els) => els.map((el) => el.textContent).join(' '));
     if (/[\u3040-\u30ff\u4e00-\u9fff]/.test(heads)) fail(name, `English table headers: ${heads}`);
     await page.screenshot({ path: path.join(outDir, 'phone-night-en.png') });
     // The next visit fills in the last site.
     const next = await context.newPage();
     await next.setViewport(PHONE);
-    await next.goto(`${origin}/index.html`, { waitUntil: 'load' });
-    await next.waitForSelector('body[data-ready="1"]', { timeout: 20000 });
+    await openReady(next, `${origin}/index.html`);
     const again = await next.$$eval('input[data-option="site"]', (els) => els.map((el) => el.value));
     if (again[0] !== '139.69' || again[1] !== '35.69') fail(name, `the next visit's site is ${again.join(' ')}`);
     // A mistake is shown at its field, in view.
@@ -620,8 +592,7 @@ async function computeAndWait(page) {
     if (hasAzFrom) {
       // The same cameras typed as compass azimuths give the same records.
       const east = await page.$eval('#records', (el) => el.textContent);
-      await page.goto(`${origin}/index.html?cmd=cameras&camera1=139.7,35.7,0,180,60,40,30&camera2=140.2,35.4,0,0,60,40,30&az-from=north`);
-      await page.waitForSelector('body[data-ready="1"]', { timeout: 20000 });
+      await openReady(page, `${origin}/index.html?cmd=cameras&camera1=139.7,35.7,0,180,60,40,30&camera2=140.2,35.4,0,0,60,40,30&az-from=north`);
       await page.waitForFunction(() => document.body.dataset.computed, { timeout: 30000 });
       const north = await page.$eval('#records', (el) => el.textContent);
       const line = await page.$eval('#command-line', (el) => el.textContent);
@@ -646,9 +617,8 @@ async function computeAndWait(page) {
   }
 }
 
-await browser.close();
-server.close();
-fs.rmSync(profile, { recursive: true, force: true });
+await chromium.close();
+site.close();
 
 console.log('records compared with the native command line');
 if (firstResultMs.length) {

@@ -8,13 +8,10 @@
 //   node sky_test.mjs SITE_DIR NATIVE_QTV_CHART OUT_DIR
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
-import os from 'node:os';
 import path from 'node:path';
+import { SKIP, launchChromium, missingBrowser, openReady, serveSite } from './browser.mjs';
 
 const [siteDir, nativeChart, outDir] = process.argv.slice(2).map((p) => path.resolve(p));
-const CHROMIUM = process.env.QTV_CHROMIUM || '/usr/bin/chromium';
-const SKIP = 77;
 const failures = [];
 const check = (ok, what) => {
   if (!ok) failures.push(what);
@@ -85,41 +82,19 @@ const orientation = await load('orientation.js');
 }
 
 // ---- The view in the browser -----------------------------------------------
-let puppeteer;
-if (!fs.existsSync(CHROMIUM)) {
-  console.log(`SKIPPED: no Chromium at ${CHROMIUM}`);
-  process.exit(failures.length ? 1 : SKIP);
-}
-try {
-  puppeteer = (await import('puppeteer-core')).default;
-} catch (e) {
-  console.log('SKIPPED: puppeteer-core is not installed (npm ci in tests/web)');
+const missing = await missingBrowser();
+if (missing) {
+  console.log(`SKIPPED: ${missing}`);
   process.exit(failures.length ? 1 : SKIP);
 }
 fs.mkdirSync(outDir, { recursive: true });
 
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json' };
-const server = http.createServer((req, res) => {
-  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-  const file = path.join(siteDir, path.normalize(name));
-  if (!file.startsWith(path.resolve(siteDir)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-    res.writeHead(404);
-    res.end();
-    return;
-  }
-  res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qtv-chromium-'));
-const browser = await puppeteer.launch({
-  executablePath: CHROMIUM, headless: true, userDataDir: profile,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--disable-dev-shm-usage'],
-});
+// The sky view is ready when it has drawn its first sky.
+const SKY_READY = { ready: 'body[data-sky-ready="1"]' };
+const site = await serveSite(siteDir);
+const origin = site.origin;
+const chromium = await launchChromium();
+const browser = chromium.browser;
 
 try {
   const page = await browser.newPage();
@@ -127,9 +102,8 @@ try {
   page.on('pageerror', (e) => errors.push(String(e)));
   await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
   const AT = '2026-12-14T23:00:00+09:00';
-  await page.goto(`${origin}/index.html?cmd=sky&site=139.7671,35.6812,40&at=${encodeURIComponent(AT)}&target=GEM`,
-    { waitUntil: 'load' });
-  await page.waitForSelector('body[data-sky-ready="1"]', { timeout: 60000 });
+  await openReady(page, `${origin}/index.html?cmd=sky&site=139.7671,35.6812,40&at=${encodeURIComponent(AT)}&target=GEM`,
+    SKY_READY);
 
   // No orientation events: the view says so and keeps its own direction.
   await page.waitForFunction(() => document.getElementById('sky-status').dataset.orientation === 'none',
@@ -174,8 +148,8 @@ try {
       return Promise.resolve('granted');
     };
   });
-  await ios.goto(`${origin}/index.html?cmd=sky&site=139.7671,35.6812,40&at=${encodeURIComponent(AT)}`, { waitUntil: 'load' });
-  await ios.waitForSelector('body[data-sky-ready="1"]', { timeout: 60000 });
+  await openReady(ios, `${origin}/index.html?cmd=sky&site=139.7671,35.6812,40&at=${encodeURIComponent(AT)}`,
+    SKY_READY);
   await ios.waitForFunction(() => document.getElementById('sky-status').dataset.orientation === 'none', { timeout: 5000 });
   const asks = await ios.$eval('#sky-status', (e) => e.textContent);
   check(asks.includes('許可してください'), `where the browser wants a permission, the view says to press for it ("${asks}")`);
@@ -273,9 +247,8 @@ try {
 
   // The Moon picked as the target: on the screen with its phase, lit toward
   // the Sun (a waxing gibbous Moon high in the south, 2026-12-20 20:15 JST).
-  await page.goto(`${origin}/index.html?cmd=sky&site=139.7,35.7&at=${encodeURIComponent('2026-12-20T20:15:00+09:00')}&target=Moon`,
-    { waitUntil: 'load' });
-  await page.waitForSelector('body[data-sky-ready="1"]', { timeout: 60000 });
+  await openReady(page, `${origin}/index.html?cmd=sky&site=139.7,35.7&at=${encodeURIComponent('2026-12-20T20:15:00+09:00')}&target=Moon`,
+    SKY_READY);
   const moon = await page.evaluate(() => ({ m: window.qtvSky.state.data.moon, sep: window.qtvSky.separationFromCentre('Moon') }));
   check(moon.m.el > 30 && moon.m.illuminated > 0.6 && moon.m.waxing && moon.sep < 1,
     `with no heading the view opens on the picked Moon (el ${moon.m.el}, lit ${moon.m.illuminated})`);
@@ -297,9 +270,8 @@ try {
 
   // A satellite's pass from an element-set file: the ISS over Tokyo on
   // 2018-01-21 evening, its track with minute marks, picked as the target.
-  await page.goto(`${origin}/index.html?cmd=sky&site=139.74,35.68,40&at=${encodeURIComponent('2018-01-21T17:00:00+09:00')}&sat=ISS`,
-    { waitUntil: 'load' });
-  await page.waitForSelector('body[data-sky-ready="1"]', { timeout: 60000 });
+  await openReady(page, `${origin}/index.html?cmd=sky&site=139.74,35.68,40&at=${encodeURIComponent('2018-01-21T17:00:00+09:00')}&sat=ISS`,
+    SKY_READY);
   await page.click('#sky-settings');
   const tle = await page.$('#sky-tle');
   await tle.uploadFile(path.join(path.dirname(new URL(import.meta.url).pathname), '..', '..', 'data', 'satellites', 'gpredict-2018.tle'));
@@ -315,8 +287,7 @@ try {
   await page.screenshot({ path: path.join(outDir, 'sky-iss-pass.png') });
 
   // A re-entry trajectory: the file's site and time, qtv reentry's track.
-  await page.goto(`${origin}/index.html?cmd=sky`, { waitUntil: 'load' });
-  await page.waitForSelector('body[data-sky-ready="1"]', { timeout: 60000 });
+  await openReady(page, `${origin}/index.html?cmd=sky`, SKY_READY);
   await page.click('#sky-settings');
   const kido = await page.$('#sky-trajectory');
   await kido.uploadFile(path.join(path.dirname(new URL(import.meta.url).pathname), '..', '..', 'examples', 'KIDO.dat'));
@@ -332,9 +303,8 @@ try {
   await page.screenshot({ path: path.join(outDir, 'sky-reentry.png') });
 
   // In English on request: the words, the shower names and the cardinal points.
-  await page.goto(`${origin}/index.html?cmd=sky&lang=en&site=139.7671,35.6812,40&at=${encodeURIComponent(AT)}&target=GEM`,
-    { waitUntil: 'load' });
-  await page.waitForSelector('body[data-sky-ready="1"]', { timeout: 60000 });
+  await openReady(page, `${origin}/index.html?cmd=sky&lang=en&site=139.7671,35.6812,40&at=${encodeURIComponent(AT)}&target=GEM`,
+    SKY_READY);
   await page.waitForFunction(() => document.getElementById('sky-status').dataset.orientation === 'none', { timeout: 5000 });
   const english = await page.evaluate(() => ({ status: document.getElementById('sky-status').textContent,
     names: window.qtvSky.state.data.radiants.map((r) => r.name), back: document.getElementById('sky-back').textContent }));
@@ -345,8 +315,7 @@ try {
   // Without a site in the address, the page's last site (its other views
   // remember it), and a site typed here is remembered for them.
   await page.evaluate(() => localStorage.setItem('qtv.lastSite', JSON.stringify(['135.5', '34.7', '10'])));
-  await page.goto(`${origin}/index.html?cmd=sky&at=${encodeURIComponent(AT)}`, { waitUntil: 'load' });
-  await page.waitForSelector('body[data-sky-ready="1"]', { timeout: 60000 });
+  await openReady(page, `${origin}/index.html?cmd=sky&at=${encodeURIComponent(AT)}`, SKY_READY);
   const remembered = await page.evaluate(() => window.qtvSky.state.data.site);
   check(remembered.lon === 135.5 && remembered.lat === 34.7, `the page's last site is the sky's (${remembered.lon}, ${remembered.lat})`);
   await page.click('#sky-settings');
@@ -358,9 +327,8 @@ try {
   check(stored.join(' ') === '141.35 43.06 20', `a site typed in the sky view is remembered (${stored.join(' ')})`);
   check(errors.length === 0, `no page errors (${errors.join('; ')})`);
 } finally {
-  await browser.close();
-  server.close();
-  fs.rmSync(profile, { recursive: true, force: true });
+  await chromium.close();
+  site.close();
 }
 
 if (failures.length) {

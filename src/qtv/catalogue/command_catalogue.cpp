@@ -7,6 +7,7 @@
 #include "command_line/command.h"
 #include "command_line/option_table.h"
 #include "qtv/cli/subcommands.h"
+#include "text/json_text.h"
 
 namespace qtv::catalogue {
 namespace {
@@ -220,27 +221,10 @@ const std::vector<Picture>& pictures() {
   return table;
 }
 
-// A JSON string (UTF-8 kept as it stands).
-std::string json_text(std::string_view text) {
-  std::string s = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      s += '\\';
-      s += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      static const char hex[] = "0123456789abcdef";
-      s += "\\u00";
-      s += hex[(c >> 4) & 0xF];
-      s += hex[c & 0xF];
-    } else {
-      s += c;
-    }
-  }
-  return s + "\"";
-}
+using qtv::text::json_string;
 
 std::string both(std::string_view ja, std::string_view en) {
-  return "{\"ja\":" + json_text(ja) + ",\"en\":" + json_text(en) + "}";
+  return "{\"ja\":" + json_string(ja) + ",\"en\":" + json_string(en) + "}";
 }
 
 // qtv's command line as declared, its help texts in `language`.
@@ -266,15 +250,16 @@ std::string joined(const std::vector<std::string>& words) {
 }
 
 std::string option_json(const OptionDescription& ja, const OptionDescription& en) {
-  std::string s = "{\"name\":" + json_text(ja.name) + ",\"flags\":[";
-  for (std::size_t i = 0; i < ja.flags.size(); ++i) s += (i ? "," : "") + json_text(ja.flags[i]);
-  s += "],\"values\":" + json_text(ja.values) + ",\"min\":" + std::to_string(ja.min_values) +
+  std::string s = "{\"name\":" + json_string(ja.name) + ",\"flags\":[";
+  for (std::size_t i = 0; i < ja.flags.size(); ++i) s += (i ? "," : "") + json_string(ja.flags[i]);
+  s += "],\"values\":" + json_string(ja.values) + ",\"min\":" + std::to_string(ja.min_values) +
        ",\"max\":" + std::to_string(ja.max_values) +
        ",\"repeatable\":" + (ja.repeatable ? "true" : "false") +
        ",\"required\":" + (ja.required ? "true" : "false") +
        ",\"switch\":" + (ja.is_flag ? "true" : "false") +
        ",\"positional\":" + (ja.flags.empty() ? "true" : "false") +
-       ",\"default\":" + json_text(ja.default_value) + ",\"help\":" + both(ja.help, en.help) + "}";
+       ",\"default\":" + json_string(ja.default_value) + ",\"help\":" + both(ja.help, en.help) +
+       "}";
   return s;
 }
 
@@ -282,11 +267,11 @@ std::string picture_json(const std::string& words) {
   for (const Picture& p : pictures()) {
     if (p.subcommand != words) continue;
     std::string s = "{\"chart\":[";
-    for (std::size_t i = 0; i < p.chart.size(); ++i) s += (i ? "," : "") + json_text(p.chart[i]);
-    s += "],\"input\":" + json_text(p.input) + ",\"carry\":[";
+    for (std::size_t i = 0; i < p.chart.size(); ++i) s += (i ? "," : "") + json_string(p.chart[i]);
+    s += "],\"input\":" + json_string(p.input) + ",\"carry\":[";
     for (std::size_t i = 0; i < p.carry.size(); ++i) {
-      s += std::string(i ? "," : "") + "[" + json_text(p.carry[i].from) + "," +
-           json_text(p.carry[i].to) + "," + std::to_string(p.carry[i].values) + "]";
+      s += std::string(i ? "," : "") + "[" + json_string(p.carry[i].from) + "," +
+           json_string(p.carry[i].to) + "," + std::to_string(p.carry[i].values) + "]";
     }
     return s + "]}";
   }
@@ -374,7 +359,7 @@ std::string catalogue_json() {
     const CommandDescription& j = *ja_leaves[i];
     const CommandDescription& e = *en_leaves[i];
     s += std::string(i ? "," : "") + "{\"words\":[";
-    for (std::size_t k = 0; k < j.words.size(); ++k) s += (k ? "," : "") + json_text(j.words[k]);
+    for (std::size_t k = 0; k < j.words.size(); ++k) s += (k ? "," : "") + json_string(j.words[k]);
     s += "],\"help\":" + both(j.help, e.help) + ",\"options\":[";
     for (std::size_t k = 0; k < j.options.size() && k < e.options.size(); ++k) {
       s += (k ? "," : "") + option_json(j.options[k], e.options[k]);
@@ -384,13 +369,14 @@ std::string catalogue_json() {
   s += "],\"fields\":{";
   bool first = true;
   for (const Field& f : fields()) {
-    s += std::string(first ? "" : ",") + json_text(f.name) + ":{\"label\":" + both(f.ja, f.en) +
+    s += std::string(first ? "" : ",") + json_string(f.name) + ":{\"label\":" + both(f.ja, f.en) +
          ",\"parts\":[";
     first = false;
     for (std::size_t k = 0; k < f.parts.size(); ++k) {
       const Part& p = f.parts[k];
-      s += std::string(k ? "," : "") + "{\"ja\":" + json_text(p.ja) + ",\"en\":" + json_text(p.en) +
-           ",\"example\":" + json_text(p.example) + ",\"keyboard\":" + json_text(p.keyboard) + "}";
+      s += std::string(k ? "," : "") + "{\"ja\":" + json_string(p.ja) +
+           ",\"en\":" + json_string(p.en) + ",\"example\":" + json_string(p.example) +
+           ",\"keyboard\":" + json_string(p.keyboard) + "}";
     }
     s += "]}";
   }

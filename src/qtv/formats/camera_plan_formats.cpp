@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "base/compass.h"
@@ -11,6 +10,7 @@
 #include "qtv/observing/conversion.h"
 #include "qtv/vectors.h"
 #include "text/json_text.h"
+#include "text/number_text.h"
 
 namespace qtv::formats {
 
@@ -21,16 +21,7 @@ using observing::Camera;
 using observing::Geodetic;
 using observing::LayerPlan;
 
-// A number with a fixed count of decimals; minus zero written as zero.
-std::string fixed(double value, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  std::string text = buffer;
-  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) {
-    text.erase(0, 1);
-  }
-  return text;
-}
+using qtv::text::fixed;
 
 std::string padded(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "plan/meteor_flux.h"
+#include "text/number_text.h"
 
 namespace qtv::reports {
 
@@ -15,16 +15,7 @@ using observing::Camera;
 using observing::MeteorPlan;
 using observing::PlanHour;
 using observing::PointingPair;
-
-std::string fixed(double value, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  std::string text = buffer;
-  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) {
-    text.erase(0, 1);
-  }
-  return text;
-}
+using qtv::text::fixed;
 
 // Columns by display width: a character beyond ASCII takes two.
 std::size_t width_of(const std::string& text) {

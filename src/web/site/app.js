@@ -107,7 +107,7 @@ function applyNight(on) {
 function renderNav() {
   const nav = $('views');
   nav.textContent = '';
-  const entries = VIEWS.filter((v) => !v.group).map((v) => ({ id: v.id, title: v.title }));
+  const entries = VIEWS.filter((v) => !v.group).map((v) => ({ id: v.id, title: { ...v.title, ...v.nav } }));
   for (const [group, title] of Object.entries(GROUPS)) entries.push({ id: group, title, group });
   for (const entry of entries) {
     const b = document.createElement('button');

@@ -80,6 +80,10 @@ function passes(json) {
   if (pass.brightest_magnitude !== null && pass.brightest_magnitude !== undefined) {
     lines.push([t('brightest'), `${pass.brightest_magnitude.toFixed(1)} ${t('magnitude')}`]);
   }
+  // Every satellite of the file (--sat all): which satellite it is.
+  if (pass.catalogue_number !== undefined) {
+    lines.unshift([lang() === 'ja' ? '衛星' : 'Satellite', `${pass.name} (${pass.catalogue_number})`]);
+  }
   return lines;
 }
 

@@ -13,22 +13,22 @@
 export const VIEWS = [
   {
     id: 'night', words: ['night'], summary: 'night',
-    title: { ja: '今夜の観測条件', en: "Tonight's conditions" },
+    title: { ja: '今夜の観測条件', en: "Tonight's conditions" }, nav: { en: 'Tonight' },
     folded: { more: ['radec', 'lm'] },
   },
   {
     id: 'showers', words: ['showers'], summary: 'showers',
-    title: { ja: '流星群', en: 'Meteor showers' },
+    title: { ja: '流星群', en: 'Meteor showers' }, nav: { en: 'Showers' },
   },
   {
     id: 'satellite-passes', words: ['satellite', 'passes'], summary: 'passes',
-    title: { ja: '人工衛星の通過', en: 'Satellite passes' },
+    title: { ja: '人工衛星の通過', en: 'Satellite passes' }, nav: { en: 'Passes' },
     upload: { option: 'tle', file: 'elements.tle', label: 'uploadTle', missing: 'noTle' },
     folded: { more: ['std-mag', 'min-el'] },
   },
   {
     id: 'satellite-track', words: ['satellite', 'track'], summary: 'track',
-    title: { ja: '人工衛星の経路', en: 'Satellite track' },
+    title: { ja: '人工衛星の経路', en: 'Satellite track' }, nav: { en: 'Track' },
     upload: { option: 'tle', file: 'elements.tle', label: 'uploadTle', missing: 'noTle' },
     // With -o NAME.dat it writes the track as a trajectory file (mode 33's).
     extra: [{ file: 'track.dat', args: ['-o', 'track.dat'] }],
@@ -47,6 +47,7 @@ export const VIEWS = [
   {
     id: 'plan', words: ['plan'], summary: 'plan',
     title: { ja: '2台のカメラで何個写るか', en: 'How many meteors both cameras catch' },
+    nav: { en: 'Meteors caught' },
     folded: { lens: ['roll1', 'roll2', 'focal-mm', 'sensor-mm', 'focal-mm1', 'sensor-mm1',
                      'focal-mm2', 'sensor-mm2'],
               more: ['heights', 'radec', 'zhr', 'population-index', 'at', 'lm1', 'lm2',
@@ -90,9 +91,10 @@ export const VIEWS = [
   },
 ];
 
-// The entries of the switcher: each main view, then one for the group.
+// The entries of the switcher: each main view (by a shorter name where
+// `nav` gives one), then one for the group.
 export const GROUPS = {
-  console: { ja: '方向の変換・同時観測', en: 'Directions, 2 stations' },
+  console: { ja: '方向の変換・同時観測', en: 'Directions' },
 };
 
 // Views of their own pages, reached by their address (sky/sky.js).

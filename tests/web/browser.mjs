@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the page's browser tests and benches share: a static server for a
+// web build on this machine only, and Debian's Chromium, headless, through
+// puppeteer-core (tests/web's node_modules) with a fresh profile.
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+
+export const CHROMIUM = process.env.QTV_CHROMIUM || '/usr/bin/chromium';
+// The exit status that ctest reports as skipped.
+export const SKIP = 77;
+
+let puppeteer = null;
+
+// Why a browser test cannot run here, or null when Chromium and
+// puppeteer-core are both installed.
+export async function missingBrowser() {
+  if (!fs.existsSync(CHROMIUM)) return `no Chromium at ${CHROMIUM}`;
+  try {
+    puppeteer = puppeteer || (await import('puppeteer-core')).default;
+  } catch (e) {
+    return 'puppeteer-core is not installed (npm ci in tests/web)';
+  }
+  return null;
+}
+
+const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json' };
+
+// Serves the files below siteDir at 127.0.0.1 on a free port: the origin,
+// and close() to stop.
+export async function serveSite(siteDir) {
+  const root = path.resolve(siteDir);
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+    const file = path.join(root, path.normalize(name));
+    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { origin: `http://127.0.0.1:${server.address().port}`, close: () => server.close() };
+}
+
+// Starts headless Chromium with a profile of its own, which close() removes.
+export async function launchChromium() {
+  const missing = await missingBrowser();
+  if (missing) throw new Error(missing);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qtv-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    userDataDir: profile,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync',
+           '--disable-dev-shm-usage'],
+  });
+  return {
+    browser,
+    close: async () => {
+      await browser.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// Opens the page at url and waits until its program is loaded (the body's
+// data-ready, or the given selector).
+export async function openReady(page, url, { ready = 'body[data-ready="1"]', timeout = 60000 } = {}) {
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForSelector(ready, { timeout });
+  return page;
+}
+
+// A qtv program of the bench's own in the page (qtv.js's createQtv), as
+// window.benchQtv: the page keeps its own inside its modules.
+export async function loadProgram(page) {
+  await page.evaluate(async () => {
+    window.benchQtv = window.benchQtv || await createQtv();
+  });
+}
