@@ -29,6 +29,7 @@ import {
 import { renderSummary, summaryLines } from './summary.js';
 import { lang, setLang, t } from './texts.js';
 import { GROUPS, PAGES, VIEWS, viewById } from './views.js';
+import { jstParts } from './jst.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -44,15 +45,6 @@ const state = {
 };
 
 // ---- Time defaults: tonight and now, in Japan Standard Time -------------
-
-function jstParts(ms) {
-  const f = new Intl.DateTimeFormat('en-CA', {
-    timeZone: 'Asia/Tokyo', year: 'numeric', month: '2-digit', day: '2-digit',
-    hour: '2-digit', minute: '2-digit', hourCycle: 'h23',
-  });
-  const p = Object.fromEntries(f.formatToParts(new Date(ms)).map((x) => [x.type, x.value]));
-  return { date: `${p.year}-${p.month}-${p.day}`, clock: `${p.hour}:${p.minute}`, hour: Number(p.hour) };
-}
 
 // Tonight: the date of this evening, or of last evening before 6 in the
 // morning (the night runs on past midnight).

@@ -19,6 +19,8 @@
 // detail ({ bytes, query, fetchedAt }) also stays in window.qtvElements for
 // a page that looks later.
 
+import { jstText } from './jst.js';
+
 export const SERVICE = 'https://celestrak.org/NORAD/elements/gp.php';
 export const KEEP_MS = 2 * 60 * 60 * 1000;
 const STORE_PREFIX = 'qtv-elements:';
@@ -141,7 +143,7 @@ function statusText(result) {
     return result.text ? `${t.failed} (${why})。${t.keptStored}: ${t.age(minutes)}`
                        : `${t.failed} (${why})`;
   }
-  const jst = new Date(result.fetchedAt + 9 * 3600 * 1000).toISOString().slice(0, 16).replace('T', ' ');
+  const jst = jstText(result.fetchedAt).slice(0, 16).replace('T', ' ');
   return result.fromStore ? `${t.stored}: ${t.age(minutes)} (${t.keep})`
                           : `${t.fetched}: ${jst} JST`;
 }

@@ -8,6 +8,7 @@ import { headingKind, trueBackDirection } from './orientation.js';
 import { project, separation, turnToward, vectorOf, viewAxes } from './projection.js';
 import { SKY_TEXTS, STAR_NAMES_JA } from './texts.js';
 import { lastSite, rememberSite } from '../sites.js';
+import { jstText } from '../jst.js';
 
 const RAD = Math.PI / 180;
 const FOLDER = '/sky';
@@ -211,7 +212,7 @@ function run(fn, args) {
 
 const isoUtc = (d) => d.toISOString().replace(/\.\d+Z$/, 'Z');
 // "2026-12-14T23:00:00": the instant's JST date and clock.
-const jst = (d) => new Date(d.getTime() + 9 * 3600000).toISOString().slice(0, 19);
+const jst = (d) => jstText(d.getTime());
 
 function compute() {
   if (!state.Q) return;
