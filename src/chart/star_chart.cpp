@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "base/compass.h"
 #include "chart/label_placement.h"
@@ -142,6 +144,12 @@ constexpr Words kJapanese{"%s の星図",
 
 const Words& words_of(Language language) { return language == Language::ja ? kJapanese : kEnglish; }
 
+std::string chart_title(const ChartOptions& o) {
+  char line[512];
+  std::snprintf(line, sizeof line, words_of(o.language).title, o.title.c_str());
+  return line;
+}
+
 // Wider fields than this are drawn round the zenith when it is known.
 constexpr double kAllSkyAboveDeg = 120.0;
 
@@ -153,6 +161,39 @@ constexpr double kNarrowBelow = 600.0;
 constexpr double kNarrowPlotTop = 70.0;  // under the title and the subtitle
 
 bool is_narrow(const ChartOptions& o) { return o.width > 0.0 && o.width < kNarrowBelow; }
+constexpr double kNarrowTitleSize = 15.0;
+constexpr double kNarrowLine = 18.0;  // a further title line pushes the plot down this much
+
+std::string chart_title(const ChartOptions& o);
+
+// A phone's title: on as many lines as it needs (a satellite's name and
+// pass are long), broken at spaces.
+std::vector<std::string> narrow_title_lines(const ChartOptions& o) {
+  const std::string title = chart_title(o);
+  const double room = o.width - 16.0;
+  auto fits = [&](const std::string& t) {
+    return text_extent(Text{{0.0, 0.0}, t, kNarrowTitleSize, {}, Anchor::start, true, {}, ""})
+               .width <= room;
+  };
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at <= title.size()) {
+    std::size_t space = title.find(' ', at);
+    if (space == std::string::npos) space = title.size();
+    const std::string word = title.substr(at, space - at);
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && !fits(longer)) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+    at = space + 1;
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(line);
+  return lines;
+}
 
 std::string format(const char* f, double a) {
   char b[64];
@@ -287,11 +328,7 @@ class ChartBuilder {
   }
 
  private:
-  std::string title() const {
-    char line[512];
-    std::snprintf(line, sizeof line, w_.title, options_.title.c_str());
-    return line;
-  }
+  std::string title() const { return chart_title(options_); }
 
   bool add_line(const std::vector<SkyPoint>& sky, const Stroke& stroke, const std::string& css,
                 const std::string& id = "") {
@@ -688,14 +725,20 @@ class ChartBuilder {
     d_.outside.push_back(box_outline(b, Stroke{p_.frame, 1.2, {}}));
 
     Text heading{{b.x, 38.0}, title(), 22.0, p_.text, Anchor::start, true, {}, "title"};
+    double below_title = 0.0;  // the further title lines' height
     if (narrow_) {
-      // A phone: smaller, and smaller still (not under 12) where a long
-      // title would run out of the picture.
-      heading.at.y = 22.0;
-      heading.size = 16.0;
-      while (heading.size > 12.0 && text_extent(heading).width > b.width) heading.size -= 1.0;
+      // A phone: smaller, on lines of their own.
+      heading.size = kNarrowTitleSize;
+      for (const std::string& line : narrow_title_lines(options_)) {
+        heading.text = line;
+        heading.at.y = 22.0 + below_title;
+        d_.outside.push_back(heading);
+        below_title += kNarrowLine;
+      }
+      below_title -= kNarrowLine;
+    } else {
+      d_.outside.push_back(heading);
     }
-    d_.outside.push_back(heading);
     const SkyPoint c = projection_.centre();
     const double ra_h = c.ra_deg / 15.0;
     double hours = std::floor(ra_h);
@@ -715,7 +758,7 @@ class ChartBuilder {
     if (narrow_) {
       // A phone: under the title, on two lines where one is too wide: the
       // projection, then the centre and the field.
-      subtitle.at = {b.x, 44.0};
+      subtitle.at = {b.x, 44.0 + below_title};
       subtitle.anchor = Anchor::start;
       subtitle.size = 12.0;
       if (text_extent(subtitle).width > b.width) {
@@ -726,7 +769,7 @@ class ChartBuilder {
         if (second != std::string::npos) {
           Text rest = subtitle;
           rest.text = subtitle.text.substr(second + sep.size());
-          rest.at.y = 60.0;
+          rest.at.y = 60.0 + below_title;
           subtitle.text.erase(second + (sep == ", " ? 1 : sep.size()));
           d_.outside.push_back(rest);
         }
@@ -946,7 +989,9 @@ Stereographic chart_projection(const TrackSet& tracks, const ChartOptions& optio
 
 Box plot_box(const ChartOptions& options) {
   if (!is_narrow(options)) return kPlotBox;
-  return Box{8.0, kNarrowPlotTop, options.width - 16.0, options.width - 16.0};
+  const double top =
+      kNarrowPlotTop + kNarrowLine * static_cast<double>(narrow_title_lines(options).size() - 1);
+  return Box{8.0, top, options.width - 16.0, options.width - 16.0};
 }
 
 Drawing star_chart(const TrackSet& tracks, const ChartOptions& options) {
