@@ -33,6 +33,43 @@ if(QTV_PRECOMPILED_HEADERS AND NOT TARGET qtv_pch)
     <optional> <ostream> <sstream> <stdexcept> <string> <string_view> <variant> <vector>)
 endif()
 
+# The sources of a floor compiled a few at a time as one file (CMake's
+# unity build) in the default native build: each file alone spends most of
+# its time on the headers every file of its floor reads, and the first build
+# from a clone is then about a third shorter. The code is the same (one
+# file's functions are inlined into another's only as across any call, and
+# -ffp-contract=off holds for all). The other builds (sanitizers, fuzzers,
+# cross-builds, the web) still compile every file alone, so a missing
+# include does not hide behind its neighbour. A source that names things
+# for the rest of its file (a `using namespace` or a #define at the left
+# margin) is compiled alone, as is one listed in QTV_UNITY_ALONE.
+if(EMSCRIPTEN OR CMAKE_CROSSCOMPILING OR QTV_SANITIZE OR QTV_FUZZ)
+  set(QTV_UNITY_DEFAULT OFF)
+else()
+  set(QTV_UNITY_DEFAULT ON)
+endif()
+option(QTV_UNITY_BUILD "Compile each floor's sources a few at a time as one file" ${QTV_UNITY_DEFAULT})
+set(QTV_UNITY_BATCH_SIZE 8 CACHE STRING "How many sources of a floor are compiled as one file")
+# The satellite elements' two readers each keep their own small helpers of
+# the same names (trim, is_digit, read_decimal, read_whole).
+set(QTV_UNITY_ALONE omm.cpp)
+
+function(qtv_unity_build name)
+  if(NOT QTV_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON
+                        UNITY_BUILD_BATCH_SIZE ${QTV_UNITY_BATCH_SIZE})
+  foreach(source IN LISTS ARGN)
+    file(STRINGS ${source} names_for_the_rest REGEX "^(using namespace|#define)")
+    get_filename_component(source_name ${source} NAME)
+    if(names_for_the_rest OR source_name IN_LIST QTV_UNITY_ALONE)
+      set_source_files_properties(${source} TARGET_DIRECTORY ${name} PROPERTIES
+                                  SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 function(qtv_use_pch name)
   if(TARGET qtv_pch)
     target_precompile_headers(${name} REUSE_FROM qtv_pch)
@@ -78,6 +115,7 @@ function(qtv_floor name)
   if(sources)
     add_library(${name} STATIC ${sources})
     qtv_use_pch(${name})
+    qtv_unity_build(${name} ${sources})
     target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${view}>
                                               $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
     target_link_libraries(${name} PUBLIC ${FLOOR_USES})

@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "element_set_checks.h"
 #include "satellite/element_set.h"
 
 namespace {
@@ -26,22 +27,9 @@ void fail(const char* what) {
 
 void check_sets(const std::vector<ElementSet>& sets) {
   for (const ElementSet& s : sets) {
-    for (double v : {s.epoch_day, s.epoch_jd_whole, s.epoch_jd_fraction, s.mean_motion_dot,
-                     s.mean_motion_ddot, s.bstar, s.inclination_deg, s.raan_deg, s.eccentricity,
-                     s.arg_perigee_deg, s.mean_anomaly_deg, s.mean_motion_rev_per_day}) {
-      if (!std::isfinite(v)) fail("a field is not finite");
-    }
-    if (s.eccentricity < 0.0 || s.eccentricity >= 1.0) fail("eccentricity outside 0..1");
-    if (!(s.mean_motion_rev_per_day > 0.0)) fail("mean motion not above zero");
+    check_read_set(s, sets, fail);
     if (s.epoch_year < 1957 || s.epoch_year > 2056) fail("epoch year out of range");
     if (s.catalogue_number < 0 || s.catalogue_number > 339999) fail("catalogue number");
-    // By its number, a set is chosen (never ambiguous), one of that number.
-    const auto again = qtv::observing::choose_element_set(sets, std::to_string(s.catalogue_number),
-                                                          s.epoch_jd_whole + s.epoch_jd_fraction);
-    const auto* chosen = std::get_if<qtv::observing::ElementSetChosen>(&again);
-    if (chosen == nullptr || chosen->set.catalogue_number != s.catalogue_number) {
-      fail("set not found by number");
-    }
   }
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <variant>
 
+#include "element_set_checks.h"
 #include "satellite/json_text.h"
 #include "satellite/omm.h"
 
@@ -32,23 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ElementFileForm form = element_file_form(text);
   const ElementCatalogue read = read_element_file(text);
   for (const ElementSet& s : read.sets) {
-    for (double v : {s.epoch_day, s.epoch_jd_whole, s.epoch_jd_fraction, s.mean_motion_dot,
-                     s.mean_motion_ddot, s.bstar, s.inclination_deg, s.raan_deg, s.eccentricity,
-                     s.arg_perigee_deg, s.mean_anomaly_deg, s.mean_motion_rev_per_day}) {
-      if (!std::isfinite(v)) fail("a field is not finite");
-    }
-    if (s.eccentricity < 0.0 || s.eccentricity >= 1.0) fail("eccentricity outside 0..1");
-    if (!(s.mean_motion_rev_per_day > 0.0)) fail("mean motion not above zero");
+    check_read_set(s, read.sets, fail);
     if (s.epoch_jd_fraction < 0.0 || s.epoch_jd_fraction >= 1.0) fail("epoch fraction");
     if (s.catalogue_number < 0 || s.catalogue_number > 999999999) fail("catalogue number");
     if (s.first_line < 1) fail("set without a line");
     if ((form == ElementFileForm::omm_json) != (s.object >= 1)) fail("object number");
-    const auto again = choose_element_set(read.sets, std::to_string(s.catalogue_number),
-                                          s.epoch_jd_whole + s.epoch_jd_fraction);
-    const auto* chosen = std::get_if<ElementSetChosen>(&again);
-    if (chosen == nullptr || chosen->set.catalogue_number != s.catalogue_number) {
-      fail("set not found by number");
-    }
   }
   for (const SkippedElementSet& bad : read.skipped) {
     if (bad.error.line < 1 || bad.error.field.empty()) fail("fault without a line or field");

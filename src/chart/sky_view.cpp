@@ -13,6 +13,7 @@
 #include "sky/planets.h"
 #include "sky/sky_of_date.h"
 #include "sky/sun_place.h"
+#include "text/json_text.h"
 
 namespace chart {
 namespace {
@@ -139,14 +140,7 @@ void degrees(std::string& out, double value) {
   out += text;
 }
 
-void quoted(std::string& out, const std::string& text) {
-  out += '"';
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  out += '"';
-}
+void quoted(std::string& out, const std::string& text) { out += qtv::text::json_string(text); }
 
 void horizontal_fields(std::string& out, const Horizontal& h) {
   out += "\"az\":";

@@ -92,8 +92,8 @@ void skipped_warnings(SatelliteRequest& r, const std::string& file,
             ? (bad.catalogue_number ? std::to_string(*bad.catalogue_number) : std::string("?"))
             : bad.name;
     const ElementSetError& e = bad.error;
-    r.warnings.push_back({"警告: " + file + " " + where.ja + "からの組 «" + name +
-                              "» は読めないので飛ばします (" + std::to_string(e.line) + " 行目 " +
+    r.warnings.push_back({"警告: " + file + " " + where.ja + "からの組「" + name +
+                              "」は読めないので飛ばします (" + std::to_string(e.line) + " 行目 " +
                               e.field + ": " + e.message + ")",
                           "warning: " + file + ": the set at " + where.en + ", \"" + name +
                               "\", does not read and is skipped (line " + std::to_string(e.line) +

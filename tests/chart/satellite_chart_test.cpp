@@ -186,7 +186,7 @@ TEST(SatelliteChart, ACatalogueWithABadSetServesTheGoodOnes) {
   EXPECT_NE(iss.err.find("\"BROKEN SAT\", does not read and is skipped"), std::string::npos)
       << iss.err;
   EXPECT_TRUE(fs::exists(out));
-  EXPECT_NE(run("ISS", "ja").err.find("組 «BROKEN SAT» は読めないので飛ばします"),
+  EXPECT_NE(run("ISS", "ja").err.find("組「BROKEN SAT」は読めないので飛ばします"),
             std::string::npos);
   fs::remove(out);
   const Outcome broken = run("BROKEN", "en");

@@ -482,10 +482,10 @@ TEST(SatelliteCommand, ACatalogueWithABadSetServesTheGoodOnes) {
   };
   const std::vector<Case> cases = {
       {"checksum.tle", "iss", 0,
-       "checksum.tle 4 行目からの組 «HST» は読めないので飛ばします (5 行目 checksum",
+       "checksum.tle 4 行目からの組「HST」は読めないので飛ばします (5 行目 checksum",
        "checksum.tle: the set at line 4, \"HST\", does not read and is skipped (line 5 checksum"},
       {"half.tle", "25544", 0,
-       "half.tle 4 行目からの組 «HST» は読めないので飛ばします (6 行目 line 2",
+       "half.tle 4 行目からの組「HST」は読めないので飛ばします (6 行目 line 2",
        "half.tle: the set at line 4, \"HST\", does not read and is skipped (line 6 line 2"},
       {"checksum.tle", "hst", 1, "checksum.tle 5 行目 (checksum)",
        "checksum.tle line 5 (checksum)"},
@@ -501,6 +501,12 @@ TEST(SatelliteCommand, ACatalogueWithABadSetServesTheGoodOnes) {
       EXPECT_EQ(r.status, c.status);
       EXPECT_EQ(count(r.err, "\n"), 1) << r.err;
       EXPECT_NE(r.err.find(english ? c.en : c.ja), std::string::npos) << r.err;
+      if (!english) {
+        // A console of code page 932 gets the Japanese line too, not the
+        // English one kept for text that code page cannot hold.
+        const qtv_test::CliOutcome cp932 = qtv_test::run_cli(args, folder, records::Encoding::cp932);
+        EXPECT_EQ(cp932.err.find(c.en), std::string::npos) << cp932.err;
+      }
       if (c.status == 0) {
         EXPECT_NE(r.out.find("# ISS (ZARYA)  25544"), std::string::npos) << r.out;
         EXPECT_EQ(count(r.out, "\r\n2018-01-21 "), 4);

@@ -141,6 +141,57 @@ TEST_F(ModernSkyAgainstErfa, WholeRotationWithinOneAndAHalfMasOfIau2006_2000A) {
   }
 }
 
+// Both holds on a date every 7.3 days from 1900 to 2100 (10,000 dates),
+// so that a term wrong only at some dates cannot slip between the table's
+// thirteen: the largest differences, each against its bound.
+TEST_F(ModernSkyAgainstErfa, BothHoldEverySevenDaysFrom1900To2100) {
+  double matrix = 0.0, sidereal = 0.0, whole = 0.0;
+  double worst_matrix = 0.0, worst_sidereal = 0.0, worst_whole = 0.0;
+  for (int k = 0; k < 10000; ++k) {
+    const double tt = 2415020.5 + 7.3 * k;
+    const double ut1 = tt + kUt1MinusTtDays;
+    const qtv::sky::EarthOrientation e = qtv::sky::earth_orientation(ut1, tt);
+
+    double gamb, phib, psib, epsa, dpsi, deps, rnpb[3][3];
+    eraPfw06(tt, 0.0, &gamb, &phib, &psib, &epsa);
+    eraNut00b(tt, 0.0, &dpsi, &deps);
+    eraFw2m(gamb, phib, psib + dpsi, epsa + deps, rnpb);
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) {
+        if (std::fabs(e.npb[i][j] - rnpb[i][j]) > matrix) {
+          matrix = std::fabs(e.npb[i][j] - rnpb[i][j]);
+          worst_matrix = tt;
+        }
+      }
+    }
+    const double gast = std::fabs(wrap_pi(e.gast - eraGst06(ut1, 0.0, tt, 0.0, rnpb)));
+    if (gast > sidereal) {
+      sidereal = gast;
+      worst_sidereal = tt;
+    }
+
+    double full_npb[3][3];
+    eraPnm06a(tt, 0.0, full_npb);
+    Matrix3 full{};
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) full[i][j] = full_npb[i][j];
+    }
+    const Matrix3 theirs = earth_fixed_of(full, eraGst06a(ut1, 0.0, tt, 0.0));
+    double b[3][3];
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) b[i][j] = theirs[i][j];
+    }
+    const double rotation = rotation_between(earth_fixed_of(e.npb, e.gast), b);
+    if (rotation > whole) {
+      whole = rotation;
+      worst_whole = tt;
+    }
+  }
+  EXPECT_LT(matrix, 0.01 * kMas) << "at TT JD " << worst_matrix;
+  EXPECT_LT(sidereal, 0.01 * kMas) << "at TT JD " << worst_sidereal;
+  EXPECT_LT(whole, 1.5 * kMas) << "at TT JD " << worst_whole;
+}
+
 #endif
 
 // Without ERFA: the published value of the Earth rotation angle at J2000.0
