@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "base/compass.h"
 #include "bunlib/common.h"
 #include "chart/crossing_colour.h"
+#include "chart/label_placement.h"
 #include "qtv/crossing_angles.h"
 #include "qtv/observing/double_station.h"
 #include "records/run_error.h"
@@ -24,7 +27,9 @@ constexpr double kFineStepKm = 2.0;
 // Mode 22's own spacing, where the codes are printed.
 constexpr double kCodeStepKm = 10.0;
 
-constexpr Box kMapBox{80.0, 90.0, 700.0, 700.0};
+constexpr Box kWideMapBox{80.0, 90.0, 700.0, 700.0};
+// A phone's picture: below this width the key goes under the map.
+constexpr double kNarrowBelow = 600.0;
 constexpr double kWidth = 1090.0;
 constexpr double kHeight = 850.0;
 
@@ -174,11 +179,15 @@ class MapBuilder {
       : in_(in),
         style_(style),
         p_(style.theme == Theme::print ? kPrint : kScreen),
-        w_(style.language == Language::ja ? kJapanese : kEnglish) {
-    d_.width = kWidth;
+        w_(style.language == Language::ja ? kJapanese : kEnglish),
+        narrow_(style.width > 0.0 && style.width < kNarrowBelow),
+        // A phone: room at the left for the axis' numbers, at the right for
+        // the east's letter.
+        map_(narrow_ ? Box{42.0, 104.0, style.width - 64.0, style.width - 64.0} : kWideMapBox) {
+    d_.width = narrow_ ? style.width : kWidth;
     d_.height = kHeight;
     d_.background = p_.page;
-    d_.clip = kMapBox;
+    d_.clip = map_;
     d_.title = "qtv-chart map";
   }
 
@@ -200,12 +209,12 @@ class MapBuilder {
 
  private:
   Point at(double x_km, double y_km) const {
-    const double s = kMapBox.width / (2.0 * kShownHalfWidthKm);
-    return {kMapBox.x + (x_km + kShownHalfWidthKm) * s, kMapBox.y + (kShownHalfWidthKm - y_km) * s};
+    const double s = map_.width / (2.0 * kShownHalfWidthKm);
+    return {map_.x + (x_km + kShownHalfWidthKm) * s, map_.y + (kShownHalfWidthKm - y_km) * s};
   }
 
   void colour_cells(const MapGrid& g) {
-    const double s = kMapBox.width / (2.0 * kShownHalfWidthKm) * g.step_km;
+    const double s = map_.width / (2.0 * kShownHalfWidthKm) * g.step_km;
     for (int row = 0; row < g.size; ++row) {
       for (int column = 0; column < g.size; ++column) {
         const Point c =
@@ -284,6 +293,12 @@ class MapBuilder {
   void code_texts(const MapGrid& g) {
     for (int row = 0; row < g.size; ++row) {
       for (int column = 0; column < g.size; ++column) {
+        // A phone's map is too small for every code at 11 px: every third
+        // row and column, 30 km apart, station 1's among them; not the
+        // columns at 90 km, whose codes would run over the map's edge.
+        if (narrow_ && (row % 3 != 0 || column % 3 != 0 || column == 0 || column + 1 == g.size)) {
+          continue;
+        }
         const qtv::CrossingAngles& a = g.at(row, column);
         const std::string text{qtv::angle_code(a.to_first), qtv::angle_code(a.to_second),
                                qtv::angle_code(a.crossing)};
@@ -291,7 +306,7 @@ class MapBuilder {
         const Colour under = code_colour(code_index(a.crossing));
         d_.inside.push_back(Text{{p.x, p.y + 3.5},
                                  text,
-                                 10.0,
+                                 narrow_ ? 11.0 : 10.0,
                                  readable_ink_on(under),
                                  Anchor::middle,
                                  false,
@@ -332,7 +347,7 @@ class MapBuilder {
   }
 
   void axes() {
-    const Box& b = kMapBox;
+    const Box& b = map_;
     d_.outside.push_back(box_outline(b, Stroke{p_.ink, 1.2, {}}));
     Path ticks;
     ticks.stroke = Stroke{p_.ink, 1.0, {}};
@@ -352,22 +367,35 @@ class MapBuilder {
     const double mx = b.x + b.width / 2.0, my = b.y + b.height / 2.0;
     d_.outside.push_back(Text{
         {mx, b.y + b.height + 40.0}, w_.km_east, 13.0, p_.dim, Anchor::middle, false, {}, "axis"});
-    d_.outside.push_back(Text{
-        {b.x - 48.0, b.y - 12.0}, w_.km_north, 13.0, p_.dim, Anchor::start, false, {}, "axis"});
+    d_.outside.push_back(Text{{narrow_ ? 4.0 : b.x - 48.0, b.y - 12.0},
+                              w_.km_north,
+                              narrow_ ? 12.0 : 13.0,
+                              p_.dim,
+                              Anchor::start,
+                              false,
+                              {},
+                              "axis"});
     d_.outside.push_back(
         Text{{mx, b.y - 8.0}, w_.north, 18.0, p_.ink, Anchor::middle, true, {}, "compass"});
     d_.outside.push_back(Text{
         {mx, b.y + b.height + 58.0}, w_.south, 18.0, p_.ink, Anchor::middle, true, {}, "compass"});
-    d_.outside.push_back(Text{{b.x + b.width + 8.0, my + 6.0},
+    d_.outside.push_back(Text{{b.x + b.width + (narrow_ ? 5.0 : 8.0), my + 6.0},
                               w_.east,
-                              18.0,
+                              narrow_ ? 15.0 : 18.0,
                               p_.ink,
                               Anchor::start,
                               true,
                               {},
                               "compass"});
-    d_.outside.push_back(
-        Text{{b.x - 58.0, my + 6.0}, w_.west, 18.0, p_.ink, Anchor::end, true, {}, "compass"});
+    // West: beside the axis' numbers, or on a phone between 0 and +30.
+    d_.outside.push_back(Text{narrow_ ? Point{b.x - 8.0, my - 16.0} : Point{b.x - 58.0, my + 6.0},
+                              w_.west,
+                              narrow_ ? 15.0 : 18.0,
+                              p_.ink,
+                              Anchor::end,
+                              true,
+                              {},
+                              "compass"});
   }
 
   // The radiant's elevation and compass azimuth, from qtv's azimuth from
@@ -384,28 +412,38 @@ class MapBuilder {
     char line[240];
     std::snprintf(line, sizeof line, "%s%04.0f-%02.0f-%02.0f %02.0f:%02.0f:%02.0f JST", w_.title,
                   in_.year, in_.month, in_.day, in_.hour, in_.minute, in_.second);
-    d_.outside.push_back(
-        Text{{kMapBox.x - 48.0, 32.0}, line, 20.0, p_.ink, Anchor::start, true, {}, "title"});
-    d_.outside.push_back(Text{{kMapBox.x - 48.0, 56.0},
-                              radiant_words(g.radiant.elevation, g.radiant.azimuth),
-                              15.0,
-                              p_.ink,
-                              Anchor::start,
-                              false,
-                              {},
-                              "radiant"});
+    const std::string radiant = radiant_words(g.radiant.elevation, g.radiant.azimuth);
+    if (narrow_) {
+      // A phone: the title, the radiant's elevation and its azimuth on
+      // lines of their own, the warning under them.
+      Text title{{4.0, 20.0}, line, 15.0, p_.ink, Anchor::start, true, {}, "title"};
+      while (title.size > 12.0 && text_extent(title).width > d_.width - 8.0) title.size -= 1.0;
+      d_.outside.push_back(title);
+      std::size_t cut = radiant.find(&w_ == &kJapanese ? "、" : ", ");
+      cut = cut == std::string::npos ? radiant.size()
+                                     : cut + (&w_ == &kJapanese ? std::strlen("、") : 2);
+      d_.outside.push_back(Text{
+          {4.0, 38.0}, radiant.substr(0, cut), 12.0, p_.ink, Anchor::start, false, {}, "radiant"});
+      d_.outside.push_back(Text{
+          {4.0, 54.0}, radiant.substr(cut), 12.0, p_.ink, Anchor::start, false, {}, "radiant"});
+    } else {
+      d_.outside.push_back(
+          Text{{map_.x - 48.0, 32.0}, line, 20.0, p_.ink, Anchor::start, true, {}, "title"});
+      d_.outside.push_back(
+          Text{{map_.x - 48.0, 56.0}, radiant, 15.0, p_.ink, Anchor::start, false, {}, "radiant"});
+    }
     if (g.radiant.elevation < 0.0) {
-      d_.outside.push_back(Text{{kMapBox.x + kMapBox.width, 56.0},
+      d_.outside.push_back(Text{narrow_ ? Point{4.0, 70.0} : Point{map_.x + map_.width, 56.0},
                                 w_.below_short,
-                                15.0,
+                                narrow_ ? 12.0 : 15.0,
                                 p_.warning,
-                                Anchor::end,
+                                narrow_ ? Anchor::start : Anchor::end,
                                 true,
                                 {},
                                 "warning"});
-      d_.inside.push_back(Text{{kMapBox.x + kMapBox.width / 2.0, kMapBox.y + 40.0},
+      d_.inside.push_back(Text{{map_.x + map_.width / 2.0, map_.y + 40.0},
                                w_.below_long,
-                               22.0,
+                               narrow_ ? 14.0 : 22.0,
                                p_.warning,
                                Anchor::middle,
                                true,
@@ -416,8 +454,9 @@ class MapBuilder {
 
   // The key names only what the map shows.
   void key() {
-    const double x = kMapBox.x + kMapBox.width + 60.0;
-    double y = kMapBox.y + 10.0;
+    // Beside the map, or under it (below the south's letter) on a phone.
+    const double x = narrow_ ? 8.0 : map_.x + map_.width + 60.0;
+    double y = narrow_ ? map_.y + map_.height + 88.0 : map_.y + 10.0;
     auto text = [&](const std::string& t, double size, Colour c, bool bold = false) {
       d_.outside.push_back(Text{{x, y}, t, size, c, Anchor::start, bold, {}, "key"});
       y += size + 6.0;
@@ -477,12 +516,15 @@ class MapBuilder {
       text(w_.outside, 12.0, p_.warning);
     }
     text(format(w_.height, in_.height_km), 12.0, p_.ink);
+    if (narrow_) d_.height = y + 4.0;
   }
 
   const MapInputs& in_;
   MapStyle style_;
   const Palette& p_;
   const Words& w_;
+  bool narrow_;  // drawn for a phone: the key under the map
+  Box map_;      // where the map lies: the wide picture's, or a phone's
   Drawing d_;
   bool shown_right_angle_ = false, shown_limits_ = false;
 };

@@ -49,6 +49,11 @@ struct MapStyle {
   bool show_codes = true;  // mode 22's three characters at its own points
   Theme theme = Theme::screen;
   Language language = Language::en;
+  // The screen it is read on, CSS pixels: below 600 the picture is that
+  // wide, the map filling the width, the key under it and mode 22's codes
+  // at every third point (no text under 11); 0 or more: the map with the
+  // key beside it, 1090 by 850.
+  double width = 0.0;
 };
 
 // Cells are coloured by the crossing angle's distance from 90 degrees

@@ -63,6 +63,7 @@ int run_map(const MapOptions& o, Context& context) {
   style.show_codes = !o.no_codes;
   style.theme = look.theme;
   style.language = look.language;
+  style.width = look.width;
   write_picture(output, map_chart(in, style));
   return 0;
 }

@@ -67,6 +67,7 @@ int run_satellite(const SatelliteOptions& o, Context& context) {
                                  : "the site given, at this pass's highest point";
   if (!o.no_horizon) options.site_time = pass.sky.site_time;
   options.theme = look.theme;
+  options.width = look.width;
   options.language = look.language;
   options.satellite = true;
   write_picture(output, star_chart(pass.sky.tracks, options));

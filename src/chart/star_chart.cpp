@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "base/compass.h"
 #include "chart/label_placement.h"
@@ -142,11 +144,56 @@ constexpr Words kJapanese{"%s の星図",
 
 const Words& words_of(Language language) { return language == Language::ja ? kJapanese : kEnglish; }
 
+std::string chart_title(const ChartOptions& o) {
+  char line[512];
+  std::snprintf(line, sizeof line, words_of(o.language).title, o.title.c_str());
+  return line;
+}
+
 // Wider fields than this are drawn round the zenith when it is known.
 constexpr double kAllSkyAboveDeg = 120.0;
 
 // Great circles are drawn as chords no longer than this.
 constexpr double kCurveStepDeg = 1.0;
+
+// A phone's picture: below this width the panel goes under the plot.
+constexpr double kNarrowBelow = 600.0;
+constexpr double kNarrowPlotTop = 70.0;  // under the title and the subtitle
+
+bool is_narrow(const ChartOptions& o) { return o.width > 0.0 && o.width < kNarrowBelow; }
+constexpr double kNarrowTitleSize = 15.0;
+constexpr double kNarrowLine = 18.0;  // a further title line pushes the plot down this much
+
+std::string chart_title(const ChartOptions& o);
+
+// A phone's title: on as many lines as it needs (a satellite's name and
+// pass are long), broken at spaces.
+std::vector<std::string> narrow_title_lines(const ChartOptions& o) {
+  const std::string title = chart_title(o);
+  const double room = o.width - 16.0;
+  auto fits = [&](const std::string& t) {
+    return text_extent(Text{{0.0, 0.0}, t, kNarrowTitleSize, {}, Anchor::start, true, {}, ""})
+               .width <= room;
+  };
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at <= title.size()) {
+    std::size_t space = title.find(' ', at);
+    if (space == std::string::npos) space = title.size();
+    const std::string word = title.substr(at, space - at);
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && !fits(longer)) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+    at = space + 1;
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(line);
+  return lines;
+}
 
 std::string format(const char* f, double a) {
   char b[64];
@@ -240,17 +287,20 @@ class ChartBuilder {
         options_(options),
         projection_(chart_projection(tracks, options)),
         p_(palette_of(options.theme)),
-        w_(words_of(options.language)) {
-    d_.width = kChartWidth;
+        w_(words_of(options.language)),
+        narrow_(is_narrow(options)),
+        plot_(plot_box(options)),
+        panel_x_(narrow_ ? plot_.x + 4.0 : 800.0) {
+    d_.width = narrow_ ? options.width : kChartWidth;
     d_.height = kChartHeight;
     d_.background = p_.page;
-    d_.clip = kPlotBox;
+    d_.clip = plot_;
     d_.title = title();
     limit_ = options.magnitude_limit.value_or(default_magnitude_limit(projection_.field_deg()));
   }
 
   Drawing build() {
-    d_.inside.push_back(Cell{kPlotBox.x, kPlotBox.y, kPlotBox.width, kPlotBox.height, p_.sky});
+    d_.inside.push_back(Cell{plot_.x, plot_.y, plot_.width, plot_.height, p_.sky});
     grid();
     figures();
     stars();
@@ -278,11 +328,7 @@ class ChartBuilder {
   }
 
  private:
-  std::string title() const {
-    char line[512];
-    std::snprintf(line, sizeof line, w_.title, options_.title.c_str());
-    return line;
-  }
+  std::string title() const { return chart_title(options_); }
 
   bool add_line(const std::vector<SkyPoint>& sky, const Stroke& stroke, const std::string& css,
                 const std::string& id = "") {
@@ -303,7 +349,7 @@ class ChartBuilder {
   // are placed first (where they cover no bright star): the other texts
   // keep clear of them.
   void edge_labels(const std::vector<std::vector<Point>>& runs, const std::string& text) {
-    const Box& b = kPlotBox;
+    const Box& b = plot_;
     auto inside = [&](Point p) { return projection_.in_plot(p); };
     for (const auto& run : runs) {
       for (std::size_t i = 1; i < run.size(); ++i) {
@@ -383,7 +429,7 @@ class ChartBuilder {
       const auto p = projection_.project(middle);
       if (!p || !projection_.in_plot(*p, -10.0)) continue;
       request(Rank::figure_name, 0.0,
-              {Text{*p, name, 10.0, p_.figure_name, Anchor::middle, false, {}, "figure-name"}});
+              {Text{*p, name, narrow_ ? 11.0 : 10.0, p_.figure_name, Anchor::middle, false, {}, "figure-name"}});
     }
   }
 
@@ -445,7 +491,7 @@ class ChartBuilder {
     // it. The chart's centre tells which side that is.
     const bool centre_below = elevation_of(at, projection_.centre()) < 0.0;
     {
-      const Point middle{kPlotBox.x + kPlotBox.width / 2.0, kPlotBox.y + kPlotBox.height / 2.0};
+      const Point middle{plot_.x + plot_.width / 2.0, plot_.y + plot_.height / 2.0};
       bool centre_inside = false;
       for (std::size_t i = 0, j = projected.size() - 1; i < projected.size(); j = i++) {
         const Point a = projected[i], b = projected[j];
@@ -460,7 +506,7 @@ class ChartBuilder {
       ground.css = "ground";
       ground.rings.push_back(projected);
       if (centre_below != centre_inside) {
-        const Box& b = kPlotBox;
+        const Box& b = plot_;
         const double m = 10.0;
         ground.rings.push_back({{b.x - m, b.y - m},
                                 {b.x + b.width + m, b.y - m},
@@ -632,11 +678,16 @@ class ChartBuilder {
   // Every waiting text in order of importance, each where it first fits
   // inside the plot; the lesser ones that find no room are left out.
   void place_texts() {
+    // On a phone the grid's labels crowd the frame: the cardinal points go
+    // first there, and a grid label they cover is left out.
+    auto key = [&](Rank r) {
+      return narrow_ && r == Rank::cardinal ? -1 : static_cast<int>(r);
+    };
     std::stable_sort(requests_.begin(), requests_.end(),
-                     [](const LabelRequest& a, const LabelRequest& b) {
-                       return a.rank != b.rank ? a.rank < b.rank : a.order < b.order;
+                     [&](const LabelRequest& a, const LabelRequest& b) {
+                       return a.rank != b.rank ? key(a.rank) < key(b.rank) : a.order < b.order;
                      });
-    const Box& b = kPlotBox;
+    const Box& b = plot_;
     auto within = [&](const Text& t) {
       const Box e = text_extent(t);
       return e.x >= b.x && e.y >= b.y && e.x + e.width <= b.x + b.width &&
@@ -665,16 +716,29 @@ class ChartBuilder {
 
   void panel_text(double& y, const std::string& text, double size, Colour colour,
                   bool bold = false) {
-    d_.outside.push_back(Text{{kPanelX, y}, text, size, colour, Anchor::start, bold, {}, "panel"});
+    d_.outside.push_back(Text{{panel_x_, y}, text, size, colour, Anchor::start, bold, {}, "panel"});
     y += size + 5.0;
   }
 
   void frame_and_panel() {
-    const Box& b = kPlotBox;
+    const Box& b = plot_;
     d_.outside.push_back(box_outline(b, Stroke{p_.frame, 1.2, {}}));
 
-    const Text heading{{b.x, 38.0}, title(), 22.0, p_.text, Anchor::start, true, {}, "title"};
-    d_.outside.push_back(heading);
+    Text heading{{b.x, 38.0}, title(), 22.0, p_.text, Anchor::start, true, {}, "title"};
+    double below_title = 0.0;  // the further title lines' height
+    if (narrow_) {
+      // A phone: smaller, on lines of their own.
+      heading.size = kNarrowTitleSize;
+      for (const std::string& line : narrow_title_lines(options_)) {
+        heading.text = line;
+        heading.at.y = 22.0 + below_title;
+        d_.outside.push_back(heading);
+        below_title += kNarrowLine;
+      }
+      below_title -= kNarrowLine;
+    } else {
+      d_.outside.push_back(heading);
+    }
     const SkyPoint c = projection_.centre();
     const double ra_h = c.ra_deg / 15.0;
     double hours = std::floor(ra_h);
@@ -691,13 +755,33 @@ class ChartBuilder {
     // A long title (a satellite's name and time) would run into the
     // subtitle: it then goes on a line of its own, between the title and
     // the plot.
-    if (boxes_overlap(text_extent(heading), text_extent(subtitle))) {
+    if (narrow_) {
+      // A phone: under the title, on two lines where one is too wide: the
+      // projection, then the centre and the field.
+      subtitle.at = {b.x, 44.0 + below_title};
+      subtitle.anchor = Anchor::start;
+      subtitle.size = 12.0;
+      if (text_extent(subtitle).width > b.width) {
+        const std::string sep = options_.language == Language::ja ? "、" : ", ";
+        const std::size_t first = subtitle.text.find(sep);
+        const std::size_t second =
+            first == std::string::npos ? first : subtitle.text.find(sep, first + sep.size());
+        if (second != std::string::npos) {
+          Text rest = subtitle;
+          rest.text = subtitle.text.substr(second + sep.size());
+          rest.at.y = 60.0 + below_title;
+          subtitle.text.erase(second + (sep == ", " ? 1 : sep.size()));
+          d_.outside.push_back(rest);
+        }
+      }
+    } else if (boxes_overlap(text_extent(heading), text_extent(subtitle))) {
       subtitle.at.y = 55.0;
       subtitle.size = 12.0;
     }
     d_.outside.push_back(subtitle);
 
-    double y = b.y + 14.0;
+    // The panel: beside the plot, or under it on a phone.
+    double y = narrow_ ? b.y + b.height + 26.0 : b.y + 14.0;
     if (options_.site_time) {
       const SiteTime& s = *options_.site_time;
       panel_text(y, w_.site_and_time, 15.0, p_.text, true);
@@ -720,6 +804,7 @@ class ChartBuilder {
     legend(y);
     y += 10.0;
     comment_table(y);
+    if (narrow_) d_.height = y + 8.0;
   }
 
   // The legend names only what the chart shows.
@@ -728,25 +813,25 @@ class ChartBuilder {
     // The words of an entry, right of its sample, and the step to the next.
     auto entry_text = [&](const std::string& text) {
       d_.outside.push_back(
-          Text{{kPanelX + 34.0, y}, text, 13.0, p_.text, Anchor::start, false, {}, "legend"});
+          Text{{panel_x_ + 34.0, y}, text, 13.0, p_.text, Anchor::start, false, {}, "legend"});
       y += 18.0;
     };
     auto sample_line = [&](Colour colour, double width, const std::string& text) {
       Path p;
-      p.rings = {{{kPanelX, y - 4.0}, {kPanelX + 26.0, y - 4.0}}};
+      p.rings = {{{panel_x_, y - 4.0}, {panel_x_ + 26.0, y - 4.0}}};
       p.stroke = Stroke{colour, width, {}};
       d_.outside.push_back(std::move(p));
       entry_text(text);
     };
     auto sample_mark = [&](int mark, Colour colour, const std::string& text) {
-      d_.outside.push_back(mark_symbol({kPanelX + 13.0, y - 4.0}, mark, colour, p_.page));
+      d_.outside.push_back(mark_symbol({panel_x_ + 13.0, y - 4.0}, mark, colour, p_.page));
       entry_text(text);
     };
     const bool sat = options_.satellite;
     if (shown_track_) sample_line(p_.track, 2.2, sat ? w_.satellite_track : w_.track);
     if (shown_shadowed_) {
       Path p;
-      p.rings = {{{kPanelX, y - 4.0}, {kPanelX + 26.0, y - 4.0}}};
+      p.rings = {{{panel_x_, y - 4.0}, {panel_x_ + 26.0, y - 4.0}}};
       p.stroke = shadow_stroke();
       d_.outside.push_back(std::move(p));
       entry_text(sat ? w_.satellite_shadowed : w_.shadowed);
@@ -756,11 +841,11 @@ class ChartBuilder {
     if (shown_spur_) {
       // A spur out from a full-hour square and back, north up.
       Path spur;
-      spur.rings = {{{kPanelX + 13.0, y - 4.0}, {kPanelX + 13.0, y - 15.0}}};
+      spur.rings = {{{panel_x_ + 13.0, y - 4.0}, {panel_x_ + 13.0, y - 15.0}}};
       spur.stroke = Stroke{p_.track, 2.2, {}};
       d_.outside.push_back(std::move(spur));
-      d_.outside.push_back(mark_symbol({kPanelX + 13.0, y - 15.0}, 1, p_.hour_mark, p_.page));
-      d_.outside.push_back(mark_symbol({kPanelX + 13.0, y - 4.0}, 1, p_.hour_mark, p_.page));
+      d_.outside.push_back(mark_symbol({panel_x_ + 13.0, y - 15.0}, 1, p_.hour_mark, p_.page));
+      d_.outside.push_back(mark_symbol({panel_x_ + 13.0, y - 4.0}, 1, p_.hour_mark, p_.page));
       entry_text(w_.north_spur);
       entry_text(w_.north_spur_2);
     }
@@ -771,16 +856,16 @@ class ChartBuilder {
     if (shown_other_mark_) sample_mark(2, p_.other_mark, w_.other_mark);
     if (shown_label_) {
       d_.outside.push_back(
-          Text{{kPanelX + 13.0, y}, "12", 12.0, p_.label, Anchor::middle, false, {}, "panel"});
+          Text{{panel_x_ + 13.0, y}, "12", 12.0, p_.label, Anchor::middle, false, {}, "panel"});
       entry_text(sat ? w_.satellite_label : w_.label);
     }
     if (shown_horizon_) sample_line(p_.horizon, 1.8, w_.horizon);
     if (shown_ground_) {
       Path ground;
-      ground.rings = {{{kPanelX, y - 10.0},
-                       {kPanelX + 26.0, y - 10.0},
-                       {kPanelX + 26.0, y + 2.0},
-                       {kPanelX, y + 2.0}}};
+      ground.rings = {{{panel_x_, y - 10.0},
+                       {panel_x_ + 26.0, y - 10.0},
+                       {panel_x_ + 26.0, y + 2.0},
+                       {panel_x_, y + 2.0}}};
       ground.closed = true;
       ground.fill = p_.ground;
       ground.stroke = Stroke{p_.frame, 0.5, {}};
@@ -789,7 +874,7 @@ class ChartBuilder {
     }
     if (shown_figures_) sample_line(p_.figure, 0.9, w_.figures);
     // Star sizes.
-    double x = kPanelX + 4.0;
+    double x = panel_x_ + 4.0;
     for (int m = 0; m <= static_cast<int>(limit_); m += 2) {
       const double r = star_radius(m, limit_);
       d_.outside.push_back(Circle{{x + r, y - 4.0}, r, p_.star, std::nullopt, "", "", ""});
@@ -819,7 +904,7 @@ class ChartBuilder {
     const auto& comments = tracks_.comments;
     if (comments.empty()) return;
     panel_text(y, w_.comments, 15.0, p_.text, true);
-    const double columns[] = {kPanelX, kPanelX + 110.0, kPanelX + 160.0, kPanelX + 215.0};
+    const double columns[] = {panel_x_, panel_x_ + 110.0, panel_x_ + 160.0, panel_x_ + 215.0};
     for (int i = 0; i < 4; ++i) {
       d_.outside.push_back(Text{{columns[i] + (i ? 40.0 : 0.0), y},
                                 w_.heads[i],
@@ -831,7 +916,8 @@ class ChartBuilder {
                                 "panel"});
     }
     y += 17.0;
-    const double bottom = kPlotBox.y + kPlotBox.height - 4.0;
+    // Beside the plot, no lower than it; under it on a phone, every row.
+    const double bottom = narrow_ ? HUGE_VAL : plot_.y + plot_.height - 4.0;
     std::size_t shown = 0;
     for (const qtv::OverlayComment& c : comments) {
       if (y > bottom - 17.0 && shown + 1 < comments.size()) {
@@ -859,7 +945,6 @@ class ChartBuilder {
     panel_text(y, w_.azimuth_note, 11.0, p_.dim_text);
   }
 
-  static constexpr double kPanelX = 800.0;
 
   // The Moon's, the planets' and the radiants' inks for the theme.
   const SkyBodyInks& body_inks() const {
@@ -871,6 +956,9 @@ class ChartBuilder {
   Stereographic projection_;
   const Palette& p_;
   const Words& w_;
+  bool narrow_;     // drawn for a phone: the panel under the plot
+  Box plot_;        // where the sky lies: the wide picture's, or a phone's
+  double panel_x_;  // the panel's left edge
   Drawing d_;
   double limit_ = 6.5;
   LabelPlacer placer_;
@@ -896,7 +984,14 @@ Stereographic chart_projection(const TrackSet& tracks, const ChartOptions& optio
     centre = place_of_direction(*options.site_time, 0.0, 90.0);
     field = default_field_deg(places, centre);
   }
-  return Stereographic(centre, field, kPlotBox);
+  return Stereographic(centre, field, plot_box(options));
+}
+
+Box plot_box(const ChartOptions& options) {
+  if (!is_narrow(options)) return kPlotBox;
+  const double top =
+      kNarrowPlotTop + kNarrowLine * static_cast<double>(narrow_title_lines(options).size() - 1);
+  return Box{8.0, top, options.width - 16.0, options.width - 16.0};
 }
 
 Drawing star_chart(const TrackSet& tracks, const ChartOptions& options) {

@@ -31,12 +31,19 @@ struct ChartOptions {
   bool sky_bodies = true;                 // with a site and time: Moon, planets, radiants
   bool altaz_grid = false;                // with a site and time: elevation and azimuth lines
   bool satellite = false;                 // a satellite's pass: its legend's words
+  // The screen it is read on, CSS pixels: below 600 the picture is that
+  // wide, the plot filling the width and the panel under it (no text
+  // under 11); 0 or more: the plot with the panel beside it, 1100 by 840.
+  double width = 0.0;
 };
 
 // The chart's frame: the plot box and the whole picture.
 inline constexpr double kChartWidth = 1100.0;
 inline constexpr double kChartHeight = 840.0;
 inline constexpr Box kPlotBox{20.0, 60.0, 760.0, 760.0};
+
+// The plot box for these options: kPlotBox, or a phone's.
+Box plot_box(const ChartOptions& options);
 
 // The projection the chart uses for these tracks and options.
 Stereographic chart_projection(const TrackSet& tracks, const ChartOptions& options);

@@ -148,6 +148,7 @@ int run_star_chart(const StarChartOptions& o, Context& context) {
   }
   if (!o.no_horizon) options.site_time = at;
   options.theme = look.theme;
+  options.width = look.width;
   options.language = look.language;
   options.altaz_grid = o.altaz_grid;
   options.sky_bodies = !o.no_bodies;

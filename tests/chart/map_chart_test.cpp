@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "chart/crossing_colour.h"
+#include "chart/label_placement.h"
 #include "chart/svg_probe.h"
 #include "chart/svg_writer.h"
 #include "support/session_runner.h"
@@ -217,6 +219,73 @@ TEST(MapChart, KeyNamesOnlyWhatTheMapShows) {
   chart::MapStyle japanese;
   japanese.language = chart::Language::ja;
   EXPECT_TRUE(key_has(chart::map_chart(example, japanese), "使える角：20°～160°"));
+}
+
+}  // namespace
+
+namespace {
+
+// Drawn for a phone 360 px wide, in both languages, the radiant above and
+// below the horizon: the SVG is that wide, its smallest text is 11 px,
+// every text lies inside the picture's width, the codes stand whole inside
+// the map at 30 km steps with mode 22's characters, and the key is under
+// the map.
+TEST(MapChartPhone, NoTextUnder11AndAllWithinTheWidth) {
+  const chart::MapInputs cases[] = {
+      {140, 35, 2000, 113, 32, 50, 0, 100, 1998, 12, 13, 3, 0, 0},
+      {139.7, 35.7, 2000, 113, 32, -140, -30, 90, 1998, 12, 13, 15, 30, 0},
+  };
+  for (const chart::MapInputs& in : cases) {
+    const chart::MapGrid grid = chart::compute_map_grid(in, 10.0);
+    for (const chart::Language language : {chart::Language::ja, chart::Language::en}) {
+      SCOPED_TRACE(language == chart::Language::ja ? "ja" : "en");
+      const chart::Drawing d =
+          chart::map_chart(in, {true, chart::Theme::screen, language, 360.0});
+      EXPECT_EQ(d.width, 360.0);
+      EXPECT_LE(d.clip.x + d.clip.width, 360.0);
+      double lowest_key = 0.0;
+      int codes = 0;
+      for (const auto* items : {&d.inside, &d.outside}) {
+        for (const chart::Item& item : *items) {
+          const auto* t = std::get_if<chart::Text>(&item);
+          if (!t) continue;
+          const chart::Box e = chart::text_extent(*t);
+          if (items == &d.inside && !chart::boxes_overlap(e, d.clip)) continue;  // clipped away
+          EXPECT_GE(e.x, 0.0) << t->text;
+          EXPECT_LE(e.x + e.width, d.width) << t->text;
+          EXPECT_LE(e.y + e.height, d.height) << t->text;
+          if (t->css == "key") lowest_key = std::max(lowest_key, t->at.y);
+          if (t->css != "code") continue;
+          ++codes;
+          EXPECT_GE(e.x, d.clip.x) << t->text;
+          EXPECT_LE(e.x + e.width, d.clip.x + d.clip.width) << t->text;
+          // Which point it is, from where it stands.
+          const double step = d.clip.width / 190.0 * 10.0;
+          const int column = static_cast<int>(std::lround((t->at.x - d.clip.x) / step - 0.5));
+          const int row = static_cast<int>(std::lround((t->at.y - 3.5 - d.clip.y) / step - 0.5));
+          ASSERT_TRUE(row >= 0 && row < 19 && column >= 0 && column < 19) << t->text;
+          EXPECT_EQ(row % 3, 0);
+          EXPECT_EQ(column % 3, 0);
+          const qtv::CrossingAngles& a = grid.at(row, column);
+          EXPECT_EQ(t->text, (std::string{qtv::angle_code(a.to_first), qtv::angle_code(a.to_second),
+                                          qtv::angle_code(a.crossing)}));
+        }
+      }
+      EXPECT_EQ(codes, 7 * 5);
+      EXPECT_GT(lowest_key, d.clip.y + d.clip.height) << "the key is under the map";
+
+      const auto elements = chart_test::svg_elements(chart::to_svg(d));
+      double smallest = 1e9;
+      for (const auto& e : elements) {
+        if (e.tag == "text") smallest = std::min(smallest, e.number("font-size"));
+      }
+      EXPECT_EQ(smallest, 11.0);
+    }
+  }
+  // 600 and wider: the desktop picture, every code.
+  const chart::Drawing wide = chart::map_chart(cases[0], {true, chart::Theme::screen,
+                                                          chart::Language::ja, 600.0});
+  EXPECT_EQ(wide.width, 1090.0);
 }
 
 }  // namespace

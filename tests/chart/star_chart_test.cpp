@@ -309,13 +309,14 @@ TEST(StarChart, RendererDrawsTheTrackWhereTheSvgSaysIt) {
 
 // KIDO.ADF with its site and time, as qtv-chart draws it from KIDO.dat.
 chart::Drawing kido_chart(chart::Theme theme = chart::Theme::screen,
-                          chart::Language language = chart::Language::en) {
+                          chart::Language language = chart::Language::en, double width = 0.0) {
   const auto contents = qtv::read_overlay(qtv_test::read_file(QTV_EXAMPLES_DIR "/KIDO.ADF"), "K");
   chart::ChartOptions options;
   options.title = "KIDO.ADF";
   options.site_time = chart::SiteTime{139.7, 35.7, 2026, 12, 20, 20.0, 15.0, 0.0};
   options.theme = theme;
   options.language = language;
+  options.width = width;
   return chart::star_chart(chart::collect_tracks(contents), options);
 }
 
@@ -383,6 +384,7 @@ TEST(ChartLabels, NoTextCoversAnotherOrATrackPointOrANamedStar) {
   narrow.field_deg = 150.0;
   Case cases[] = {
       {"KIDO.ADF's crowded first points", kido_chart(), 1.6},
+      {"KIDO.ADF on a phone", kido_chart(chart::Theme::screen, chart::Language::ja, 360.0), 1.6},
       {"labels on Vega", chart::star_chart(chart::collect_tracks(on_vega), narrow), 1.6},
   };
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 10, 10);
@@ -413,6 +415,7 @@ TEST(ChartLabels, NoTextCoversAnotherOrATrackPointOrANamedStar) {
     ASSERT_GE(labels.size(), 2u);
   }
   // KIDO.ADF: the first label and the last stay, and most of the ten.
+  // (On a phone the plot is half as wide: fewer find room.)
   const auto kido = texts_of(cases[0].drawing.inside, {"label"});
   auto has = [&](const std::string& text) {
     return std::any_of(kido.begin(), kido.end(), [&](const auto& t) { return t.text == text; });
@@ -609,6 +612,54 @@ TEST(ChartLegend, NamesOnlyWhatTheChartShows) {
     for (const auto& t : texts_of(d.outside, {"legend"})) entries.push_back(t.text);
     EXPECT_EQ(entries, c.entries);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Drawn for a phone 360 px wide, in both languages, a chart of a file with
+// a site and its comment table: the SVG is that
+// wide, its smallest text is 11 px, every text lies inside the picture's
+// width, and the panel stands under the plot.
+TEST(StarChartPhone, NoTextUnder11AndAllWithinTheWidth) {
+  for (const chart::Language language : {chart::Language::ja, chart::Language::en}) {
+    SCOPED_TRACE(language == chart::Language::ja ? "ja" : "en");
+    const chart::Drawing d = kido_chart(chart::Theme::screen, language, 360.0);
+    EXPECT_EQ(d.width, 360.0);
+    EXPECT_LE(d.clip.x + d.clip.width, 360.0);
+    double lowest_panel = 0.0;
+    for (const auto* items : {&d.inside, &d.outside}) {
+      for (const chart::Item& item : *items) {
+        const auto* t = std::get_if<chart::Text>(&item);
+        if (!t) continue;
+        const chart::Box e = chart::text_extent(*t);
+        if (items == &d.inside && !chart::boxes_overlap(e, d.clip)) continue;  // clipped away
+        EXPECT_GE(e.x, 0.0) << t->text;
+        EXPECT_LE(e.x + e.width, d.width) << t->text;
+        EXPECT_LE(e.y + e.height, d.height) << t->text;
+        if (t->css == "panel" || t->css == "comment") lowest_panel = std::max(lowest_panel, t->at.y);
+      }
+    }
+    EXPECT_GT(lowest_panel, d.clip.y + d.clip.height) << "the panel is under the plot";
+
+    const auto elements = chart_test::svg_elements(chart::to_svg(d));
+    double smallest = 1e9;
+    int texts = 0;
+    for (const SvgElement& e : elements) {
+      if (e.tag != "text") continue;
+      ++texts;
+      smallest = std::min(smallest, e.number("font-size"));
+    }
+    EXPECT_GT(texts, 30);
+    EXPECT_EQ(smallest, 11.0);
+    const auto root = std::find_if(elements.begin(), elements.end(),
+                                   [](const SvgElement& e) { return e.tag == "svg"; });
+    ASSERT_NE(root, elements.end());
+    EXPECT_EQ(root->number("width"), 360.0);
+  }
+  // 600 and wider: the desktop picture.
+  EXPECT_EQ(kido_chart(chart::Theme::screen, chart::Language::ja, 600.0).width, chart::kChartWidth);
 }
 
 }  // namespace

@@ -609,6 +609,40 @@ async function computeAndWait(page) {
   console.log(`checked: ${name}`);
 }
 
+// A star chart and the Q map on a phone: drawn for the picture box's width
+// (no sideways scrolling in it), none of their words under 11 CSS px.
+for (const [name, query, shot] of [
+  ['phone: star chart of a radiant', 'cmd=horizontal&site=139.7,35.7&shower=Geminids&at=2026-12-14T02:00', 'phone-star-chart.png'],
+  ['phone: Q map', 'cmd=qmap&site=140,35&shower=GEM&offset=50,0&height=100&at=2026-12-14T02:00', 'phone-qmap.png'],
+]) {
+  const { page, context, problems } = await openPhone(query);
+  try {
+    await waitComputed(page);
+    await page.waitForFunction(() => document.body.dataset.computed, { timeout: 30000 });
+    const picture = await page.$eval('#picture', (box) => {
+      const svg = box.querySelector('svg');
+      return svg ? { drawn: Number(svg.getAttribute('width')), room: box.clientWidth } : null;
+    });
+    if (!picture) fail(name, 'no picture');
+    else if (picture.drawn > picture.room) fail(name, `the picture is ${picture.drawn} px wide in a box of ${picture.room} px`);
+    const sizes = await page.$$eval('#picture svg text', (els) => els.map((el) => {
+      const ctm = el.getScreenCTM();
+      return parseFloat(getComputedStyle(el).fontSize) * (ctm ? Math.hypot(ctm.a, ctm.b) : 1);
+    }));
+    const small = sizes.filter((px) => px < 11);
+    if (!sizes.length) fail(name, 'no text in the picture');
+    else if (small.length) fail(name, `${small.length} of ${sizes.length} texts of the picture under 11 px (smallest ${Math.min(...small).toFixed(1)})`);
+    await page.$eval('#picture', (el) => el.scrollIntoView());
+    await page.screenshot({ path: path.join(outDir, shot) });
+    for (const p of problems) fail(name, p);
+  } catch (e) {
+    fail(name, e.message);
+  } finally {
+    await context.close();
+  }
+  console.log(`checked: ${name}`);
+}
+
 // The service worker keeps every file of the site offline.
 {
   const sw = fs.readFileSync(path.join(siteDir, 'sw.js'), 'utf8');
