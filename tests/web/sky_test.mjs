@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sky view as a person uses it, at 360x740: the phone's back direction
-// from the W3C angles (worked cases and the spec's matrix built anew), then
+// from the W3C angles (worked cases and the browser's rotation matrix built anew), then
 // the view in headless Chromium with synthetic orientation events: pointed
 // at the Geminid radiant (Tokyo, 2026-12-14 23:00 JST) it has the radiant
 // in the centre, pointed away it shows the edge arrow the way to turn, and
@@ -43,7 +43,7 @@ const orientation = await load('orientation.js');
     check(near(d.el, c.el, 1e-9) && (c.az === null || azNear(d.az, c.az, 1e-9)),
       `${c.what} (az ${d.az.toFixed(3)}, el ${d.el.toFixed(3)})`);
   }
-  // The spec's matrix built by multiplying its three rotations.
+  // The browser's rotation matrix, built by multiplying its three rotations.
   const rz = (t) => [[Math.cos(t), -Math.sin(t), 0], [Math.sin(t), Math.cos(t), 0], [0, 0, 1]];
   const rx = (t) => [[1, 0, 0], [0, Math.cos(t), -Math.sin(t)], [0, Math.sin(t), Math.cos(t)]];
   const ry = (t) => [[Math.cos(t), 0, Math.sin(t)], [0, 1, 0], [-Math.sin(t), 0, Math.cos(t)]];

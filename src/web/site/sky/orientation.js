@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the back of the phone points, from the browser's device-orientation
-// angles. The W3C DeviceOrientation spec gives the device's attitude as
+// angles. The browser gives the device's attitude (W3C Device Orientation Events) as
 // R = Rz(alpha) Rx(beta) Ry(gamma), carrying the device's axes (x to the
 // screen's right, y to its top, z out of the screen) into the Earth's
 // (x east, y north, z up) when alpha is absolute. The back of the phone is
