@@ -14,6 +14,7 @@
 #include "chart/label_placement.h"
 #include "chart/svg_probe.h"
 #include "chart/svg_writer.h"
+#include "chart/visible_texts.h"
 #include "support/session_runner.h"
 
 namespace {
@@ -245,31 +246,25 @@ TEST(MapChartPhone, NoTextUnder11AndAllWithinTheWidth) {
       EXPECT_LE(d.clip.x + d.clip.width, 360.0);
       double lowest_key = 0.0;
       int codes = 0;
-      for (const auto* items : {&d.inside, &d.outside}) {
-        for (const chart::Item& item : *items) {
-          const auto* t = std::get_if<chart::Text>(&item);
-          if (!t) continue;
-          const chart::Box e = chart::text_extent(*t);
-          if (items == &d.inside && !chart::boxes_overlap(e, d.clip)) continue;  // clipped away
-          EXPECT_GE(e.x, 0.0) << t->text;
-          EXPECT_LE(e.x + e.width, d.width) << t->text;
-          EXPECT_LE(e.y + e.height, d.height) << t->text;
-          if (t->css == "key") lowest_key = std::max(lowest_key, t->at.y);
-          if (t->css != "code") continue;
-          ++codes;
-          EXPECT_GE(e.x, d.clip.x) << t->text;
-          EXPECT_LE(e.x + e.width, d.clip.x + d.clip.width) << t->text;
-          // Which point it is, from where it stands.
-          const double step = d.clip.width / 190.0 * 10.0;
-          const int column = static_cast<int>(std::lround((t->at.x - d.clip.x) / step - 0.5));
-          const int row = static_cast<int>(std::lround((t->at.y - 3.5 - d.clip.y) / step - 0.5));
-          ASSERT_TRUE(row >= 0 && row < 19 && column >= 0 && column < 19) << t->text;
-          EXPECT_EQ(row % 3, 0);
-          EXPECT_EQ(column % 3, 0);
-          const qtv::CrossingAngles& a = grid.at(row, column);
-          EXPECT_EQ(t->text, (std::string{qtv::angle_code(a.to_first), qtv::angle_code(a.to_second),
-                                          qtv::angle_code(a.crossing)}));
-        }
+      for (const chart_test::VisibleText& v : chart_test::visible_texts(d)) {
+        const chart::Text* t = v.text;
+        const chart::Box& e = v.extent;
+        chart_test::expect_on_drawing(d, v);
+        if (t->css == "key") lowest_key = std::max(lowest_key, t->at.y);
+        if (t->css != "code") continue;
+        ++codes;
+        EXPECT_GE(e.x, d.clip.x) << t->text;
+        EXPECT_LE(e.x + e.width, d.clip.x + d.clip.width) << t->text;
+        // Which point it is, from where it stands.
+        const double step = d.clip.width / 190.0 * 10.0;
+        const int column = static_cast<int>(std::lround((t->at.x - d.clip.x) / step - 0.5));
+        const int row = static_cast<int>(std::lround((t->at.y - 3.5 - d.clip.y) / step - 0.5));
+        ASSERT_TRUE(row >= 0 && row < 19 && column >= 0 && column < 19) << t->text;
+        EXPECT_EQ(row % 3, 0);
+        EXPECT_EQ(column % 3, 0);
+        const qtv::CrossingAngles& a = grid.at(row, column);
+        EXPECT_EQ(t->text, (std::string{qtv::angle_code(a.to_first), qtv::angle_code(a.to_second),
+                                        qtv::angle_code(a.crossing)}));
       }
       EXPECT_EQ(codes, 7 * 5);
       EXPECT_GT(lowest_key, d.clip.y + d.clip.height) << "the key is under the map";

@@ -20,6 +20,7 @@
 #include "chart/label_placement.h"
 #include "chart/svg_probe.h"
 #include "chart/svg_writer.h"
+#include "chart/visible_texts.h"
 #ifdef QTV_HAVE_CAIRO
 #include "chart/cairo_writer.h"
 #endif
@@ -629,17 +630,10 @@ TEST(StarChartPhone, NoTextUnder11AndAllWithinTheWidth) {
     EXPECT_EQ(d.width, 360.0);
     EXPECT_LE(d.clip.x + d.clip.width, 360.0);
     double lowest_panel = 0.0;
-    for (const auto* items : {&d.inside, &d.outside}) {
-      for (const chart::Item& item : *items) {
-        const auto* t = std::get_if<chart::Text>(&item);
-        if (!t) continue;
-        const chart::Box e = chart::text_extent(*t);
-        if (items == &d.inside && !chart::boxes_overlap(e, d.clip)) continue;  // clipped away
-        EXPECT_GE(e.x, 0.0) << t->text;
-        EXPECT_LE(e.x + e.width, d.width) << t->text;
-        EXPECT_LE(e.y + e.height, d.height) << t->text;
-        if (t->css == "panel" || t->css == "comment") lowest_panel = std::max(lowest_panel, t->at.y);
-      }
+    for (const chart_test::VisibleText& v : chart_test::visible_texts(d)) {
+      chart_test::expect_on_drawing(d, v);
+      const std::string& css = v.text->css;
+      if (css == "panel" || css == "comment") lowest_panel = std::max(lowest_panel, v.text->at.y);
     }
     EXPECT_GT(lowest_panel, d.clip.y + d.clip.height) << "the panel is under the plot";
 
